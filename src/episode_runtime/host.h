@@ -1,0 +1,50 @@
+#pragma once
+// The contract between the shell and an episode package: what each side may ask of the other.
+// The shell includes only this header of the episode runtime; an episode never includes the shell.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/clip.h"
+#include "platform/platform.h"
+
+namespace mirlox {
+
+// What an episode asks of the shell that runs it.
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual bool loadSave() const = 0;    // resume the stored play-through (true) or start anew
+    virtual int soundVolume() const = 0;  // the shell's switches, 0 or 1
+    virtual int musicVolume() const = 0;
+    virtual void finished() = 0;          // the episode reached its finish frame
+    virtual void getAchi(const std::string& key) = 0;
+    virtual void delayOpenHowTo() = 0;    // episode 1, at the end of its introduction
+};
+
+// What the headless runner and the window read of the episode on the screen.
+struct EpisodeView {
+    int frame = 0;
+    bool playing = false;
+    std::vector<std::string> tappable;  // visible wired objects, in the order they were wired
+    std::vector<std::string> held;      // visible inventory slots
+    bool atRest = false;                // standing on a frame the frame watcher has handled
+};
+
+// What the shell asks of an episode package's top-level timeline.
+class Episode {
+public:
+    virtual ~Episode() = default;
+    // The display object the shell puts into its holder; placing it there is the episode's placement.
+    virtual std::shared_ptr<Clip> timeline() = 0;
+    virtual void run(Host& host, const std::string& customstart) = 0;
+    virtual void setSnd(const std::string& what, double value) = 0;
+    virtual EpisodeView view() const = 0;
+};
+
+// ModuleInfo::create receives a Platform* as its context and returns an Episode*.
+inline Episode* createEpisode(const ModuleInfo& info, Platform& platform) {
+    return static_cast<Episode*>(info.create(&platform));
+}
+
+}  // namespace mirlox

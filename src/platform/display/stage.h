@@ -1,0 +1,50 @@
+#pragma once
+// The root of the display list: the screen. It delivers taps, presses, ticks and resizes.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "display_object.h"
+
+namespace mirlox {
+
+class Stage : public DisplayObject {
+public:
+    Stage();
+
+    int pixelWidth() const { return width; }
+    int pixelHeight() const { return height; }
+    // Sets the stage's size in pixels and tells the `resized` handlers.
+    void resize(int w, int h);
+
+    Notifier<int, int> resized;  // width and height in pixels
+    Notifier<> ticked;           // once per tick, after the timelines have moved
+
+    // One tick: every playing clip on the stage advances one frame (parents before children), then
+    // the `ticked` handlers run.
+    void tick();
+
+    // The topmost object under the pixel (px, py) that takes taps, or nullptr.
+    DisplayObject* hitTest(double px, double py);
+    // The object named by a '/'-separated chain of names: the first name may stand at any depth, each further
+    // name is a child of the one before. Of the matches that are shown on the screen, the topmost; or nullptr.
+    DisplayObject* findPath(std::string_view path);
+    // Every shown object in drawing order (bottom first).
+    std::vector<DisplayObject*> drawOrder();
+
+    // Input: a press, a release and a completed tap on `target`. The notifications go to the target and then
+    // to each of its ancestors. An object that ignores taps (or is inside one) gets nothing.
+    void press(DisplayObject& target);
+    void release(DisplayObject& target);
+    void tap(DisplayObject& target);
+
+    // The stage position of a point given in `object`'s own units, and the other way round.
+    void toStage(const DisplayObject& object, double& px, double& py) const;
+    void toLocal(const DisplayObject& object, double& px, double& py) const;
+
+private:
+    int width = 550, height = 400;
+    std::weak_ptr<DisplayObject> pressedObject;
+};
+
+}  // namespace mirlox

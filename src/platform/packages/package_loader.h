@@ -1,0 +1,71 @@
+#pragma once
+// Loads episode packages by name at run time and delivers the completion on the main thread's queue.
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../log.h"
+#include "module_abi.h"
+
+namespace mirlox {
+
+// Work handed to the main thread from other threads; pump() runs it there, in order.
+class MainQueue {
+public:
+    void post(std::function<void()> fn);
+    void pump();  // runs what is queued now (not what those calls post)
+    bool empty() const;
+
+private:
+    mutable std::mutex lock;
+    std::vector<std::function<void()>> items;
+};
+
+// Packages linked into the executable, for tests and platforms that cannot load code.
+class PackageRegistry {
+public:
+    void add(const ModuleInfo* info);
+    const ModuleInfo* find(std::string_view name) const;
+
+private:
+    std::map<std::string, const ModuleInfo*, std::less<>> infos;
+};
+
+class PackageLoader {
+public:
+    // `known`: the only names ever loaded. `moduleDir`: where the module files are (next to the
+    // executable). `registry`, when given, is asked first.
+    PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known, std::filesystem::path moduleDir,
+                  const PackageRegistry* registry = nullptr);
+    ~PackageLoader();
+
+    // The module's file name for a package name: "np1" -> "np1.so".
+    static std::string fileName(std::string_view name);
+
+    using Done = std::function<void(const ModuleInfo* info)>;  // nullptr when the load failed
+    // Starts loading `name`; `done` runs later on the main queue, never inside this call. An unknown name, a
+    // missing or broken file, or a module of another version fails with a log line.
+    void load(const std::string& name, Done done);
+    // A load has been requested whose completion has not run yet.
+    bool pending() const { return inFlight.load() > 0; }
+
+private:
+    MainQueue& queue;
+    Log& log;
+    std::vector<std::string> known;
+    std::filesystem::path moduleDir;
+    const PackageRegistry* registry;
+    std::atomic<int> inFlight{0};
+    std::mutex threadsLock;
+    std::vector<std::thread> threads;
+    std::map<std::string, void*> handles;  // loaded modules stay loaded for the run
+    std::mutex handlesLock;
+};
+
+}  // namespace mirlox
