@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace mirlox {
+namespace {
+
+TEST(Options, EveryOptionIsRead) {
+    auto r = parseOptions({"--headless", "--script", "play.txt", "--data-dir", "/tmp/saves", "--fps", "60",
+                           "--seed", "42", "--device-arch", "ARM"});
+    ASSERT_FALSE(r.error);
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.script, "play.txt");
+    EXPECT_EQ(r.options.dataDir, "/tmp/saves");
+    EXPECT_EQ(r.options.fps, 60);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_TRUE(r.options.seeded);
+    EXPECT_EQ(r.options.deviceArch, "ARM");
+    EXPECT_TRUE(parseOptions({"--help"}).options.help);
+    EXPECT_TRUE(parseOptions({"--version"}).options.version);
+}
+
+TEST(Options, BadCommandLinesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--fps", "0"}, {"--fps", "x"}, {"--fps"}, {"--seed", "-1"}, {"--script"}, {"--frobnicate"},
+    };
+    for (auto& args : bad) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_TRUE(parseOptions(args).error);
+    }
+}
+
+}  // namespace
+}  // namespace mirlox
