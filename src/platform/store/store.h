@@ -72,19 +72,20 @@ private:
     friend class Store;
     void submit(const std::string& name, std::string bytes);
     void writerLoop();
-    bool replaceFile(const std::string& name, const std::string& bytes);
 
     std::filesystem::path dir;
     Log& log;
     std::shared_ptr<FileOps> ops;
-    std::map<std::string, std::unique_ptr<Store>, std::less<>> stores;
-    std::map<std::string, std::string, std::less<>> lastSubmitted;  // main thread: bytes last handed over
+    std::map<std::string, std::unique_ptr<Store>, std::less<>> stores;  // main thread only
 
-    std::mutex lock;
+    std::mutex lock;  // guards everything below
     std::condition_variable wake, idle;
-    std::map<std::string, std::string> queued;  // name -> latest bytes not yet written
-    std::map<std::string, bool, std::less<>> writeOk;
+    std::map<std::string, std::string> queued;  // name -> latest bytes not yet taken by the writer
+    std::map<std::string, std::string> onDisk;  // name -> bytes its file is known to hold
+    std::string writing;                        // the store the writer is replacing now
+    std::string writingBytes;
     bool busy = false;
+    std::map<std::string, bool, std::less<>> writeOk;
     bool stopping = false;
     std::thread writer;
 };

@@ -1,0 +1,119 @@
+// A store file is outside input: anyone can edit it, so reading it never trusts its content.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "store_file.h"
+
+namespace mirlox {
+
+namespace {
+
+std::string errorText(int code) { return std::error_code(code, std::generic_category()).message(); }
+
+}  // namespace
+
+bool nestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+StoreFileRead readStoreFile(const std::filesystem::path& file) {
+    StoreFileRead result;
+    // Non-blocking, so that a pipe in the file's place cannot stall the game.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            result.outcome = StoreFileRead::Outcome::unusable;
+            result.reason = "cannot be opened (" + errorText(errno) + ")";
+        }
+        return result;
+    }
+    result.outcome = StoreFileRead::Outcome::unusable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.reason = "is not a regular file";
+        ::close(fd);
+        return result;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.reason = "cannot be read (" + errorText(errno) + ")";
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+
+    if (nestedDeeperThan(text, maxStoreDepth)) {
+        result.reason = "is nested too deeply";
+        return result;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    } catch (const std::exception&) {
+        doc = nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    // The parser takes a NUL byte for the end of the input; JSON allows none anywhere.
+    if (doc.is_discarded() || text.find('\0') != std::string::npos) {
+        result.reason = "cannot be parsed";  // the parser's own message quotes the content, so it stays out
+        return result;
+    }
+    if (!doc.is_object()) {
+        result.reason = "does not hold an object";
+        return result;
+    }
+    result.outcome = StoreFileRead::Outcome::loaded;
+    result.doc = std::move(doc);
+    result.bytes = std::move(text);
+    return result;
+}
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error) {
+    for (unsigned n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".broken-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without no-replace renames: look first, then rename.
+            std::error_code ec;
+            if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found)
+                continue;
+            if (std::rename(file.c_str(), aside.c_str()) == 0) return aside;
+        }
+        error = errorText(errno);
+        return std::nullopt;
+    }
+}
+
+}  // namespace mirlox
