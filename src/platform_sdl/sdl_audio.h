@@ -1,0 +1,52 @@
+#pragma once
+// Sound through the machine's audio device: one mixer fed by the device's callback thread, with the game's
+// own placeholder sounds made on first use. Without a device the game runs silent: the channels keep their
+// levels and nothing is heard.
+#include <SDL.h>
+
+#include <map>
+#include <string>
+
+#include "mixer.h"
+#include "platform/log.h"
+
+namespace mirlox {
+
+class SdlAudio : public Audio {
+public:
+    static constexpr int rate = 44100;
+
+    explicit SdlAudio(Log& log);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    ChannelId openChannel(int level) override;
+    ChannelId play(std::string_view sound, int repeats, int level) override;
+    void playOn(ChannelId channel, std::string_view sound, int repeats) override;
+    void setLevel(ChannelId channel, int level) override;
+    int level(ChannelId channel) const override;
+    void stop(ChannelId channel) override;
+    // No sound of this game is placed on a timeline's frames, so an owner's level has nothing to act on; it is
+    // kept so that it reads back.
+    void setOwnerLevel(std::string_view owner, int level) override;
+    int ownerLevel(std::string_view owner) const;
+
+    bool hasDevice() const { return device != 0; }
+    bool sounding(ChannelId channel) const;
+    // The next `frames` samples of the mix, as the device would take them (the device's thread calls this).
+    void render(float* out, int frames);
+
+private:
+    static void feed(void* self, Uint8* stream, int bytes);
+    Mixer::Sound sound(std::string_view name);
+
+    Log& log;
+    SDL_AudioDeviceID device = 0;
+    bool subsystem = false;
+    Mixer mixer;
+    std::map<std::string, Mixer::Sound, std::less<>> sounds;  // main thread only
+    std::map<std::string, int, std::less<>> owners;
+};
+
+}  // namespace mirlox

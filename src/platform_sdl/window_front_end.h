@@ -1,0 +1,110 @@
+#pragma once
+// The game in a desktop window: the stage drawn at the window's size, mouse, touch and keys as the player's
+// input, and real time fed to the game's clock in fixed ticks.
+//
+// The app wires it: make the Platform (with an SdlAudio), make this with callbacks into the application's
+// lifecycle, open(), then run() until the game ends. For scripted play the runner instead calls pumpEvents(),
+// ticks the platform itself on virtual time, and calls present(), click() and shot() between commands.
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "key_focus.h"
+#include "platform/platform.h"
+#include "renderer.h"
+#include "tick_pacer.h"
+
+namespace mirlox {
+
+// What the window reports to the application.
+struct AppCallbacks {
+    std::function<void()> backKey;      // Escape, Backspace or the Android back key
+    std::function<void()> focusLost;    // the window lost the keyboard focus
+    std::function<void()> focusGained;  // it came back (reported only after a loss)
+    std::function<void()> quit;         // the window was closed: the application's exit
+};
+
+struct WindowSettings {
+    int width = 1100, height = 800;
+    bool fullScreen = false;
+    std::string title = "Mirlox";
+    std::string fontFile;           // a font to use instead of the one found on the machine
+    bool softwareRenderer = false;  // draw without the graphics card (for machines whose driver misbehaves)
+};
+
+class WindowFrontEnd {
+public:
+    static constexpr int fastRate = 8;          // ticks per tick interval while fast play is held
+    static constexpr double longPress = 0.5;    // seconds of holding an empty spot that start fast play
+
+    // Plays `platform`: its stage, its clock's rate, its tick().
+    WindowFrontEnd(Platform& platform, AppCallbacks callbacks, WindowSettings settings = {});
+    // Plays a stage whose time `tick` moves at `clock`'s rate.
+    WindowFrontEnd(Stage& stage, const Clock& clock, Log& log, std::function<void()> tick, AppCallbacks callbacks,
+                   WindowSettings settings = {});
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // Opens the window and gives the stage its size. False, with a log line and the reason in `why`, when
+    // there is no display to open it on.
+    bool open(std::string& why);
+    // Plays until `over()` is true or the window is closed. At rest it sleeps until the next tick is due.
+    void run(const std::function<bool()>& over);
+
+    // Scripted play: handles the input waiting now, without moving time.
+    void pumpEvents();
+    // Draws the stage now.
+    void present();
+    // A press and release at window pixel (x, y), through the same hit testing as the mouse; false when
+    // nothing there takes taps.
+    bool click(int x, int y);
+    // A PNG of what the window shows.
+    bool shot(const std::string& pngFile);
+
+    bool closed() const { return closing; }
+    bool fast() const { return spaceHeld || longPressing; }
+    SDL_Window* window() const { return win; }
+
+private:
+    void handle(const SDL_Event& e);
+    void key(const SDL_KeyboardEvent& k, bool down);
+    void pointerDown(int x, int y);
+    void pointerUp(int x, int y, bool touch);
+    void pointerMoved(int x, int y, bool touch);
+    void hover(DisplayObject* under);
+    void sizeChanged();
+    void toggleFullScreen();
+    void draw(bool always);
+    double now() const;
+
+    Stage& stage;
+    const Clock& clock;
+    Log& log;
+    std::function<void()> tick;
+    AppCallbacks callbacks;
+    WindowSettings settings;
+    SDL_Window* win = nullptr;
+    SDL_Renderer* target = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    bool video = false;
+    bool closing = false;
+    bool focusWasLost = false;
+
+    std::weak_ptr<DisplayObject> pressedObject, hovered;
+    bool pointerHeld = false;
+    double longPressDue = -1;  // when a hold on an empty spot turns into fast play; -1 when none is pending
+    int holdX = 0, holdY = 0;
+    bool longPressing = false, spaceHeld = false;
+    KeyFocus focus;
+
+    TickPacer pacer;
+    double lastDraw = -1;
+    std::uint64_t lastPicture = 0;
+    bool dirty = true;    // something may have changed: look whether the picture did
+    bool exposed = true;  // the window needs drawing whatever the picture
+};
+
+}  // namespace mirlox
