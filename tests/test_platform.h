@@ -9,6 +9,7 @@
 
 #include "platform/audio/recording_audio.h"
 #include "platform/platform.h"
+#include "platform/services/browsers.h"
 #include "platform/services/desktop_lifecycle.h"
 #include "platform/services/fakes.h"
 
@@ -30,17 +31,6 @@ struct TempDir {
     }
 };
 
-// Records the links it is asked to open; opens nothing.
-class TestBrowser : public Browser {
-public:
-    std::vector<std::string> opened;
-    bool open(std::string_view url) override {
-        if (!webLink(url)) return false;
-        opened.emplace_back(url);
-        return true;
-    }
-};
-
 struct TestPlatform {
     std::vector<std::string> lines;  // the log
     Log log{[this](std::string_view l) { lines.emplace_back(l); }};
@@ -51,7 +41,7 @@ struct TestPlatform {
     PackageRegistry registry;
     PackageLoader packages{queue, log, {"np1", "np2", "np3", "np4"}, dir.path, &registry};
     DesktopLifecycle lifecycle{"x86_64"};
-    TestBrowser browser;
+    RecordingBrowser browser{log};
     FakePlayGames playGames;
     FakeGameCenter gameCenter;
     RecordingAnalytics analytics;

@@ -76,9 +76,9 @@ TEST_F(RunnerTest, BadLinesAreRefusedAndTheRunGoesOn) {
 }
 
 TEST_F(RunnerTest, HiddenObjectsCannotBeTapped) {
-    run("settle\n");
+    runner.runLine("settle");
     game.clip->child("s5")->visible = false;
-    run("tap s5\n");
+    runner.runLine("tap s5");
     EXPECT_NE(err.str().find("error: no visible object s5"), std::string::npos);
     EXPECT_TRUE(game.trace.empty());
 }
@@ -91,6 +91,7 @@ TEST_F(RunnerTest, QuitEndsTheRunAndLaterLinesAreNotRead) {
 
 TEST_F(RunnerTest, SettleStopsAtItsLimitAndSaysSo) {
     game.clip->setScript(5, [] {});  // never stops now
+    game.clip->setScript(10, [] {});
     run("settle 30\n");
     EXPECT_EQ(game.tp.platform.clock.ticks(), 30);
     EXPECT_EQ(err.str(), "error: not at rest after 30 ticks\n");

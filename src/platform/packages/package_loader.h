@@ -1,6 +1,8 @@
 #pragma once
 // Loads episode packages by name at run time and delivers the completion on the main thread's queue.
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,22 +52,37 @@ public:
 
     using Done = std::function<void(const ModuleInfo* info)>;  // nullptr when the load failed
     // Starts loading `name`; `done` runs later on the main queue, never inside this call. An unknown name, a
-    // missing or broken file, or a module of another version fails with a log line.
+    // missing or broken file, or a module of another version fails with a log line and a nullptr.
+    // Files are opened one at a time on a worker thread of the loader's own.
     void load(const std::string& name, Done done);
     // A load has been requested whose completion has not run yet.
     bool pending() const { return inFlight.load() > 0; }
 
 private:
+    struct Request {
+        std::string name;
+        Done done;
+    };
+    struct Opened {
+        const ModuleInfo* info = nullptr;
+        std::string refusal;  // why, when info is nullptr
+    };
+    void work();
+    Opened open(const std::string& name);
+    void complete(const std::string& name, Opened opened, Done done);
+
     MainQueue& queue;
     Log& log;
     std::vector<std::string> known;
     std::filesystem::path moduleDir;
     const PackageRegistry* registry;
     std::atomic<int> inFlight{0};
-    std::mutex threadsLock;
-    std::vector<std::thread> threads;
-    std::map<std::string, void*> handles;  // loaded modules stay loaded for the run
-    std::mutex handlesLock;
+    std::mutex lock;  // guards requests, stopping and loaded
+    std::condition_variable wake;
+    std::deque<Request> requests;
+    bool stopping = false;
+    std::map<std::string, const ModuleInfo*, std::less<>> loaded;  // their modules stay open for the run
+    std::thread worker;  // started by the first load from a file
 };
 
 }  // namespace mirlox

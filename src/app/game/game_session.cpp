@@ -1,0 +1,102 @@
+#include "game_session.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "paths.h"
+#include "platform/services/measurement_analytics.h"
+
+namespace mirlox {
+namespace {
+
+std::filesystem::path chosenDataDir(const Options& o, Log& log) {
+    std::filesystem::path dir = o.dataDir.empty() ? defaultDataDir() : std::filesystem::path(o.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) log.line("saves folder " + dir.string() + " cannot be made: " + ec.message());
+    return dir;
+}
+
+std::uint64_t seedOf(const Options& o) {
+    if (o.seeded) return o.seed;
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// The analytics client id stays the same for an install, so a player is one user across runs.
+std::string clientId(Stores& stores) {
+    Store* s = stores.open("mirloxanalytics");
+    if (!s) return {};
+    if (auto* v = s->get("clientId"); v && v->is_string() && !v->get<std::string>().empty())
+        return v->get<std::string>();
+    std::string id = MeasurementAnalytics::newClientId();
+    s->set("clientId", id);
+    s->flush();
+    return id;
+}
+
+}  // namespace
+
+GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser)
+    : log(log),
+      dataDir(chosenDataDir(options, log)),
+      stores(dataDir, log),
+      packages(queue, log, {"np1", "np2", "np3", "np4"}, executableDir()),
+      lifecycle(options.deviceArch) {
+    ShellSettings settings = loadSettings(shippedSettingsFile(), playerSettingsFile(), log);
+    MeasurementSettings measurement;
+    measurement.measurementId = settings.analyticsMeasurementId;
+    measurement.apiSecret = settings.analyticsApiSecret;
+    if (!settings.analyticsEndpoint.empty()) measurement.endpoint = settings.analyticsEndpoint;
+    if (!measurement.measurementId.empty() && !measurement.apiSecret.empty()) measurement.clientId = clientId(stores);
+    analytics = std::make_unique<MeasurementAnalytics>(log, std::move(measurement));
+    plat = std::make_unique<Platform>(log, audio, stores, queue, packages,
+                                      Services{lifecycle, browser, playGames, gameCenter, *analytics},
+                                      options.fps, seedOf(options));
+    gameShell = std::make_shared<GameShell>(*plat, std::move(settings));
+    gameShell->start();
+}
+
+GameSession::~GameSession() {
+    quit();
+    if (gameShell) plat->stage.removeChild(*gameShell);
+    gameShell.reset();
+}
+
+void GameSession::backKey() { lifecycle.reportBackKey(); }
+void GameSession::focusLost() { lifecycle.reportFocusLost(); }
+void GameSession::focusGained() { lifecycle.reportFocusGained(); }
+
+void GameSession::quit() {
+    if (quitDone) return;
+    quitDone = true;
+    if (!lifecycle.exitRequested()) lifecycle.exitApplication();
+    stores.waitIdle();
+}
+
+bool GameSession::atRest() {
+    if (!gameShell->atRest()) return false;
+    Episode* e = gameShell->episodeOnScreen();
+    return !e || e->view().atRest;
+}
+
+nlohmann::json GameSession::state() {
+    nlohmann::json s;
+    s["window"] = gameShell->currentWindow;
+    s["overlays"] = gameShell->openOverlays();
+    Episode* e = gameShell->episodeOnScreen();
+    if (e) {
+        EpisodeView v = e->view();
+        s["frame"] = v.frame;
+        s["playing"] = v.playing;
+        s["tappable"] = v.tappable;
+        s["held"] = v.held;
+    } else {
+        s["frame"] = nullptr;
+        s["playing"] = nullptr;
+        s["tappable"] = nlohmann::json::array();
+        s["held"] = nlohmann::json::array();
+    }
+    return s;
+}
+
+}  // namespace mirlox

@@ -1,0 +1,50 @@
+#pragma once
+// One run of the game on a desktop: the platform pieces, the shell on the stage, and what scripted play
+// and the window drive.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.h"
+#include "app/script_runner.h"
+#include "platform/platform.h"
+#include "platform/services/absent_services.h"
+#include "platform/services/desktop_lifecycle.h"
+#include "shell/game_shell.h"
+
+namespace mirlox {
+
+class GameSession : public RunTarget {
+public:
+    // `audio` plays the sounds (recording when headless); `browser` opens links.
+    GameSession(const Options& options, Log& log, Audio& audio, Browser& browser);
+    ~GameSession() override;
+
+    Platform& platform() override { return *plat; }
+    void backKey() override;
+    void focusLost() override;
+    void focusGained() override;
+    void quit() override;
+    bool ended() const override { return lifecycle.exitRequested(); }
+    bool atRest() override;
+    nlohmann::json state() override;
+
+    GameShell& shell() { return *gameShell; }
+    DesktopLifecycle& desktopLifecycle() { return lifecycle; }
+
+private:
+    Log& log;
+    std::filesystem::path dataDir;
+    Stores stores;
+    MainQueue queue;
+    PackageLoader packages;
+    DesktopLifecycle lifecycle;
+    AbsentPlayGames playGames;
+    AbsentGameCenter gameCenter;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Platform> plat;
+    std::shared_ptr<GameShell> gameShell;
+    bool quitDone = false;
+};
+
+}  // namespace mirlox

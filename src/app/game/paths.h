@@ -1,0 +1,16 @@
+#pragma once
+// Where the game finds its files on a desktop: the executable's folder, the saves, the settings.
+#include <filesystem>
+#include <string>
+
+namespace mirlox {
+
+std::filesystem::path executableDir();
+// $XDG_DATA_HOME/mirlox, or ~/.local/share/mirlox.
+std::filesystem::path defaultDataDir();
+// $XDG_CONFIG_HOME/mirlox/settings.json, or ~/.config/mirlox/settings.json.
+std::filesystem::path playerSettingsFile();
+// The settings shipped with the game: installed beside the executable's share folder, or the source tree's.
+std::filesystem::path shippedSettingsFile();
+
+}  // namespace mirlox

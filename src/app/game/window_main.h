@@ -1,0 +1,18 @@
+#pragma once
+#include "app/options.h"
+#include <string>
+
+#include "platform/display/stage.h"
+#include "platform/log.h"
+
+namespace mirlox {
+
+// The game in a desktop window; with --script, the commands run first (on the game's own time, drawn
+// between commands) and the game then goes on in real time.
+int windowMain(const Options& options, Log& log);
+
+// Headless `click` and `shot`: the same hit testing as the window, at the stage's current pixel size.
+bool headlessClick(Stage& stage, int x, int y, std::string& why);
+bool headlessShot(Stage& stage, const std::string& file, Log& log, std::string& why);
+
+}  // namespace mirlox

@@ -1,0 +1,242 @@
+// Frames and their scripts, the lifecycle, and what rules do to flags, objects and the host.
+#include "episode_machine.h"
+
+#include <utility>
+
+#include "facade.h"
+
+namespace mirlox {
+
+namespace {
+
+// Frame entries inside one another beyond this are frames that jump to each other without end.
+constexpr int maxJumpDepth = 1000;
+
+struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) {
+        if (++depth > maxJumpDepth) {
+            --depth;
+            throw RuleFailure("frames jump to one another without end");
+        }
+    }
+    ~DepthGuard() { --depth; }
+};
+
+}  // namespace
+
+EpisodeMachine::EpisodeMachine(PackageContent content, Log& log, Audio& audio, Stores* stores)
+    : package(std::move(content)), tables(package), log(log), audio(audio), stores(stores) {
+    state.flags.assign(package.names.flags.size(), false);
+    state.objects.resize(package.names.objects.size());
+    state.clipFrames.assign(package.nestedClips.size(), 0);
+    state.playing = true;
+    enter(1);  // loaded: the first frame's script runs
+}
+
+std::optional<ObjId> EpisodeMachine::objectNamed(std::string_view name) const {
+    auto it = tables.objectNamed.find(name);
+    if (it == tables.objectNamed.end()) return std::nullopt;
+    return it->second;
+}
+
+void EpisodeMachine::playFrom(int frame) {
+    if (frame < 1 || frame > package.names.lastFrame)
+        throw RuleFailure("frame " + std::to_string(frame) + " is not on the timeline");
+    state.playing = true;  // before the entry: the target's script may stop the timeline again
+    if (frame != state.frame) enter(frame);
+}
+
+// The playhead enters `frame`: objects whose placement it leaves go, objects whose placement it enters from
+// outside are made afresh (visible, unwired), then the frame's script runs.
+void EpisodeMachine::enter(int frame) {
+    DepthGuard guard(depth);
+    state.frame = frame;
+    for (std::size_t i = 0; i < state.objects.size(); ++i) {
+        ObjectState& o = state.objects[i];
+        int placement = package.names.objects[i].ranges.placementAt(frame);
+        if (o.live && o.placement == placement) continue;
+        if (o.live) detach(static_cast<ObjId>(i));
+        o = placement >= 0 ? ObjectState{true, true, false, static_cast<std::int8_t>(placement)}
+                           : ObjectState{};
+        placeNestedClips(static_cast<ObjId>(i));
+    }
+    runScript(frame);
+}
+
+void EpisodeMachine::runScript(int frame) {
+    try {
+        if (frame == 1) loadedScript();
+        if (frame == package.params.initFrame) initScript();
+        if (const rules::SceneRule* rule = tables.sceneAt[static_cast<std::size_t>(frame)]) {
+            runEffects(rule->onEntry);
+            runThen(rule->then);
+        }
+        if (package.params.finishes(frame)) {
+            stop();
+            finished();
+        }
+    } catch (const std::exception& e) {
+        // a failing script ends where it failed; whatever moved the playhead goes on
+        log.line(std::string("err:") + e.what());
+    }
+}
+
+// Loaded: the timeline waits hidden on its first frame until it is placed and run.
+void EpisodeMachine::loadedScript() {
+    state.wasFrame = 0;
+    state.placeArmed = true;
+    state.tik = 0;
+    stop();
+    state.shown = false;
+    if (package.params.partSelector) state.gamePart = std::string(package.params.firstPart);
+}
+
+void EpisodeMachine::onAdded() {
+    if (!state.placeArmed) return;
+    state.wasFrame = 0;
+    state.placeArmed = false;
+    state.watching = true;
+}
+
+void EpisodeMachine::onRemoved() {
+    if (!state.watching) return;
+    state.watching = false;
+    state.placeArmed = true;
+    setSnd("sound", 0);
+    setSnd("music", 0);
+}
+
+void EpisodeMachine::run(Host& host, std::string_view customstart) {
+    if (package.params.partSelector) state.gamePart = std::string(customstart);
+    gameRoot = &host;
+    try {
+        playFrom(package.params.initFrame);
+    } catch (const std::exception& e) {
+        log.line(std::string("err:") + e.what());
+    }
+}
+
+void EpisodeMachine::tick() {
+    advanceNestedClips();  // before the playhead moves: a clip made by this tick's entry shows its frame 1
+    if (state.playing && state.frame != 0) {
+        int next = state.frame >= package.names.lastFrame ? 1 : state.frame + 1;  // past the end: frame 1
+        try {
+            enter(next);
+        } catch (const std::exception& e) {
+            log.line(std::string("err:") + e.what());
+        }
+    }
+    if (state.watching) onEf();
+}
+
+bool EpisodeMachine::settle(int maxTicks) {
+    for (int i = 0; i < maxTicks && !atRest(); ++i) tick();
+    return atRest();
+}
+
+EpisodeView EpisodeMachine::view() const {
+    EpisodeView v;
+    v.frame = state.frame;
+    v.playing = state.playing;
+    v.atRest = atRest();
+    for (const Attachment& a : state.attached) {
+        const ObjectState& o = state.objects[a.object];
+        if (!o.live || !o.visible) continue;
+        std::string name(objectName(a.object));
+        bool listed = false;
+        for (const auto& t : v.tappable) listed = listed || t == name;
+        if (!listed) v.tappable.push_back(std::move(name));
+    }
+    for (std::size_t i = 0; i < state.objects.size(); ++i)
+        if (package.names.objects[i].kind == ObjectKind::slot && state.objects[i].live &&
+            state.objects[i].visible)
+            v.held.emplace_back(package.names.objects[i].name);
+    return v;
+}
+
+const ObjectState& EpisodeMachine::live(ObjId object) const {
+    const ObjectState& o = state.objects[object];
+    if (!o.live)
+        throw RuleFailure(std::string(objectName(object)) + " is not on frame " +
+                          std::to_string(state.frame));
+    return o;
+}
+
+ObjectState& EpisodeMachine::live(ObjId object) {
+    return const_cast<ObjectState&>(std::as_const(*this).live(object));
+}
+
+bool EpisodeMachine::shown(ObjId object) const { return live(object).visible; }
+
+void EpisodeMachine::setShown(ObjId object, bool visible) { live(object).visible = visible; }
+
+void EpisodeMachine::achieve(std::string_view key) {
+    if (!gameRoot) return;
+    try {
+        gameRoot->getAchi(std::string(key));
+    } catch (const std::exception& e) {
+        log.line(std::string("err:") + e.what());  // the report failed; the rules go on
+    }
+}
+
+void EpisodeMachine::finished() {
+    if (gameRoot) gameRoot->finished();
+}
+
+void EpisodeMachine::delayOpenHowTo() {
+    if (gameRoot) gameRoot->delayOpenHowTo();
+}
+
+void EpisodeMachine::runEffects(rules::Effects effects) {
+    using Kind = rules::Effect::Kind;
+    for (const rules::Effect& e : effects) {
+        switch (e.kind) {
+            case Kind::show:
+                setShown(e.id, true);
+                break;
+            case Kind::hide:
+                setShown(e.id, false);
+                break;
+            case Kind::set:
+                setFlag(e.id, true);
+                break;
+            case Kind::clear:
+                setFlag(e.id, false);
+                break;
+            case Kind::cue:
+                playSound(static_cast<Cue>(e.id));
+                break;
+            case Kind::achieve:
+                achieve(e.key ? e.key : "");
+                break;
+            case Kind::attach:
+                attachPickup(e.id);
+                break;
+            case Kind::call: {
+                EpisodeFacade facade(*this);
+                if (e.fn) e.fn(facade);
+                break;
+            }
+        }
+    }
+}
+
+void EpisodeMachine::runThen(const rules::Then& then) {
+    using Kind = rules::Then::Kind;
+    switch (then.kind) {
+        case Kind::stays:
+            break;
+        case Kind::play:
+            play();
+            break;
+        case Kind::stops:
+            stop();
+            break;
+        case Kind::playFrom:
+            playFrom(then.frame);
+            break;
+    }
+}
+
+}  // namespace mirlox

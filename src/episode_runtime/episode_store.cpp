@@ -1,0 +1,92 @@
+// Save and restore: the init frame that every play enters, and writeSO.
+#include "episode_machine.h"
+
+namespace mirlox {
+
+std::optional<std::string> EpisodeMachine::writeSO() {
+    if (!mySO) return std::string("no episode store is open");
+    Value list = Value::array();
+    for (const SavedName& name : package.savedArr) {
+        if (name.isFlag) {
+            list.push_back(static_cast<bool>(state.flags[name.id]));
+        } else {
+            const ObjectState& o = state.objects[name.id];
+            if (!o.live)
+                return std::string(objectName(name.id)) + " is not on frame " + std::to_string(state.frame);
+            list.push_back(o.visible);
+        }
+    }
+    mySO->set("savedObject", std::move(list));
+    mySO->set("goTo", state.frame);
+    mySO->flush();
+    return std::nullopt;
+}
+
+// The init frame: a clean state, sound, then the stored play-through or a fresh one.
+void EpisodeMachine::initScript() {
+    stop();
+    for (const SavedName& name : package.savedArr) {
+        if (name.isFlag)
+            setFlag(name.id, false);
+        else
+            setShown(name.id, false);
+    }
+    setUpSound();
+    std::string storeName = package.params.storeName(state.gamePart);
+    mySO = stores ? stores->open(storeName) : nullptr;
+    int start = package.params.startFrameOf(state.gamePart);
+    bool resume = gameRoot && gameRoot->loadSave();
+    if (resume) {
+        restore(mySO, start);
+    } else {
+        if (auto error = writeSO()) log.line("err:" + storeName + ": " + *error);
+        playFrom(start);
+    }
+    playSound(Cue::music);
+    state.shown = true;
+}
+
+// A stored record is outside input: an entry of the wrong kind counts as absent, with one log line.
+void EpisodeMachine::restore(Store* store, int start) {
+    const std::string storeName = package.params.storeName(state.gamePart);
+    const Value* stored = store ? store->get("savedObject") : nullptr;
+    if (stored && !stored->is_array()) {
+        log.line(storeName + ": savedObject is not a list; starting anew");
+        stored = nullptr;
+    }
+    if (!stored) {
+        if (auto error = writeSO()) log.line("err:" + storeName + ": " + *error);
+        playFrom(start);
+        return;
+    }
+    std::string skipped;
+    std::size_t n = std::min(stored->size(), package.savedArr.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const Value& value = (*stored)[i];
+        if (!value.is_boolean()) {
+            skipped += (skipped.empty() ? "" : ", ") + std::to_string(i);
+            continue;
+        }
+        const SavedName& name = package.savedArr[i];
+        if (name.isFlag)
+            setFlag(name.id, value.get<bool>());
+        else
+            setShown(name.id, value.get<bool>());
+    }
+    if (!skipped.empty())
+        log.line(storeName + ": savedObject entries " + skipped + " are not Booleans; they stay fresh");
+
+    int target = start;
+    const Value* goTo = store->get("goTo");
+    if (goTo && goTo->is_number_integer() && goTo->get<long long>() >= 1 &&
+        goTo->get<long long>() <= package.names.lastFrame) {
+        int frame = static_cast<int>(goTo->get<long long>());
+        if (frame != package.params.initFrame)
+            target = frame;  // the init frame: nothing saved after the start
+    } else {
+        log.line(storeName + ": goTo is not a frame of the timeline; starting at " + std::to_string(start));
+    }
+    playFrom(target);
+}
+
+}  // namespace mirlox

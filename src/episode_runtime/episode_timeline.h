@@ -1,0 +1,55 @@
+#pragma once
+// EpisodeTimeline: the top-level object of an episode package, as the shell hosts it.
+//
+// How it is built: the runtime keeps the whole episode in one plain value (EpisodeState: playhead, playing,
+// flags, the live named objects with their visibility and wiring, wasFrame, tik, levels) and implements the
+// timeline's frame semantics on that value itself (EpisodeMachine), with the platform Clip's rules: a frame
+// script runs on every entry, a jump runs the target's script inside the jump, a jump to the frame already
+// shown runs none, objects are made afresh when the playhead enters their range from outside and kept while
+// it stays inside. The rules are immutable tables (rules.h) acting on the value through EpisodeFacade; the
+// host, the audio, the log and the store are the only ways out.
+//
+// The Clip that timeline() returns is a projection of the value: a stopped clip standing on the value's frame
+// whose children are the live named objects (state buttons for hotspots), mirrored after every tick, tap and
+// host call. Placement of that clip drives onAdded/onRemoved, the stage's tick drives the machine while it is
+// on the screen (off the screen the timeline does not play), and a tap on one of its children reaches the
+// object's handlers. Tools and tests that want no display work on EpisodeMachine and copies of its state.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "episode_machine.h"
+#include "host.h"
+#include "platform/platform.h"
+
+namespace mirlox {
+
+class EpisodeTimeline : public Episode {
+  public:
+    EpisodeTimeline(PackageContent content, Platform& platform);
+    ~EpisodeTimeline() override;
+    EpisodeTimeline(const EpisodeTimeline&) = delete;
+    EpisodeTimeline& operator=(const EpisodeTimeline&) = delete;
+
+    std::shared_ptr<Clip> timeline() override { return clip; }
+    void run(Host& host, const std::string& customstart) override;
+    void setSnd(const std::string& what, double value) override;
+    EpisodeView view() const override { return m.view(); }
+
+    EpisodeMachine& machine() { return m; }
+    // Shows the value again; call it after changing machine() directly while the clip is on the screen.
+    void mirror();
+
+  private:
+    void startTicks();
+    void stopTicks();
+    void onTapped(DisplayObject& target);
+
+    EpisodeMachine m;
+    std::shared_ptr<Clip> clip;
+    std::vector<std::shared_ptr<DisplayObject>> shapes;  // by object, made on first need
+    Stage* tickingOn = nullptr;
+    std::string tickKey;
+};
+
+}  // namespace mirlox

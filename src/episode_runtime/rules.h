@@ -1,0 +1,250 @@
+#pragma once
+// The vocabulary of episode rule tables: one row per line, read like the episode's own tables.
+//
+//   //   frame  on entry                       then
+//   constexpr SceneRule scenes[] = {
+//       {259,   {call(offerJar)},              stops},
+//   };
+//   //   frame  hotspot   key     effects, in order              then
+//   constexpr HotspotRule hotspots[] = {
+//       {210,   s1_210,   byName, {cue(scripsound)},             playFrom(212)},
+//       {593,   verevkaBtn, byFrame, {set(verevka), show(verevkaInv)}, stays},
+//   };
+//   static_assert(liveOnTheirFrames(hotspots), "...");
+//
+// byName is the click case on the object's name alone (it acts wherever the object is wired); byFrame is the
+// case on the name followed by the frame number ("bankaaaaBtn235"). The runtime cues "dialogsound" after
+// every dispatched click, so rows do not repeat it.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "cues.h"
+#include "names.h"
+
+namespace mirlox {
+
+class EpisodeFacade;
+
+namespace rules {
+
+using Fn = void (*)(EpisodeFacade&);
+
+struct Effect {
+    enum class Kind : std::uint8_t { show, hide, set, clear, cue, achieve, attach, call };
+    Kind kind = Kind::call;
+    std::uint16_t id = 0;       // the object, flag or cue
+    const char* key = nullptr;  // achieve: the achievement key
+    Fn fn = nullptr;            // call
+
+    friend constexpr bool operator==(const Effect& a, const Effect& b) {
+        return a.kind == b.kind && a.id == b.id &&
+               std::string_view(a.key ? a.key : "") == (b.key ? b.key : "") && a.fn == b.fn;
+    }
+};
+
+template <ObjectName O>
+constexpr Effect show(O o) {
+    return {Effect::Kind::show, static_cast<std::uint16_t>(o)};
+}
+template <ObjectName O>
+constexpr Effect hide(O o) {
+    return {Effect::Kind::hide, static_cast<std::uint16_t>(o)};
+}
+template <FlagName F>
+constexpr Effect set(F f) {
+    return {Effect::Kind::set, static_cast<std::uint16_t>(f)};
+}
+template <FlagName F>
+constexpr Effect clear(F f) {
+    return {Effect::Kind::clear, static_cast<std::uint16_t>(f)};
+}
+constexpr Effect cue(Cue c) { return {Effect::Kind::cue, static_cast<std::uint16_t>(c)}; }
+// Reports an achievement through the host; a failure of the report never reaches the rules.
+constexpr Effect achieve(const char* key) { return {Effect::Kind::achieve, 0, key}; }
+// Attaches the pickup handler of a pickup button to its click (the button's PickupRule).
+template <ObjectName O>
+constexpr Effect attach(O o) {
+    return {Effect::Kind::attach, static_cast<std::uint16_t>(o)};
+}
+// Anything conditional: a named function above the table, or a one-line lambda in the row.
+constexpr Effect call(Fn fn) { return {Effect::Kind::call, 0, nullptr, fn}; }
+
+using Effects = std::initializer_list<Effect>;
+
+struct Then {
+    enum class Kind : std::uint8_t { stays, play, stops, playFrom };
+    Kind kind = Kind::stays;
+    int frame = 0;  // playFrom
+    friend constexpr bool operator==(const Then&, const Then&) = default;
+};
+
+inline constexpr Then stays{};                   // the timeline stays as it is
+inline constexpr Then playsOn{};                 // a scene rule that does not stop: the timeline plays on
+inline constexpr Then play{Then::Kind::play};    // play(): plays on from the current frame
+inline constexpr Then stops{Then::Kind::stops};  // stop(): the frame is a scene
+constexpr Then playFrom(int frame) { return {Then::Kind::playFrom, frame}; }
+
+enum class Key : std::uint8_t { byName, byFrame };
+inline constexpr Key byName = Key::byName;
+inline constexpr Key byFrame = Key::byFrame;
+
+// What a frame's script does each time the playhead enters the frame.
+struct SceneRule {
+    int frame;
+    Effects onEntry;
+    Then then;
+};
+
+// A hotspot the frame watcher wires on `frame` (in table order), and the click case it answers.
+struct HotspotRule {
+    int frame;
+    ObjRef hotspot;
+    Key key;
+    Effects effects;
+    Then then;
+};
+
+// A pickup handler, attached by a scene rule to its button; taps on it bypass the click dispatcher.
+struct PickupRule {
+    const char* handler;  // the handler's name, for the log ("onbankaBtn")
+    ObjRef button;
+    Effects effects;
+};
+
+// A clip with a timeline of its own, placed on the episode's frames: it shows its own frame 1 when it is made
+// and one frame more at each tick while it lives, starting again after `length`; `effects` run each time it
+// shows `frame`.
+struct NestedClipRule {
+    ObjRef clip;
+    int length;
+    int frame;
+    Effects effects;
+};
+
+// A package's rules, one area at a time.
+struct Area {
+    std::string_view name;
+    std::span<const SceneRule> scenes;
+    std::span<const HotspotRule> hotspots;
+};
+
+// Checks for static_assert beside the tables. Each takes the package's names (packageNames of its
+// names.def) first; a package header may wrap them.
+
+// Every wired object lives on its frame, and so does every object that a row shows, hides or wires.
+constexpr bool liveOnTheirFrames(const PackageNames& names, std::span<const HotspotRule> rows) {
+    for (const auto& r : rows) {
+        if (!names.objects[r.hotspot.id].ranges.contains(r.frame)) return false;
+        for (const auto& e : r.effects)
+            if ((e.kind == Effect::Kind::show || e.kind == Effect::Kind::hide ||
+                 e.kind == Effect::Kind::attach) &&
+                !names.objects[e.id].ranges.contains(r.frame))
+                return false;
+    }
+    return true;
+}
+constexpr bool liveOnTheirFrames(const PackageNames& names, std::span<const SceneRule> rows) {
+    for (const auto& r : rows)
+        for (const auto& e : r.onEntry)
+            if ((e.kind == Effect::Kind::show || e.kind == Effect::Kind::hide ||
+                 e.kind == Effect::Kind::attach) &&
+                !names.objects[e.id].ranges.contains(r.frame))
+                return false;
+    return true;
+}
+
+// Every row's frame and every jump target is a frame of the timeline.
+template <class Row>
+constexpr bool jumpTargetsExist(const PackageNames& names, std::span<const Row> rows) {
+    for (const auto& r : rows) {
+        if (r.frame < 1 || r.frame > names.lastFrame) return false;
+        if (r.then.kind == Then::Kind::playFrom && (r.then.frame < 1 || r.then.frame > names.lastFrame))
+            return false;
+    }
+    return true;
+}
+constexpr bool jumpTargetsExist(const PackageNames& names, std::span<const HotspotRule> rows) {
+    return jumpTargetsExist<HotspotRule>(names, rows);
+}
+constexpr bool jumpTargetsExist(const PackageNames& names, std::span<const SceneRule> rows) {
+    return jumpTargetsExist<SceneRule>(names, rows);
+}
+
+constexpr bool sameCase(const HotspotRule& a, const HotspotRule& b) {
+    if (a.then != b.then || a.effects.size() != b.effects.size()) return false;
+    for (std::size_t i = 0; i < a.effects.size(); ++i)
+        if (!(a.effects.begin()[i] == b.effects.begin()[i])) return false;
+    return true;
+}
+
+// The decimal digits of a frame number, without leading zeros; false if `text` is not one.
+constexpr bool frameDigits(std::string_view text, int& frame) {
+    if (text.empty() || text.size() > 6 || text[0] == '0') return false;
+    frame = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        frame = frame * 10 + (c - '0');
+    }
+    return true;
+}
+
+// Some object other than `owner` (or `owner` on another frame than `frame`) whose name followed by a frame
+// it lives on spells `key`.
+constexpr bool otherSpells(const PackageNames& names, std::string_view key, int owner, int frame) {
+    for (std::size_t cut = 1; cut < key.size(); ++cut) {
+        int at = 0;
+        if (!frameDigits(key.substr(cut), at)) continue;
+        std::string_view prefix = key.substr(0, cut);
+        for (std::size_t o = 0; o < names.objects.size(); ++o)
+            if (names.objects[o].name == prefix && names.objects[o].ranges.contains(at) &&
+                !(static_cast<int>(o) == owner && at == frame))
+                return true;
+    }
+    return false;
+}
+
+// No two rows answer the same click: one frame case per object and frame, bare-name cases of an object
+// identical wherever they are listed, and no name followed by a frame spells another case's key.
+constexpr bool oneCaseEachClick(const PackageNames& names, std::span<const HotspotRule> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& a = rows[i];
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const auto& b = rows[j];
+            if (a.hotspot != b.hotspot || a.key != b.key) continue;
+            if (a.key == Key::byFrame && a.frame == b.frame) return false;
+            if (a.key == Key::byName && !sameCase(a, b)) return false;
+        }
+        std::string_view name = names.objects[a.hotspot.id].name;
+        if (a.key == Key::byName && otherSpells(names, name, -1, 0)) return false;
+        if (a.key == Key::byFrame) {
+            // the key as text: name followed by the frame's digits
+            char buffer[96] = {};
+            std::size_t n = 0;
+            for (char c : name)
+                if (n < sizeof buffer) buffer[n++] = c;
+            char digits[8] = {};
+            std::size_t d = 0;
+            for (int f = a.frame; f > 0 && d < sizeof digits; f /= 10)
+                digits[d++] = static_cast<char>('0' + f % 10);
+            while (d > 0 && n < sizeof buffer) buffer[n++] = digits[--d];
+            std::string_view key(buffer, n);
+            if (otherSpells(names, key, a.hotspot.id, a.frame)) return false;
+            for (const auto& o : names.objects)
+                if (o.name == key) return false;  // a tap on that object would answer this key too
+        }
+    }
+    return true;
+}
+
+// One scene rule per frame.
+constexpr bool oneRuleEachFrame(std::span<const SceneRule> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+            if (rows[i].frame == rows[j].frame) return false;
+    return true;
+}
+
+}  // namespace rules
+}  // namespace mirlox

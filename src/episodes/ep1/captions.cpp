@@ -1,0 +1,171 @@
+// What the window shows while the episode has no art: a caption for every scene, a name for every item.
+#include <algorithm>
+
+#include "ep1.h"
+
+namespace ep1 {
+namespace {
+using enum Obj;
+
+struct Caption {
+    int scene;
+    std::string_view text;
+};
+
+constexpr Caption captions[] = {
+    // intro
+    {1054, "Intro: the first words"},
+    {1072, "Intro: the second words"},
+    {1090, "Intro: the third words"},
+    {1109, "Intro: the fourth words"},
+    {1127, "Intro: the fifth words"},
+    {1143, "Intro: the last words"},
+    // starting area
+    {210, "The junction"},
+    {211, "Paper close-up"},
+    {212, "The first view"},
+    {219, "The second view"},
+    {259, "The jar"},
+    {260, "Paper by the jar"},
+    {262, "The crowbar"},
+    {593, "The rope"},
+    {594, "Where the rope was"},
+    // cockroach area
+    {235, "The cockroach"},
+    {1522, "The cockroach close up"},
+    {250, "The cockroach junction"},
+    {258, "The rope's place"},
+    {364, "The cockroach runs off"},
+    {401, "Down the pit: the whistle"},
+    {1703, "Paper by the whistle"},
+    // canister area
+    {277, "The canister place"},
+    {1240, "The canister place, nearer"},
+    {292, "On the way to the boards"},
+    {300, "The boards"},
+    {301, "Boards to break"},
+    {302, "The broken boards"},
+    {303, "Past the boards"},
+    {341, "The device with three sockets"},
+    {356, "The way to the catch"},
+    {264, "The cockroach to catch"},
+    {265, "After the catch"},
+    {574, "The key socket"},
+    {580, "The head socket"},
+    {588, "The thread socket"},
+    {592, "The ticket"},
+    // area beyond the rope
+    {403, "Beyond the rope"},
+    {404, "The first crossing"},
+    {411, "By the box"},
+    {426, "Further on"},
+    {441, "The talker's path"},
+    {266, "The box"},
+    {511, "The head in the box"},
+    {267, "The talker"},
+    {456, "The second path"},
+    {464, "A creaking walk"},
+    {465, "The valve crossing"},
+    {466, "The four ways"},
+    {467, "Along the wall"},
+    {468, "Along the wall, further"},
+    {469, "Near the spray"},
+    {470, "The spray crossing"},
+    {477, "A side look"},
+    {492, "Before the spray"},
+    {268, "The spray's corner"},
+    {269, "The insect spray"},
+    {500, "The way to the water"},
+    {501, "Nearer the water"},
+    {502, "The water"},
+    {504, "The insects' way"},
+    {505, "The insects"},
+    {506, "The insects up close"},
+    {507, "The valve"},
+    {544, "The valve place"},
+    {554, "The fitted valve"},
+    // sprout area
+    {508, "The sprout"},
+    {509, "Watering place"},
+    {655, "Watering place, other side"},
+    {510, "The grown sprout"},
+    {527, "Beside the sprout"},
+    {528, "Further beside"},
+    {535, "Far side"},
+    {556, "Up the sprout"},
+    {557, "The whistle place"},
+    {633, "The whistle place, other side"},
+    {558, "The way to the thread"},
+    {559, "Nearer the thread"},
+    {565, "The thread"},
+    {573, "Where the thread was"},
+    // guardian and fire area
+    {673, "Towards the guardian"},
+    {681, "The fish guardian"},
+    {682, "The guardian's window"},
+    {693, "The guardian's other window"},
+    {702, "Past the guardian"},
+    {703, "The teleport hall"},
+    {704, "The teleport"},
+    {705, "After the teleport"},
+    {712, "On to the fire"},
+    {720, "Near the fire"},
+    {721, "The fire junction"},
+    {722, "The mask"},
+    {723, "Beside the mask"},
+    {724, "The fire"},
+    {725, "The fire, nearer"},
+    {726, "The fire dies down"},
+    {727, "The coin"},
+    {728, "The canister"},
+    // ending
+    {1732, "The ending"},
+    {1745, "The ending goes on"},
+    {1903, "Ending: the first words"},
+    {1916, "Ending: the second words"},
+    {1929, "Ending: the third words"},
+    {1987, "Ending: the fourth words"},
+    {2000, "Ending: the fifth words"},
+    {2013, "Ending: the sixth words"},
+    {2026, "Ending: the seventh words"},
+    {2039, "Ending: the last words"},
+};
+
+struct ItemName {
+    Obj slot;
+    std::string_view name;
+};
+
+constexpr ItemName itemNames[] = {
+    {bankaInv, "jar"},
+    {banka1Inv, "jar"},
+    {tarakan1Inv, "cockroach in the jar"},
+    {lomInv, "crowbar"},
+    {lom1Inv, "crowbar"},
+    {doskiInv, "boards"},
+    {verevkaInv, "rope"},
+    {headInv, "head"},
+    {nitkaInv, "thread"},
+    {bugspreyInv, "insect spray"},
+    {bankasvodoiInv, "jar of water"},
+    {ventilInv, "valve"},
+    {keyInv, "key"},
+    {svistockInv, "whistle"},
+    {kanistraInv, "canister"},
+    {coinInv, "coin"},
+    {ticketInv, "ticket"},
+};
+
+}  // namespace
+
+std::string_view captionOf(int scene) {
+    auto it = std::find_if(std::begin(captions), std::end(captions), [&](const Caption& c) { return c.scene == scene; });
+    return it == std::end(captions) ? std::string_view{} : it->text;
+}
+
+std::string_view itemNameOf(Obj slot) {
+    auto it = std::find_if(std::begin(itemNames), std::end(itemNames), [&](const ItemName& i) { return i.slot == slot; });
+    return it == std::end(itemNames) ? std::string_view{} : it->name;
+}
+
+}  // namespace ep1

@@ -1,0 +1,82 @@
+// What each tappable object is to the player, for the window: a way to another view, an item to pick up,
+// or a spot to use an item on; with the item's slot where there is one.
+#include <algorithm>
+
+#include "ep1.h"
+
+namespace ep1 {
+namespace {
+using enum Obj;
+
+struct RoleRow {
+    Obj object;
+    int frame;  // 0: on every frame the object lives on
+    Role role;
+    Obj item;
+};
+
+// Objects not listed here are ways to other views, or props and slots as names.def places them.
+constexpr RoleRow rows[] = {
+    {bankaBtn,            0,    Role::pickup, bankaInv},
+    {lomBtn2,             0,    Role::pickup, lomInv},
+    {verevkaBtn,          0,    Role::pickup, verevkaInv},
+    {svistockBtn,         0,    Role::pickup, svistockInv},
+    {doskiBtn,            0,    Role::pickup, doskiInv},
+    {keyBtn,              267,  Role::pickup, keyInv},
+    {ticketBtn,           0,    Role::pickup, ticketInv},
+    {HeadBtn,             0,    Role::pickup, headInv},
+    {bugspreyBtn,         0,    Role::pickup, bugspreyInv},
+    {ventilBtn,           0,    Role::pickup, ventilInv},
+    {nitkaBtn,            565,  Role::pickup, nitkaInv},
+    {coinBtn,             0,    Role::pickup, coinInv},
+    {kanistraBtn,         0,    Role::pickup, kanistraInv},
+    {bankaaaaBtn,         235,  Role::use,    tarakan1Inv},
+    {bankaaaaBtn,         1514, Role::use,    tarakan1Inv},
+    {bankaaaaBtn,         1522, Role::use,    tarakan1Inv},
+    {bankaaaaBtn,         264,  Role::use,    bankaInv},
+    {bankaaaaBtn,         502,  Role::use,    bankaInv},
+    {bankaaaaBtn,         509,  Role::use,    bankasvodoiInv},
+    {bankaaaaBtn,         655,  Role::use,    bankasvodoiInv},
+    {verBtn,              0,    Role::use,    verevkaInv},
+    {kanistraaBtn,        0,    Role::use,    kanistraInv},
+    {lomBtn,              0,    Role::use,    lomInv},
+    {keyBtn,              574,  Role::use,    keyInv},
+    {headBtn,             0,    Role::use,    headInv},
+    {nitkaBtn,            588,  Role::use,    nitkaInv},
+    {doskaaBtn,           0,    Role::use,    doskiInv},
+    {spreyBtn,            0,    Role::use,    bugspreyInv},
+    {VentilBtn,           0,    Role::use,    ventilInv},
+    {svistocksvistockBtn, 0,    Role::use,    svistockInv},
+    {tickettBtn,          0,    Role::use,    ticketInv},
+    {maskaBtn,            0,    Role::use,    coinInv},
+};
+
+int placementOf(Obj object, int frame) {
+    return packageNames.objects[static_cast<std::size_t>(object)].ranges.placementAt(frame);
+}
+
+// A row answers for the whole placement that holds its frame.
+const RoleRow* rowOf(Obj object, int frame) {
+    auto it = std::find_if(std::begin(rows), std::end(rows), [&](const RoleRow& r) {
+        return r.object == object && (r.frame == 0 || placementOf(object, r.frame) == placementOf(object, frame));
+    });
+    return it == std::end(rows) ? nullptr : &*it;
+}
+
+}  // namespace
+
+Role roleOf(Obj object, int frame) {
+    if (const RoleRow* row = rowOf(object, frame)) return row->role;
+    switch (packageNames.objects[static_cast<std::size_t>(object)].kind) {
+        case mirlox::ObjectKind::prop: return Role::prop;
+        case mirlox::ObjectKind::slot: return Role::slot;
+        default: return Role::navigation;
+    }
+}
+
+std::optional<Obj> itemOf(Obj object, int frame) {
+    if (const RoleRow* row = rowOf(object, frame)) return row->item;
+    return std::nullopt;
+}
+
+}  // namespace ep1

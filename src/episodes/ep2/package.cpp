@@ -1,0 +1,17 @@
+// Package np2: its parameters, names, saved-state list and areas, in the order the rules read them.
+#include "ep2.h"
+#include "episode_runtime/package_module.h"
+
+namespace ep2 {
+
+mirlox::PackageContent content() {
+    // the saved-state list, the areas and the pickup handlers come with the episode's content
+    return {params, packageNames, {}, {}, {}};
+}
+
+const mirlox::ModuleInfo* moduleInfo() {
+    static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content>("np2");
+    return &info;
+}
+
+}  // namespace ep2

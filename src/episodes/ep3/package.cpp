@@ -1,0 +1,17 @@
+// Package np3: its parameters, names, saved-state list and areas, in the order the rules read them.
+#include "ep3.h"
+#include "episode_runtime/package_module.h"
+
+namespace ep3 {
+
+mirlox::PackageContent content() {
+    // the saved-state list, the areas and the pickup handlers come with the episode's content
+    return {params, packageNames, {}, {}, {}};
+}
+
+const mirlox::ModuleInfo* moduleInfo() {
+    static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content>("np3");
+    return &info;
+}
+
+}  // namespace ep3

@@ -1,0 +1,117 @@
+#include "package_loader.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "module_file.h"
+
+namespace mirlox {
+namespace {
+
+std::string dlFailure() {
+    const char* text = dlerror();
+    return text ? text : "unknown loader error";
+}
+
+}  // namespace
+
+PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known,
+                             std::filesystem::path moduleDir, const PackageRegistry* registry)
+    : queue(queue), log(log), known(std::move(known)), moduleDir(std::move(moduleDir)), registry(registry) {
+    // A bare file name would send dlopen searching the library path; the folder is fixed at start-up.
+    std::error_code ec;
+    if (auto absolute = std::filesystem::absolute(this->moduleDir, ec); !ec) this->moduleDir = absolute;
+}
+
+// A file being opened is finished first; requests not started yet are dropped with the loader.
+PackageLoader::~PackageLoader() {
+    {
+        std::lock_guard hold(lock);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (worker.joinable()) worker.join();
+}
+
+std::string PackageLoader::fileName(std::string_view name) { return std::string(name) + ".so"; }
+
+void PackageLoader::load(const std::string& name, Done done) {
+    ++inFlight;
+    // A name comes from a record anyone can edit: only the game's own names ever reach the file system.
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+        complete(name, {nullptr, "not a package of this game"}, std::move(done));
+        return;
+    }
+    if (const ModuleInfo* linked = registry ? registry->find(name) : nullptr) {
+        complete(name, {linked, {}}, std::move(done));
+        return;
+    }
+    std::lock_guard hold(lock);
+    if (auto it = loaded.find(name); it != loaded.end()) {
+        complete(name, {it->second, {}}, std::move(done));
+        return;
+    }
+    requests.push_back({name, std::move(done)});
+    if (!worker.joinable()) worker = std::thread([this] { work(); });
+    wake.notify_one();
+}
+
+void PackageLoader::work() {
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock hold(lock);
+            wake.wait(hold, [this] { return stopping || !requests.empty(); });
+            if (stopping) return;
+            request = std::move(requests.front());
+            requests.pop_front();
+            // A second request for a name queued before the first came in finds it open.
+            if (auto it = loaded.find(request.name); it != loaded.end()) {
+                complete(request.name, {it->second, {}}, std::move(request.done));
+                continue;
+            }
+        }
+        Opened opened = open(request.name);
+        if (opened.info) {
+            std::lock_guard hold(lock);
+            loaded.emplace(request.name, opened.info);
+        }
+        complete(request.name, std::move(opened), std::move(request.done));
+    }
+}
+
+PackageLoader::Opened PackageLoader::open(const std::string& name) {
+    std::filesystem::path file = moduleDir / fileName(name);
+    if (auto problem = cutOffModule(file)) return {nullptr, file.string() + ": " + *problem};
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return {nullptr, dlFailure()};
+    auto refuse = [&](std::string why) {
+        dlclose(handle);
+        return Opened{nullptr, file.string() + ": " + why};
+    };
+    dlerror();
+    void* symbol = dlsym(handle, "mirlox_module_info");
+    if (!symbol) return refuse("no mirlox_module_info in it");
+    auto entry = reinterpret_cast<const ModuleInfo* (*)()>(symbol);
+    const ModuleInfo* info = entry();
+    if (!info) return refuse("mirlox_module_info gave nothing");
+    if (info->abi != kModuleAbi)
+        return refuse("module interface version " + std::to_string(info->abi) + ", the game's is " +
+                      std::to_string(kModuleAbi));
+    if (!info->name || name != info->name)
+        return refuse(std::string("it holds package ") + (info->name ? info->name : "(no name)"));
+    return {info, {}};  // the handle stays open: the package's code is in use until the game ends
+}
+
+// Log lines and the completion both go out on the main thread, so a test or the game reads them in order.
+void PackageLoader::complete(const std::string& name, Opened opened, Done done) {
+    queue.post([this, name, opened = std::move(opened), done = std::move(done)] {
+        if (!opened.info) log.line("package " + name + " refused: " + opened.refusal);
+        --inFlight;
+        if (done) done(opened.info);
+    });
+}
+
+}  // namespace mirlox

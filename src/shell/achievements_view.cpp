@@ -1,0 +1,60 @@
+// The shell's own list of the fifteen achievements with the earned ones marked, for a device whose games
+// service cannot show its own.
+#include "achievement_keys.h"
+#include "game_shell.h"
+#include "screens.h"
+#include "ui.h"
+
+namespace mirlox {
+namespace {
+
+std::string title(std::string_view key) {
+    static constexpr std::pair<std::string_view, std::string_view> titles[] = {
+        {"ep1perfect", "Episode 1: Perfect"       },
+        {"ep1train",   "Episode 1: The train"     },
+        {"ep1ok",      "Episode 1 finished"       },
+        {"ep210kg",    "Episode 2: Ten kilos"     },
+        {"ep2button",  "Episode 2: The button"    },
+        {"ep2ok",      "Episode 2 finished"       },
+        {"ep3frog",    "Episode 3: The frog"      },
+        {"ep3sleep",   "Episode 3: Sweet dreams"  },
+        {"ep3ok",      "Episode 3 finished"       },
+        {"ep4hand",    "Episode 4: A helping hand"},
+        {"ep4cat",     "Episode 4: The cat"       },
+        {"ep4ok",      "Episode 4 finished"       },
+        {"ep5winter",  "Episode 5: Winter"        },
+        {"ep5wakeup",  "Episode 5: Wake up"       },
+        {"ep5ok",      "Episode 5 finished"       }
+    };
+    for (auto& [k, t] : titles)
+        if (k == key) return std::string(t);
+    return std::string(key);
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
+    auto view = group("achimc");
+    std::weak_ptr<DisplayObject> self = view;
+    view->addChild(panel("bg_mc", {-180, 20, 360, 370}));
+    view->addChild(text("title_txt", {-150, 26, 260, 24}, "Achievements"));
+    auto earned = shell.services.earned();
+    double y = 54;
+    for (auto key : achievementKeys) {
+        bool got = earned.count(std::string(key)) > 0;
+        auto row = text(std::string(key), {-150, y, 300, 20}, (got ? "[x] " : "[ ] ") + title(key));
+        row->role = "achievement";
+        row->caption = got ? "earned" : "not earned";
+        view->addChild(row);
+        y += 22;
+    }
+    auto closeBtn = button("close_btn", {142, 24, 32, 32}, "Close");
+    onTap(*closeBtn, [&shell, self] {
+        shell.playSound("click");
+        if (auto o = self.lock()) removeFromParent(*o);
+    });
+    view->addChild(closeBtn);
+    return view;
+}
+
+}  // namespace mirlox

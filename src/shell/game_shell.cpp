@@ -1,0 +1,298 @@
+#include "game_shell.h"
+
+#include <stdexcept>
+
+#include "platform/services/browsers.h"
+#include "screens.h"
+#include "ui.h"
+
+namespace mirlox {
+namespace {
+
+// The shell's timeline: an opening frame, the three start-up steps, then one frame per screen.
+enum Frame : int {
+    opening = 1,
+    displayStep,
+    servicesStep,
+    recordStep,
+    mmFrame,
+    lvlFrame,
+    aboutFrame,
+    gameFrame,
+    blankFrame
+};
+constexpr const char* hookKey = "shell";
+constexpr const char* overlayNames[] = {"menumc", "howtomc", "achimc"};
+
+}  // namespace
+
+GameShell::GameShell(Platform& platform, ShellSettings settingsIn)
+    : Clip("gameshell", blankFrame),
+      platform(platform),
+      settings(std::move(settingsIn)),
+      sound(platform.audio, platform.random, "gameshell"),
+      services(platform.services, platform.stores, settings, platform.log) {
+    addLabel("mm", mmFrame);
+    addLabel("lvl", lvlFrame);
+    addLabel("about", aboutFrame);
+    addLabel("game", gameFrame);
+    addLabel("blank", blankFrame);
+    setScript(displayStep, [this] { displaySetUp(); });
+    setScript(servicesStep, [this] { servicesSetUp(); });
+    setScript(recordStep, [this] { soundRecordAndLifecycleSetUp(); });
+    setScript(mmFrame, [this] {
+        stop();
+        playSound("music");
+    });
+    setScript(lvlFrame, [this] {
+        stop();
+        playSound("music");
+    });
+    setScript(aboutFrame, [this] { stop(); });
+    setScript(gameFrame, [this] {
+        stop();
+        enterGame();
+    });
+    setScript(blankFrame, [this] { stop(); });
+    place(mmFrame, mmFrame, [this] { return makeMainMenu(*this); });
+    place(lvlFrame, lvlFrame, [this] { return makeSelectionScreen(*this); });
+    place(aboutFrame, aboutFrame, [this] { return makeAboutScreen(*this); });
+    place(gameFrame, gameFrame, [this] { return makeGameScreen(*this); });
+    for (auto file : knownPackages) episodeLoaders[std::string(file)] = nullptr;
+    gameDat = defaultGameDat(settings.walkthroughs);
+}
+
+GameShell::~GameShell() {
+    platform.stage.resized.remove(hookKey);
+    if (lifecycleHooked) {
+        auto& life = platform.services.lifecycle;
+        life.focusLost.remove(hookKey);
+        life.focusGained.remove(hookKey);
+        life.exiting.remove(hookKey);
+        life.backKey.remove(hookKey);
+    }
+}
+
+void GameShell::start() {
+    platform.stage.addChild(shared_from_this());
+    begin();
+}
+
+std::vector<std::string> GameShell::openOverlays() const {
+    std::vector<std::string> open;
+    for (auto& kid : children())
+        for (auto* name : overlayNames)
+            if (kid->name == name) open.push_back(kid->name);
+    return open;
+}
+
+Episode* GameShell::episodeOnScreen() const {
+    for (auto& [file, episode] : episodeLoaders)
+        if (episode && episode->timeline() && episode->timeline()->onStage()) return episode.get();
+    return nullptr;
+}
+
+bool GameShell::atRest() const {
+    return currentFrame() >= mmFrame && !isPlaying() && loadsInFlight == 0 && callsPending == 0;
+}
+
+// Start-up step 1: the design is laid out in 550 x 400 units and follows the stage's size.
+void GameShell::displaySetUp() {
+    platform.stage.resized.add(hookKey, [this](int w, int h) { onRes(w, h); });
+    movedX = 0;
+    // The front end may have sized the stage before the shell came: take that size as a first resize.
+    onRes(platform.stage.pixelWidth(), platform.stage.pixelHeight());
+}
+
+// Start-up step 2.
+void GameShell::servicesSetUp() { services.setUp(); }
+
+// Start-up step 3.
+void GameShell::soundRecordAndLifecycleSetUp() {
+    sound.setUp();
+    tmpsnd = 1;
+    tmpmus = 1;
+    auto& life = platform.services.lifecycle;
+    if (life.architecture() == "ARM") {
+        lifecycleHooked = true;
+        life.focusLost.add(hookKey, [this] { handleDeactivate(); });
+        life.focusGained.add(hookKey, [this] { handleActivate(); });
+        life.exiting.add(hookKey, [this] { handleDeactivate(); });
+        life.backKey.add(hookKey, [this](Lifecycle::BackKey& key) { handleKeys(key); });
+        life.keepScreenAwake(true);
+    }
+    currentWindow = "mm";
+    animateFinished = false;
+    for (auto& [file, episode] : episodeLoaders) episode = nullptr;
+    restoreRecord();
+    side_mc = makeSideStrip(*this);
+    side_mc->x = 550 + movedX;
+    addChild(side_mc);
+}
+
+void GameShell::restoreRecord() {
+    gameDat = defaultGameDat(settings.walkthroughs);
+    store = platform.stores.open("mirloxvenda3");
+    if (!store) return;
+    const Value* stored = store->get("savedObject");
+    if (!stored) {
+        writeSO();
+        return;
+    }
+    gameDat = restoreGameDat(*stored, gameDat, platform.log);
+    // Both switches first: each setSnd copies both into the record.
+    sound.soundVolume = gameDat.sound;
+    sound.musicVolume = gameDat.music;
+    setSnd("sound", sound.soundVolume, false);
+    setSnd("music", sound.musicVolume, false);
+}
+
+void GameShell::writeSO() {
+    if (!store) return;
+    store->set("savedObject", toValue(gameDat));
+    store->flush();
+}
+
+void GameShell::changeWindow(const std::string& what) {
+    if (currentWindow == "game") {
+        DisplayObject* h = holder();
+        if (!h)
+            platform.log.line("err:holder_mc is not on the screen; no episode to take out");
+        else if (!h->children().empty())
+            h->removeChild(*h->children().front());
+    }
+    if (!frameOf(what)) {
+        platform.log.line("err:no screen " + what);
+        return;
+    }
+    stopAt(what);
+    currentWindow = what;
+    services.trackScreenView(what);
+}
+
+void GameShell::showBlank() { stopAt(blankFrame); }
+
+void GameShell::onRes(int width, int height) {
+    if (width <= 0 || height <= 0) return;  // a minimised window has no size to fit
+    double s = height / 400.0;
+    scaleX = scaleY = s;
+    x = (width - 550 * s) / 2;
+    y = 0;
+    movedX = x / s;
+}
+
+void GameShell::handleKeys(Lifecycle::BackKey& key) {
+    key.suppressDefault = true;
+    auto exit = [this] {
+        platform.stores.waitIdle();
+        platform.services.lifecycle.exitApplication();
+    };
+    try {
+        if (currentWindow == "mm") {
+            exit();
+            return;
+        }
+        openOptions();
+    } catch (const std::exception& e) {
+        platform.log.line(std::string("err:") + e.what());
+        exit();
+    }
+}
+
+void GameShell::handleDeactivate() {
+    tmpsnd = sound.soundVolume;
+    tmpmus = sound.musicVolume;
+    setSnd("sound", 0, false);
+    setSnd("music", 0, false);
+    platform.stores.waitIdle();  // the device may end the application without another word
+}
+
+void GameShell::handleActivate() {
+    setSnd("sound", tmpsnd, false);
+    setSnd("music", tmpmus, false);
+}
+
+void GameShell::playSound(std::string_view cue) { sound.playSound(cue); }
+
+void GameShell::setSnd(const std::string& what, int vol, bool saves) {
+    platform.log.line(what + "Volume=" + std::to_string(vol));
+    if (what == "sound")
+        sound.soundVolume = vol;
+    else if (what == "music")
+        sound.musicVolume = vol;
+    else
+        return;
+    gameDat.sound = sound.soundVolume;
+    gameDat.music = sound.musicVolume;
+    sound.applyLevels();
+    if (currentWindow == "game") {
+        auto it = episodeLoaders.find(gameDat.selected().file);
+        if (it != episodeLoaders.end() && it->second) {
+            try {
+                it->second->setSnd(what, vol);
+            } catch (const std::exception& e) {
+                platform.log.line(std::string("err:") + e.what());
+            }
+        }
+    }
+    if (saves) writeSO();
+}
+
+void GameShell::toggleOverlay(const std::string& childName,
+                              std::shared_ptr<DisplayObject> (*make)(GameShell&)) {
+    if (auto* open = child(childName)) {
+        removeChild(*open);
+        return;
+    }
+    auto overlay = make(*this);
+    overlay->name = childName;
+    overlay->x = 275;
+    overlay->y = 0;
+    addChild(overlay);
+}
+
+void GameShell::openOptions() { toggleOverlay("menumc", makeOptionsOverlay); }
+
+void GameShell::openHowTo() {
+    if (!child("howtomc"))
+        if (auto* options = child("menumc")) removeChild(*options);
+    toggleOverlay("howtomc", makeHowToOverlay);
+}
+
+void GameShell::openAchievements() { toggleOverlay("achimc", makeAchievementsView); }
+
+void GameShell::showAchievements() {
+    if (!services.showAchievements()) openAchievements();
+}
+
+void GameShell::openLink(const std::string& link) {
+    if (link.empty()) return;
+    if (!Browser::webLink(link)) {
+        platform.log.line("not a web link, not opened: " + linkForLog(link));
+        return;
+    }
+    try {
+        platform.services.browser.open(link);
+    } catch (const std::exception& e) {
+        platform.log.line(std::string("err:") + e.what());
+    }
+}
+
+void GameShell::after(double seconds, std::function<void()> fn) {
+    ++callsPending;
+    std::weak_ptr<DisplayObject> self = weak_from_this();
+    platform.delayed.after(seconds, [self, fn = std::move(fn)] {
+        auto keep = self.lock();
+        if (!keep) return;
+        --static_cast<GameShell&>(*keep).callsPending;
+        fn();
+    });
+}
+
+void GameShell::getAchi(const std::string& key) { services.getAchi(key); }
+
+void GameShell::delayOpenHowTo() {
+    after(1.3, [this] { openHowTo(); });
+}
+
+}  // namespace mirlox

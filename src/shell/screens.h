@@ -1,0 +1,20 @@
+#pragma once
+// The shell's screens and overlays, built anew each time they are shown.
+#include <memory>
+
+#include "platform/display/display_object.h"
+
+namespace mirlox {
+
+class GameShell;
+
+std::shared_ptr<DisplayObject> makeMainMenu(GameShell& shell);          // mm_mc_6
+std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell);       // about_mc_33
+std::shared_ptr<DisplayObject> makeSelectionScreen(GameShell& shell);   // lvl_mc_11
+std::shared_ptr<DisplayObject> makeGameScreen(GameShell& shell);        // holder_mc with loading_mc
+std::shared_ptr<DisplayObject> makeSideStrip(GameShell& shell);         // side_mc_3
+std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell);    // "menumc"
+std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell);      // "howtomc"
+std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell);  // "achimc"
+
+}  // namespace mirlox

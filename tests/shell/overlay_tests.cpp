@@ -1,0 +1,124 @@
+// The side strip, the options overlay and its buttons by screen, the how-to overlay and its delayed opening.
+#include "shell_rig.h"
+
+namespace mirlox::test {
+namespace {
+
+TEST(OptionsOverlay, OptionsButtonTogglesItOnTopOfEverything) {
+    ShellRig rig;
+    rig.startShell();
+    rig.tap("side_mc_3/opt_btn");
+    ASSERT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"});
+    auto* overlay = rig.shell->child("menumc");
+    EXPECT_EQ(rig.shell->children().back().get(), overlay);
+    EXPECT_EQ(overlay->x, 275);
+    EXPECT_EQ(overlay->y, 0);
+    rig.tap("side_mc_3/opt_btn");
+    EXPECT_TRUE(rig.shell->openOverlays().empty());
+    rig.tap("side_mc_3/opt_btn");
+    rig.tap("menumc/close_btn");
+    EXPECT_TRUE(rig.shell->openOverlays().empty());
+    // The overlay stays open across screen changes.
+    rig.tap("side_mc_3/opt_btn");
+    rig.tap("mm_mc_6/play_btn");
+    EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"});
+}
+
+TEST(OptionsOverlay, ButtonsShownDependOnTheScreenItOpensOver) {
+    struct Case {
+        const char* window;
+        bool menu, walk, achi;
+    } cases[] = {
+        {"mm",    false, false, true },
+        {"lvl",   false, false, true },
+        {"about", false, false, true },
+        {"game",  true,  true,  false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ShellRig rig;
+        rig.startShell();
+        rig.shell->changeWindow(c.window);
+        rig.settle();
+        rig.shell->openOptions();
+        auto shown = [&](const char* name) {
+            auto* b = rig.shell->child("menumc")->child(name);
+            return b != nullptr && b->visible;
+        };
+        EXPECT_EQ(shown("menu_btn"), c.menu);
+        EXPECT_EQ(shown("walk_btn"), c.walk);
+        EXPECT_EQ(shown("achi_btn"), c.achi);
+        for (const char* always : {"snd_btn", "mus_btn", "how_btn", "close_btn"})
+            EXPECT_TRUE(shown(always)) << always;
+    }
+}
+
+TEST(OptionsOverlay, WalkthroughOpensTheSelectedEpisodesLinkAndStaysOpen) {
+    ShellRig rig;
+    rig.startShell(linkedSettings());
+    rig.tap("mm_mc_6/play_btn");
+    rig.tap("lvl_mc_11/card2/btn");
+    rig.tap("lvl_mc_11/play_btn");
+    rig.settle();
+    rig.audio.clear();
+    rig.tap("side_mc_3/opt_btn");
+    rig.audio.clear();
+    rig.tap("menumc/walk_btn");
+    EXPECT_EQ(rig.browser.opened(), std::vector<std::string>{"https://example.org/walk2"});
+    EXPECT_TRUE(rig.audio.played().empty());  // the walkthrough button plays no cue
+    EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"});
+}
+
+TEST(HowToOverlay, ReplacesOptionsAndOpensBeneathALaterOptions) {
+    ShellRig rig;
+    rig.startShell();
+    rig.tap("side_mc_3/opt_btn");
+    rig.tap("menumc/how_btn");
+    EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"howtomc"});
+    EXPECT_EQ(rig.shell->child("howtomc")->x, 275);
+    EXPECT_FALSE(static_cast<TextField*>(rig.find("howtomc/howto_txt"))->text.empty());
+    rig.tap("side_mc_3/opt_btn");
+    EXPECT_EQ(rig.shell->openOverlays(), (std::vector<std::string>{"howtomc", "menumc"}));
+    rig.tap("menumc/how_btn");  // the how-to overlay is open: this closes it and leaves the options
+    EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"});
+    for (const char* closer : {"howtomc/close_btn", "howtomc/menu_btn"}) {
+        SCOPED_TRACE(closer);
+        rig.shell->openHowTo();
+        rig.tap(closer);
+        EXPECT_TRUE(rig.shell->openOverlays().empty());
+    }
+}
+
+TEST(HowToOverlay, DelayedOpeningComesAfterOnePointThreeSecondsAndTogglesWhatIsThere) {
+    ShellRig rig;
+    rig.startShell();
+    rig.shell->delayOpenHowTo();
+    EXPECT_FALSE(rig.shell->atRest());
+    rig.seconds(1.25);
+    EXPECT_TRUE(rig.shell->openOverlays().empty());
+    rig.seconds(0.1);
+    EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"howtomc"});
+    EXPECT_TRUE(rig.shell->atRest());
+    rig.shell->delayOpenHowTo();
+    rig.seconds(1.4);
+    EXPECT_TRUE(rig.shell->openOverlays().empty());
+}
+
+TEST(OptionsOverlay, MenuButtonLeadsToTheSelectionScreenAndCloses) {
+    ShellRig rig;
+    rig.startShell();
+    rig.shell->changeWindow("game");
+    rig.settle();
+    rig.tap("side_mc_3/opt_btn");
+    rig.audio.clear();
+    rig.tap("menumc/menu_btn");
+    EXPECT_EQ(rig.shell->currentWindow, "lvl");
+    EXPECT_NE(rig.find("lvl_mc_11"), nullptr);
+    EXPECT_TRUE(rig.shell->openOverlays().empty());
+    auto played = rig.audio.played();
+    EXPECT_EQ(std::count_if(played.begin(), played.end(), [](auto& s) { return s.starts_with("sss_click"); }),
+              2);
+}
+
+}  // namespace
+}  // namespace mirlox::test
