@@ -5,13 +5,15 @@
 namespace ep1 {
 
 mirlox::PackageContent content() {
-    return {params,
-            packageNames,
-            savedArr(),
-            {introArea(), startingArea(), cockroachArea(), canisterArea(), beyondTheRopeArea(), sproutArea(),
-             guardianAndFireArea(), endingArea()},
-            pickups(),
-            nestedClips()};
+    return {
+        params,
+        packageNames,
+        savedArr(),
+        {introArea(), startingArea(), cockroachArea(), canisterArea(), beyondTheRopeArea(), sproutArea(),
+            guardianAndFireArea(), endingArea()},
+        pickups(),
+        nestedClips()
+    };
 }
 
 const mirlox::ModuleInfo* moduleInfo() {

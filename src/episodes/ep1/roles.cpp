@@ -17,38 +17,38 @@ struct RoleRow {
 
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
 constexpr RoleRow rows[] = {
-    {bankaBtn,            0,    Role::pickup, bankaInv},
-    {lomBtn2,             0,    Role::pickup, lomInv},
-    {verevkaBtn,          0,    Role::pickup, verevkaInv},
-    {svistockBtn,         0,    Role::pickup, svistockInv},
-    {doskiBtn,            0,    Role::pickup, doskiInv},
-    {keyBtn,              267,  Role::pickup, keyInv},
-    {ticketBtn,           0,    Role::pickup, ticketInv},
-    {HeadBtn,             0,    Role::pickup, headInv},
-    {bugspreyBtn,         0,    Role::pickup, bugspreyInv},
-    {ventilBtn,           0,    Role::pickup, ventilInv},
-    {nitkaBtn,            565,  Role::pickup, nitkaInv},
-    {coinBtn,             0,    Role::pickup, coinInv},
-    {kanistraBtn,         0,    Role::pickup, kanistraInv},
-    {bankaaaaBtn,         235,  Role::use,    tarakan1Inv},
-    {bankaaaaBtn,         1514, Role::use,    tarakan1Inv},
-    {bankaaaaBtn,         1522, Role::use,    tarakan1Inv},
-    {bankaaaaBtn,         264,  Role::use,    bankaInv},
-    {bankaaaaBtn,         502,  Role::use,    bankaInv},
+    {bankaBtn,            0,    Role::pickup, bankaInv      },
+    {lomBtn2,             0,    Role::pickup, lomInv        },
+    {verevkaBtn,          0,    Role::pickup, verevkaInv    },
+    {svistockBtn,         0,    Role::pickup, svistockInv   },
+    {doskiBtn,            0,    Role::pickup, doskiInv      },
+    {keyBtn,              267,  Role::pickup, keyInv        },
+    {ticketBtn,           0,    Role::pickup, ticketInv     },
+    {HeadBtn,             0,    Role::pickup, headInv       },
+    {bugspreyBtn,         0,    Role::pickup, bugspreyInv   },
+    {ventilBtn,           0,    Role::pickup, ventilInv     },
+    {nitkaBtn,            565,  Role::pickup, nitkaInv      },
+    {coinBtn,             0,    Role::pickup, coinInv       },
+    {kanistraBtn,         0,    Role::pickup, kanistraInv   },
+    {bankaaaaBtn,         235,  Role::use,    tarakan1Inv   },
+    {bankaaaaBtn,         1514, Role::use,    tarakan1Inv   },
+    {bankaaaaBtn,         1522, Role::use,    tarakan1Inv   },
+    {bankaaaaBtn,         264,  Role::use,    bankaInv      },
+    {bankaaaaBtn,         502,  Role::use,    bankaInv      },
     {bankaaaaBtn,         509,  Role::use,    bankasvodoiInv},
     {bankaaaaBtn,         655,  Role::use,    bankasvodoiInv},
-    {verBtn,              0,    Role::use,    verevkaInv},
-    {kanistraaBtn,        0,    Role::use,    kanistraInv},
-    {lomBtn,              0,    Role::use,    lomInv},
-    {keyBtn,              574,  Role::use,    keyInv},
-    {headBtn,             0,    Role::use,    headInv},
-    {nitkaBtn,            588,  Role::use,    nitkaInv},
-    {doskaaBtn,           0,    Role::use,    doskiInv},
-    {spreyBtn,            0,    Role::use,    bugspreyInv},
-    {VentilBtn,           0,    Role::use,    ventilInv},
-    {svistocksvistockBtn, 0,    Role::use,    svistockInv},
-    {tickettBtn,          0,    Role::use,    ticketInv},
-    {maskaBtn,            0,    Role::use,    coinInv},
+    {verBtn,              0,    Role::use,    verevkaInv    },
+    {kanistraaBtn,        0,    Role::use,    kanistraInv   },
+    {lomBtn,              0,    Role::use,    lomInv        },
+    {keyBtn,              574,  Role::use,    keyInv        },
+    {headBtn,             0,    Role::use,    headInv       },
+    {nitkaBtn,            588,  Role::use,    nitkaInv      },
+    {doskaaBtn,           0,    Role::use,    doskiInv      },
+    {spreyBtn,            0,    Role::use,    bugspreyInv   },
+    {VentilBtn,           0,    Role::use,    ventilInv     },
+    {svistocksvistockBtn, 0,    Role::use,    svistockInv   },
+    {tickettBtn,          0,    Role::use,    ticketInv     },
+    {maskaBtn,            0,    Role::use,    coinInv       },
 };
 
 int placementOf(Obj object, int frame) {
@@ -58,7 +58,8 @@ int placementOf(Obj object, int frame) {
 // A row answers for the whole placement that holds its frame.
 const RoleRow* rowOf(Obj object, int frame) {
     auto it = std::find_if(std::begin(rows), std::end(rows), [&](const RoleRow& r) {
-        return r.object == object && (r.frame == 0 || placementOf(object, r.frame) == placementOf(object, frame));
+        return r.object == object &&
+               (r.frame == 0 || placementOf(object, r.frame) == placementOf(object, frame));
     });
     return it == std::end(rows) ? nullptr : &*it;
 }
@@ -68,9 +69,12 @@ const RoleRow* rowOf(Obj object, int frame) {
 Role roleOf(Obj object, int frame) {
     if (const RoleRow* row = rowOf(object, frame)) return row->role;
     switch (packageNames.objects[static_cast<std::size_t>(object)].kind) {
-        case mirlox::ObjectKind::prop: return Role::prop;
-        case mirlox::ObjectKind::slot: return Role::slot;
-        default: return Role::navigation;
+        case mirlox::ObjectKind::prop:
+            return Role::prop;
+        case mirlox::ObjectKind::slot:
+            return Role::slot;
+        default:
+            return Role::navigation;
     }
 }
 

@@ -20,7 +20,8 @@ TEST(Ep1ContentData, EverySceneHasACaptionAndEveryItemAName) {
     EXPECT_EQ(scenes, 92 + 16);  // the play areas' scenes, and the stops of the intro and the ending
     EXPECT_TRUE(ep1::captionOf(1262).empty());
     for (std::size_t o = 0; o < content.names.objects.size(); ++o)
-        EXPECT_EQ(ep1::itemNameOf(static_cast<ep1::Obj>(o)).empty(), !isSlot(content.names, static_cast<ObjId>(o)))
+        EXPECT_EQ(ep1::itemNameOf(static_cast<ep1::Obj>(o)).empty(),
+                  !isSlot(content.names, static_cast<ObjId>(o)))
             << content.names.objects[o].name;
 }
 
@@ -35,8 +36,9 @@ TEST(Ep1ContentData, RolesAgreeWithWhatTheRulesDo) {
     };
     for (const rules::PickupRule& rule : content.pickups)
         for (const rules::Effect& e : rule.effects)
-            if (e.kind == Kind::show) expectRole(rule.button.id, content.names.objects[rule.button.id].ranges.at[0].first,
-                                                 ep1::Role::pickup, e.id);
+            if (e.kind == Kind::show)
+                expectRole(rule.button.id, content.names.objects[rule.button.id].ranges.at[0].first,
+                           ep1::Role::pickup, e.id);
     int targets = 0, pickups = 0;
     for (const rules::Area& area : content.areas)
         for (const rules::HotspotRule& rule : area.hotspots) {

@@ -12,7 +12,10 @@ TEST(Ep1Intro, TheSkipReachesTheFirstSceneWithoutTheHowTo) {
         const char* when;
         bool toFirstStop;
     };
-    for (const Case c : {Case{"as the intro starts", false}, Case{"at a dialogue stop", true}}) {
+    for (const Case c : {
+             Case{"as the intro starts", false},
+             Case{"at a dialogue stop",  true }
+    }) {
         SCOPED_TRACE(c.when);
         Ep1Run run;
         run.m.onAdded();
@@ -77,7 +80,12 @@ TEST(Ep1Cockroach, OnceReleasedItIsGoneFromEveryFrameOfItsArea) {
         int rest;
     };
     // from the junction in, from the cockroach out to the junction, to 250 and back
-    for (const Case c : {Case{210, s3_210, 235}, Case{235, s2_235, 210}, Case{235, s235, 250}, Case{250, s2_250, 235}}) {
+    for (const Case c : {
+             Case{210, s3_210, 235},
+             Case{235, s2_235, 210},
+             Case{235, s235,   250},
+             Case{250, s2_250, 235}
+    }) {
         SCOPED_TRACE("from " + std::to_string(c.from));
         Ep1Run run;
         run.start();
@@ -101,7 +109,11 @@ TEST(Ep1Jar, ItsSceneShowsTheEmptyJarSlotOnceTakenWhateverTheJarHolds) {
         const char* holds;
         ep1::Obj slot;
     };
-    for (const Case c : {Case{"nothing", bankaInv}, Case{"the cockroach", tarakan1Inv}, Case{"water", bankasvodoiInv}}) {
+    for (const Case c : {
+             Case{"nothing",       bankaInv      },
+             Case{"the cockroach", tarakan1Inv   },
+             Case{"water",         bankasvodoiInv}
+    }) {
         SCOPED_TRACE(c.holds);
         Ep1Run run;
         run.start();
@@ -120,8 +132,14 @@ TEST(Ep1Device, ItsSocketsTakeKeyHeadAndThreadInThatOrder) {
         bool key, head, thread;
         int rest;
     };
-    for (const Case c : {Case{false, false, false, 574}, Case{false, true, true, 574}, Case{true, false, false, 580},
-                         Case{true, false, true, 580}, Case{true, true, false, 588}, Case{true, true, true, 592}}) {
+    for (const Case c : {
+             Case{false, false, false, 574},
+             Case{false, true,  true,  574},
+             Case{true,  false, false, 580},
+             Case{true,  false, true,  580},
+             Case{true,  true,  false, 588},
+             Case{true,  true,  true,  592}
+    }) {
         SCOPED_TRACE(std::to_string(c.key) + std::to_string(c.head) + std::to_string(c.thread));
         Ep1Run run;
         run.start();
@@ -179,9 +197,12 @@ TEST(Ep1Pickups, EachGivesItsItemAndAllButTheBoardsMakeTheShuffle) {
     };
     const std::vector<std::string> shuffle{"shorh_snd"};
     const Case cases[] = {
-        {259, bankaBtn, banka, bankaInv, shuffle},       {262, lomBtn2, lom, lomInv, shuffle},
-        {267, keyBtn, key, keyInv, shuffle},             {269, bugspreyBtn, bugsprey, bugspreyInv, shuffle},
-        {302, doskiBtn, doski, doskiInv, {}},            {507, ventilBtn, ventil, ventilInv, shuffle},
+        {259, bankaBtn,    banka,    bankaInv,    shuffle},
+        {262, lomBtn2,     lom,      lomInv,      shuffle},
+        {267, keyBtn,      key,      keyInv,      shuffle},
+        {269, bugspreyBtn, bugsprey, bugspreyInv, shuffle},
+        {302, doskiBtn,    doski,    doskiInv,    {}     },
+        {507, ventilBtn,   ventil,   ventilInv,   shuffle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -24,7 +24,8 @@ struct Ep1Run {
     EpisodeMachine m{ep1::content(), log, audio, &stores};
 
     // The stores live in a folder of their own, or in `folder` (another play's, to resume it).
-    explicit Ep1Run(const std::filesystem::path& folder = {}) : stores(folder.empty() ? dir.path : folder, log) {}
+    explicit Ep1Run(const std::filesystem::path& folder = {})
+        : stores(folder.empty() ? dir.path : folder, log) {}
 
     // Placed on the screen and run, as the shell does it; then on to the first stop.
     void start(bool resume = false) {
@@ -51,8 +52,8 @@ struct Ep1Run {
         m.tap(static_cast<ObjId>(o));
         ASSERT_TRUE(m.settle()) << "no rest after " << name(o);
     }
-    // Stands on `scene` as if walked in from elsewhere, with the state as it is (frame 2 holds only the slots;
-    // the watcher must see it, or it would not wire the scene again).
+    // Stands on `scene` as if walked in from elsewhere, with the state as it is (frame 2 holds only the
+    // slots; the watcher must see it, or it would not wire the scene again).
     void enter(int scene) {
         m.playFrom(2);
         m.stop();
@@ -67,7 +68,9 @@ struct Ep1Run {
             if (l.starts_with("err:")) out.push_back(l);
         return out;
     }
-    int count(std::string_view call) const { return static_cast<int>(std::count(host.calls.begin(), host.calls.end(), call)); }
+    int count(std::string_view call) const {
+        return static_cast<int>(std::count(host.calls.begin(), host.calls.end(), call));
+    }
 };
 
 }  // namespace mirlox

@@ -67,9 +67,20 @@ TEST(Ep1Rules, TheSavedStateKeepsItsPositions) {
         std::variant<ep1::Flag, ep1::Obj> name;
         std::size_t index;
     };
-    const Case cases[] = {{banka, 0},     {lom1, 4},           {feed1, 19},     {verevkavzyal, 22},
-                          {rostook, 25},  {kanistraispol, 36}, {bankaInv, 37},  {tarakan1Inv, 39},
-                          {lom1Inv, 41},  {bankasvodoiInv, 47}, {kanistraInv, 51}, {ticketInv, 53}};
+    const Case cases[] = {
+        {banka,          0 },
+        {lom1,           4 },
+        {feed1,          19},
+        {verevkavzyal,   22},
+        {rostook,        25},
+        {kanistraispol,  36},
+        {bankaInv,       37},
+        {tarakan1Inv,    39},
+        {lom1Inv,        41},
+        {bankasvodoiInv, 47},
+        {kanistraInv,    51},
+        {ticketInv,      53}
+    };
     for (const Case& c : cases) {
         Ep1Run run;
         run.start();

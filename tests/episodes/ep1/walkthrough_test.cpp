@@ -1,6 +1,7 @@
 // A whole play of episode 1, from a fresh start through the intro to the end, and resuming it anywhere.
-#include "ep1_run.h"
 #include "walkthrough.h"
+
+#include "ep1_run.h"
 
 namespace mirlox {
 namespace {
@@ -32,8 +33,8 @@ TEST(Ep1Walkthrough, PlaysFromTheIntroToTheEnd) {
     EXPECT_EQ(run.count("getAchi ep1train"), 1);
     EXPECT_TRUE(run.has(kanistraispol));
     EXPECT_FALSE(run.has(kanistra));
-    EXPECT_EQ(run.m.view().held, (std::vector<std::string>{"bankaInv", "lomInv", "bugspreyInv", "svistockInv",
-                                                           "kanistraInv"}));
+    EXPECT_EQ(run.m.view().held,
+              (std::vector<std::string>{"bankaInv", "lomInv", "bugspreyInv", "svistockInv", "kanistraInv"}));
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
     auto played = run.audio.played();
     EXPECT_NE(std::find(played.begin(), played.end(), "final_snd"), played.end());
