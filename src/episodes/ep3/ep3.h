@@ -1,5 +1,9 @@
 #pragma once
-// Episode 3, package np3: its names and parameters.
+// Episode 3, package np3: its names, parameters and areas.
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "episode_runtime/facade.h"
 #include "episode_runtime/package.h"
 #include "episode_runtime/rules.h"
@@ -20,6 +24,30 @@ constexpr mirlox::PackageParams params{
     .store = "mirlox3",
     .musicFactor = 1.2,
 };
+
+// The areas, in the order the package lists them.
+mirlox::rules::Area introArea();
+mirlox::rules::Area arrivalArea();
+mirlox::rules::Area headAndPepperArea();
+mirlox::rules::Area smileyCoinRecordArea();
+mirlox::rules::Area leverAndKeyArea();
+mirlox::rules::Area boneAndPotArea();
+mirlox::rules::Area twoHeadsArea();
+mirlox::rules::Area pathsArea();
+mirlox::rules::Area frogAndButterflyArea();
+mirlox::rules::Area fireAndPotionArea();
+mirlox::rules::Area endingArea();
+
+std::span<const mirlox::rules::PickupRule> pickups();
+std::span<const mirlox::SavedName> savedArr();
+
+// What the window shows of the episode while it has no art.
+std::string_view captionOf(int scene);  // empty for a frame that is no scene
+std::string_view itemNameOf(Obj slot);  // empty for an object that is no inventory slot
+enum class Role { navigation, pickup, use, prop, slot };
+Role roleOf(Obj object, int frame);  // a button's role may differ from one placement to another
+// The slot of the item a pickup button gives or a target takes, on the placement that holds `frame`.
+std::optional<Obj> itemOf(Obj button, int frame);
 
 mirlox::PackageContent content();
 const mirlox::ModuleInfo* moduleInfo();

@@ -5,8 +5,15 @@
 namespace ep3 {
 
 mirlox::PackageContent content() {
-    // the saved-state list, the areas and the pickup handlers come with the episode's content
-    return {params, packageNames, {}, {}, {}};
+    return {
+        params,
+        packageNames,
+        savedArr(),
+        {introArea(), arrivalArea(), headAndPepperArea(), smileyCoinRecordArea(), leverAndKeyArea(),
+            boneAndPotArea(), twoHeadsArea(), pathsArea(), frogAndButterflyArea(), fireAndPotionArea(),
+            endingArea()},
+        pickups(),
+    };
 }
 
 const mirlox::ModuleInfo* moduleInfo() {

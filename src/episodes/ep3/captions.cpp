@@ -1,0 +1,219 @@
+// What the window shows while the episode has no art: a caption for every scene, a name for every item.
+#include <algorithm>
+
+#include "ep3.h"
+
+namespace ep3 {
+namespace {
+using enum Obj;
+
+struct Caption {
+    int scene;
+    std::string_view text;
+};
+
+constexpr Caption captions[] = {
+  // intro
+    {1463, "Intro: the first words"        },
+    {1477, "Intro: the second words"       },
+    {1518, "Intro: the last words"         },
+ // arrival, gloves and whistle
+    {171,  "Arrival"                       },
+    {172,  "The first crossing"            },
+    {173,  "A look down the side way"      },
+    {175,  "On the way to the gloves"      },
+    {182,  "Before the gloves"             },
+    {190,  "The gloves"                    },
+    {191,  "The junction of four ways"     },
+    {192,  "Between the junctions"         },
+    {936,  "The whistle"                   },
+    {937,  "Paper by the whistle"          },
+ // the head
+    {200,  "The way to the head"           },
+    {257,  "The head"                      },
+    {258,  "The head's mouth"              },
+    {259,  "The fire head"                 },
+    {296,  "The bone"                      },
+ // pepper
+    {230,  "The way to the pepper"         },
+    {253,  "The pepper's crossing"         },
+    {254,  "Before the pepper"             },
+    {255,  "The pepper"                    },
+    {256,  "Where the pepper was"          },
+ // ladder
+    {262,  "The way to the ladder"         },
+    {269,  "Below the ladder"              },
+    {277,  "The ladder"                    },
+ // coin
+    {260,  "The machine"                   },
+    {261,  "The machine's slot"            },
+    {291,  "The music record"              },
+ // smiley
+    {286,  "The sad face"                  },
+    {287,  "The sad face up close"         },
+    {288,  "The coin"                      },
+ // record
+    {215,  "The way to the player"         },
+    {245,  "Before the player"             },
+    {289,  "The record player"             },
+    {290,  "The record playing"            },
+    {292,  "By the record player"          },
+    {297,  "By the playing record"         },
+ // fire head and ladder use
+    {278,  "The fire head's socket"        },
+    {279,  "Past the fire head"            },
+    {281,  "The junction by the wall"      },
+    {282,  "The wall"                      },
+    {283,  "Over the wall"                 },
+    {284,  "The ladder's place"            },
+    {295,  "Beyond the wall"               },
+ // lever
+    {285,  "The smiley and the bird's head"},
+    {293,  "The lever's socket"            },
+    {294,  "A look down from the socket"   },
+    {298,  "The socket up close"           },
+    {299,  "The way round the socket"      },
+    {307,  "By the smiley"                 },
+    {318,  "The opened way"                },
+ // key
+    {326,  "The locked door"               },
+    {327,  "The lock"                      },
+    {328,  "The water head"                },
+    {333,  "Behind the door"               },
+ // bone and whistle use
+    {308,  "The way to the dog"            },
+    {309,  "The hungry dog"                },
+    {310,  "The dog with its bone"         },
+ // pot
+    {311,  "The pot"                       },
+    {332,  "The dry pot"                   },
+    {335,  "Up the ladder from the pot"    },
+    {336,  "The plug"                      },
+ // bird's head
+    {312,  "The bird's socket"             },
+    {313,  "The key"                       },
+ // lever pickup
+    {314,  "The way to the lever"          },
+    {315,  "Before the lever"              },
+    {316,  "The lever"                     },
+    {329,  "The plug in place"             },
+ // the two heads
+    {330,  "The way to the heads"          },
+    {331,  "The two sockets"               },
+    {337,  "The water head's socket"       },
+    {338,  "The water head in place"       },
+    {339,  "The fire head's socket"        },
+    {340,  "The fire head in place"        },
+    {341,  "The opened gate"               },
+    {342,  "Through the gate"              },
+    {343,  "The way into the second area"  },
+ // second area entry
+    {344,  "The second area"               },
+    {528,  "The pool"                      },
+ // paths
+    {351,  "The first fork"                },
+    {394,  "On the path"                   },
+    {395,  "The second fork"               },
+    {402,  "The third fork"                },
+    {417,  "The fourth fork"               },
+    {432,  "The end of the path"           },
+ // crowbar and jar
+    {366,  "The end of the passage"        },
+    {389,  "The way to the crowbar"        },
+    {390,  "The crowbar and the jar"       },
+ // claw
+    {391,  "The claw"                      },
+    {392,  "The claw up close"             },
+    {393,  "The shell"                     },
+ // frog
+    {381,  "The frog"                      },
+    {520,  "The frog up close"             },
+    {524,  "The sleeping frog"             },
+ // net and fuel
+    {516,  "Behind the frog"               },
+    {517,  "The light bulb"                },
+    {518,  "The net"                       },
+    {527,  "The fuel"                      },
+ // flower
+    {519,  "The flower"                    },
+    {530,  "The vial"                      },
+ // butterfly
+    {512,  "The dark lamp"                 },
+    {513,  "The butterfly"                 },
+    {514,  "The lamp's socket"             },
+    {515,  "The lamp alight"               },
+ // torch and firefly
+    {521,  "The torch"                     },
+    {522,  "Past the torch"                },
+    {523,  "The firefly"                   },
+ // fire and potion
+    {440,  "The cold cauldron"             },
+    {443,  "Into the cauldron"             },
+    {444,  "Beside the cauldron"           },
+    {445,  "The fire under the cauldron"   },
+    {525,  "The firewood"                  },
+    {531,  "The potion"                    },
+    {938,  "Behind the cauldron"           },
+    {939,  "Behind the cauldron, nearer"   },
+ // tooth
+    {457,  "The jaw"                       },
+    {497,  "The opened jaw"                },
+    {498,  "The way to the jaw"            },
+    {499,  "The tooth"                     },
+ // ending
+    {1637, "Ending: the first words"       },
+    {1704, "Ending: the second words"      },
+    {2160, "Ending: the third words"       },
+    {2176, "Ending: the last words"        },
+    {2551, "The end"                       },
+};
+
+struct ItemName {
+    Obj slot;
+    std::string_view name;
+};
+
+constexpr ItemName itemNames[] = {
+    {perchatkiInv,     "gloves"      },
+    {pepperInv,        "pepper"      },
+    {fireHeadInv,      "fire head"   },
+    {rastnlstnicaInv,  "ladder"      },
+    {smilInv,          "smiley"      },
+    {coinInv,          "coin"        },
+    {musicvinylInv,    "music record"},
+    {kostInv,          "bone"        },
+    {birdheaddInv,     "bird's head" },
+    {richagInv,        "lever"       },
+    {keyInv,           "key"         },
+    {golovavodnayaInv, "water head"  },
+    {plugInv,          "plug"        },
+    {lomInv,           "crowbar"     },
+    {bankaInv,         "jar"         },
+    {rakushkaInv,      "shell"       },
+    {sachokInv,        "net"         },
+    {babochkaInv,      "butterfly"   },
+    {sklyankaInv,      "vial"        },
+    {zubInv,           "tooth"       },
+    {toplivoInv,       "fuel"        },
+    {svetlyakInv,      "firefly"     },
+    {fakelInv,         "torch"       },
+    {lampochkaInv,     "light bulb"  },
+    {sklyankafullInv,  "full vial"   },
+    {svistockInv,      "whistle"     },
+};
+
+}  // namespace
+
+std::string_view captionOf(int scene) {
+    auto it = std::find_if(std::begin(captions), std::end(captions),
+                           [&](const Caption& c) { return c.scene == scene; });
+    return it == std::end(captions) ? std::string_view{} : it->text;
+}
+
+std::string_view itemNameOf(Obj slot) {
+    auto it = std::find_if(std::begin(itemNames), std::end(itemNames),
+                           [&](const ItemName& i) { return i.slot == slot; });
+    return it == std::end(itemNames) ? std::string_view{} : it->name;
+}
+
+}  // namespace ep3

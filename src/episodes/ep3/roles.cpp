@@ -1,0 +1,106 @@
+// What each tappable object is to the player, for the window: a way to another view, an item to pick up,
+// or a spot to use an item on; with the item's slot where there is one.
+#include <algorithm>
+
+#include "ep3.h"
+
+namespace ep3 {
+namespace {
+using enum Obj;
+
+struct RoleRow {
+    Obj object;
+    int frame;  // 0: on every frame the object lives on
+    Role role;
+    Obj item;
+};
+
+// Objects not listed here are ways to other views (the pepper and the butterfly themselves, the claw, the
+// pot and the ladder on 311 among them), or props and slots as names.def places them.
+constexpr RoleRow rows[] = {
+    {perchatkiBtn,     190, Role::pickup, perchatkiInv    },
+    {perchatkiBtn,     255, Role::use,    perchatkiInv    },
+    {pepperBtn,        258, Role::use,    pepperInv       },
+    {fireHeadBtn,      259, Role::pickup, fireHeadInv     },
+    {fireHeadBtn,      278, Role::use,    fireHeadInv     },
+    {fireHeadBtn,      339, Role::use,    fireHeadInv     },
+    {rastnlstnicaBtn,  277, Role::pickup, rastnlstnicaInv },
+    {rastnlstnicaBtn,  284, Role::use,    rastnlstnicaInv },
+    {smilBtn,          0,   Role::pickup, smilInv         },
+    {smileBtn,         0,   Role::use,    smilInv         },
+    {coinBtn,          288, Role::pickup, coinInv         },
+    {coinBtn,          261, Role::use,    coinInv         },
+    {musicvinylBtn,    0,   Role::pickup, musicvinylInv   },
+    {VinylBtn,         0,   Role::use,    musicvinylInv   },
+    {kostBtn,          296, Role::pickup, kostInv         },
+    {kostBtn,          309, Role::use,    kostInv         },
+    {birdheaddBtn,     285, Role::pickup, birdheaddInv    },
+    {birdheaddBtn,     312, Role::use,    birdheaddInv    },
+    {richagBtn,        316, Role::pickup, richagInv       },
+    {richagBtn,        298, Role::use,    richagInv       },
+    {keyBtn,           313, Role::pickup, keyInv          },
+    {keyBtn,           327, Role::use,    keyInv          },
+    {golovavodnayaBtn, 0,   Role::pickup, golovavodnayaInv},
+    {golovaVodnayaBtn, 0,   Role::use,    golovavodnayaInv},
+    {plugBtn,          336, Role::pickup, plugInv         },
+    {plugBtn,          316, Role::use,    plugInv         },
+    {svistockBtn,      936, Role::pickup, svistockInv     },
+    {svistockBtn,      309, Role::use,    svistockInv     },
+    {svistockBtn,      310, Role::use,    svistockInv     },
+    {lomBtn,           390, Role::pickup, lomInv          },
+    {lomBtn,           457, Role::use,    lomInv          },
+    {bankaBtn390,      0,   Role::pickup, bankaInv        },
+    {bankaBtn,         0,   Role::use,    bankaInv        },
+    {rakushkaBtn,      393, Role::pickup, rakushkaInv     },
+    {rakushkaBtn,      443, Role::use,    rakushkaInv     },
+    {zubBtn,           499, Role::pickup, zubInv          },
+    {zubBtn,           443, Role::use,    zubInv          },
+    {lampochkaBtn,     517, Role::pickup, lampochkaInv    },
+    {lampochkaBtn,     514, Role::use,    lampochkaInv    },
+    {sachokBtn,        518, Role::pickup, sachokInv       },
+    {sachokBtn,        513, Role::use,    sachokInv       },
+    {babochkaBtn,      518, Role::use,    babochkaInv     },
+    {faklBtn,          521, Role::pickup, fakelInv        },
+    {faklBtn,          525, Role::use,    fakelInv        },
+    {svetlyakBtn,      523, Role::pickup, svetlyakInv     },
+    {svetlyakBtn,      520, Role::use,    svetlyakInv     },
+    {toplivoBtn,       0,   Role::pickup, toplivoInv      },
+    {kanistraBtn,      0,   Role::use,    toplivoInv      },
+    {sklyankaBtn,      530, Role::pickup, sklyankaInv     },
+    {sklyankaBtn,      531, Role::use,    sklyankaInv     },
+    {sklyankaBtn,      528, Role::use,    sklyankafullInv },
+};
+
+int placementOf(Obj object, int frame) {
+    return packageNames.objects[static_cast<std::size_t>(object)].ranges.placementAt(frame);
+}
+
+// A row answers for the whole placement that holds its frame.
+const RoleRow* rowOf(Obj object, int frame) {
+    auto it = std::find_if(std::begin(rows), std::end(rows), [&](const RoleRow& r) {
+        return r.object == object &&
+               (r.frame == 0 || placementOf(object, r.frame) == placementOf(object, frame));
+    });
+    return it == std::end(rows) ? nullptr : &*it;
+}
+
+}  // namespace
+
+Role roleOf(Obj object, int frame) {
+    if (const RoleRow* row = rowOf(object, frame)) return row->role;
+    switch (packageNames.objects[static_cast<std::size_t>(object)].kind) {
+        case mirlox::ObjectKind::prop:
+            return Role::prop;
+        case mirlox::ObjectKind::slot:
+            return Role::slot;
+        default:
+            return Role::navigation;
+    }
+}
+
+std::optional<Obj> itemOf(Obj object, int frame) {
+    if (const RoleRow* row = rowOf(object, frame)) return row->item;
+    return std::nullopt;
+}
+
+}  // namespace ep3
