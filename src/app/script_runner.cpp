@@ -1,7 +1,9 @@
 #include "script_runner.h"
 
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <thread>
 
 namespace mirlox {
 
@@ -45,7 +47,17 @@ bool ScriptRunner::runLine(std::string_view line) {
 }
 
 void ScriptRunner::ticks(std::int64_t n) {
-    for (std::int64_t i = 0; i < n && !target.ended(); ++i) target.platform().tick();
+    for (std::int64_t i = 0; i < n && !target.ended(); ++i) tick();
+}
+
+// A package loads on a thread of its own, in real time. The clock waits for it, so that the load lands on the
+// next tick however long it takes and a play replays the same way.
+void ScriptRunner::tick() {
+    Platform& p = target.platform();
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (p.packages.pending() && p.queue.empty() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    p.tick();
 }
 
 bool ScriptRunner::settled() { return target.platform().idle() && target.atRest(); }
@@ -80,7 +92,7 @@ void ScriptRunner::apply(const Command& c) {
         case K::Settle: {
             std::int64_t n = 0;
             while (!settled() && n < c.a && !target.ended()) {
-                target.platform().tick();
+                tick();
                 ++n;
             }
             if (!settled() && !target.ended()) err << "error: not at rest after " << n << " ticks" << std::endl;

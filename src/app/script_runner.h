@@ -48,6 +48,7 @@ public:
 private:
     void apply(const Command& c);
     void ticks(std::int64_t n);
+    void tick();
     bool settled();
 
     RunTarget& target;

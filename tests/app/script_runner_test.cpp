@@ -1,6 +1,7 @@
 // The runner driving a small stage of its own: taps by path, time, settling, state, errors, the end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "app/script_runner.h"
@@ -111,6 +112,53 @@ TEST_F(RunnerTest, AFailureInsideTheGameIsReportedAsTheGameFailing) {
     run("tick 5\n");
     EXPECT_TRUE(runner.failed());
     EXPECT_EQ(err.str(), "error: the game failed: boom\n");
+}
+
+// A platform whose packages load from their module files, on the loader's own thread.
+struct LoadingGame : RunTarget {
+    TestPlatform tp;
+    PackageLoader fromFiles;
+    Platform plat;
+    explicit LoadingGame(const char* moduleDir)
+        : fromFiles(tp.queue, tp.log, {"np1", "np9"}, moduleDir),
+          plat(tp.log, tp.audio, tp.stores, tp.queue, fromFiles, tp.platform.services) {}
+    Platform& platform() override { return plat; }
+    void backKey() override {}
+    void focusLost() override {}
+    void focusGained() override {}
+    void quit() override {}
+    bool ended() const override { return false; }
+    bool atRest() override { return true; }
+    nlohmann::json state() override { return {}; }
+};
+
+TEST(RunnerClock, APackageLoadLandsOnTheNextTickHoweverLongItTakes) {
+    const char* bin = std::getenv("MIRLOX_BIN");
+    ASSERT_NE(bin, nullptr);
+    struct Case {
+        const char* package;
+        bool found;
+    } cases[] = {
+        {"np1", true },
+        {"np9", false},  // no such module file: the load fails, just as late
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        LoadingGame game(bin);
+        int completions = 0;
+        const ModuleInfo* info = nullptr;
+        game.fromFiles.load(c.package, [&](const ModuleInfo* loaded) {
+            ++completions;
+            info = loaded;
+        });
+        std::ostringstream out, err;
+        ScriptRunner runner(game, out, err);
+        runner.runLine("settle");
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(info != nullptr, c.found);
+        EXPECT_EQ(game.plat.clock.ticks(), 1);
+        EXPECT_EQ(err.str(), "");
+    }
 }
 
 }  // namespace

@@ -58,6 +58,26 @@ private:
     WindowFrontEnd& window;
 };
 
+// Keeps the screen saver away while the game asks the screen to stay awake.
+class ScreenAwake {
+public:
+    explicit ScreenAwake(const DesktopLifecycle& lifecycle) : lifecycle(lifecycle) {}
+    void follow() {
+        bool want = lifecycle.screenAwake();
+        if (known && want == awake) return;
+        known = true;
+        awake = want;
+        if (awake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+
+private:
+    const DesktopLifecycle& lifecycle;
+    bool known = false, awake = false;
+};
+
 }  // namespace
 
 int windowMain(const Options& options, Log& log) {
@@ -73,6 +93,7 @@ int windowMain(const Options& options, Log& log) {
         std::cerr << "mirlox: no window can be opened (" << why << "); try --headless" << std::endl;
         return 1;
     }
+    ScreenAwake screen(session.desktopLifecycle());
     if (!options.script.empty()) {
         std::ifstream in(options.script);
         if (!in) {
@@ -86,12 +107,16 @@ int windowMain(const Options& options, Log& log) {
         while (going && std::getline(in, line)) {
             window.pumpEvents();
             going = runner.runLine(line);
+            screen.follow();
             window.present();
         }
         if (runner.failed()) return 1;
         if (!going) return 0;
     }
-    window.run([&] { return session.ended(); });
+    window.run([&] {
+        screen.follow();
+        return session.ended();
+    });
     session.quit();
     return 0;
 }
