@@ -17,14 +17,19 @@ class Repairs {
   public:
     Repairs(Log& log) : log(log) {}
 
-    void text(const Value& obj, const char* key, std::string& into, const std::string& where) {
+    // True when the stored text was taken.
+    bool text(const Value& obj, const char* key, std::string& into, const std::string& where) {
         auto it = obj.find(key);
-        if (it == obj.end())
+        if (it == obj.end()) {
             missing(where + key);
-        else if (!it->is_string())
+            return false;
+        }
+        if (!it->is_string()) {
             wrong(where + key, *it, "is not a text");
-        else
-            into = it->get<std::string>();
+            return false;
+        }
+        into = it->get<std::string>();
+        return true;
     }
     void flag(const Value& obj, const char* key, bool& into, const std::string& where) {
         auto it = obj.find(key);
@@ -128,17 +133,17 @@ GameDat restoreGameDat(const Value& stored, const GameDat& defaults, Log& log) {
             continue;
         }
         fix.text(e, "name", out.name, where);
-        std::string file = out.file;
-        fix.text(e, "file", file, where);
-        if (knownPackage(file))
-            out.file = file;
-        else
-            fix.wrong(where + "file", e.at("file"), "is not an episode package");
+        std::string file;
+        if (fix.text(e, "file", file, where)) {
+            if (knownPackage(file))
+                out.file = file;
+            else
+                fix.wrong(where + "file", e.at("file"), "is not an episode package");
+        }
         fix.flag(e, "finished", out.finished, where);
         fix.flag(e, "save", out.save, where);
         fix.text(e, "customstart", out.customstart, where);
-        fix.text(e, "walk", out.walk, where);
-        if (!out.walk.empty() && !Browser::webLink(out.walk))
+        if (fix.text(e, "walk", out.walk, where) && !out.walk.empty() && !Browser::webLink(out.walk))
             log.line("savedObject: " + where + "walk " + shown(e.at("walk")) +
                      " is not a web link; it will not be opened");
     }

@@ -141,6 +141,29 @@ TEST(ProgressRecord, EachBadFieldKeepsItsDefaultWithOneLogLine) {
     }
 }
 
+// Only a stored link is judged: a default that comes from the settings file is not the store's to blame.
+TEST(ProgressRecord, AMissingOrWrongWalkFallsBackToTheShippedLinkWithOneLine) {
+    GameDat defaults = defaultGameDat({"ftp://example.org/walk1", "", "", "", ""});
+    struct Case {
+        const char* what;
+        std::function<void(Value&)> spoil;
+    } cases[] = {
+        {"walk missing",  [](Value& v) { v["episodes"][0].erase("walk"); }},
+        {"walk a number", [](Value& v) { v["episodes"][0]["walk"] = 5; }  },
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Value stored = toValue(defaults);
+        c.spoil(stored);
+        std::vector<std::string> lines;
+        Log log([&](std::string_view l) { lines.emplace_back(l); });
+        GameDat restored;
+        ASSERT_NO_THROW(restored = restoreGameDat(stored, defaults, log));
+        EXPECT_EQ(restored.episode(1).walk, "ftp://example.org/walk1");
+        EXPECT_EQ(lines.size(), 1u);
+    }
+}
+
 TEST(ProgressRecord, ABrokenStoreFileIsMovedAsideAndTheDefaultsWritten) {
     ShellRig rig;
     rig.writeStoreFile("mirloxvenda3", "{\"savedObject\": {\"sound\": 0,");

@@ -55,9 +55,9 @@ TEST(SelectionScreen, TappingACardSlidesTheRowInFourTenthsOfASecond) {
     EXPECT_EQ(rig.audio.played(), std::vector<std::string>{"sss_select"});
     auto* card1 = rig.find("lvl_mc_11/card1");
     auto* card2 = rig.find("lvl_mc_11/card2");
-    rig.seconds(0.2);
-    EXPECT_GT(card1->x, -10);
-    EXPECT_LT(card1->x, 150);
+    rig.tick(5);  // half way, on the quintic ease-out
+    EXPECT_NEAR(card1->x, 150 + (-10 - 150) * ease(Ease::QuintOut, 5.0 / 24 / 0.4), 1e-9);
+    EXPECT_NEAR(card2->scaleX, 0.8 + 0.2 * ease(Ease::QuintOut, 5.0 / 24 / 0.4), 1e-9);
     rig.seconds(0.25);
     EXPECT_DOUBLE_EQ(card1->x, -10);
     EXPECT_DOUBLE_EQ(card2->x, 150);
@@ -113,6 +113,11 @@ TEST(SelectionScreen, EpisodesOpenByTheRuleBefore) {
 TEST(SelectionScreen, BackgroundClipsTakeOpenOrClosedFrames) {
     ShellRig rig;
     openSelection(rig, {2});
+    for (int n = 1; n <= 5; ++n) {
+        auto* card = rig.shell->find("lvl_mc_11")->find("card" + std::to_string(n));
+        EXPECT_EQ(dynamic_cast<Clip*>(card->find("bg_mc"))->currentFrame(), n);  // the art of episode n
+        EXPECT_EQ(card->find("finished_mc")->visible, n == 2);
+    }
     for (int round = 0; round < 6; ++round) {
         selectionScreen(rig)->moveToCard(1 + round % 5, false);
         for (int n = 1; n <= 5; ++n) {
@@ -165,6 +170,10 @@ TEST(SelectionScreen, EveryEntryNudgesThePointerAndSoundsTheSelection) {
     rig.tick(3);  // past the hop, before the settle
     EXPECT_NEAR(pointer->x, 226, 1e-6);
     EXPECT_NEAR(pointer->y, 314, 1e-6);
+    rig.tick(4);  // the settle overshoots on its back ease-out
+    double settle = ease(Ease::BackOut, (7.0 / 24 - 0.2) / 0.2);
+    EXPECT_NEAR(pointer->x, 226 - 10 * settle, 1e-9);
+    EXPECT_NEAR(pointer->y, 314 + 18 * settle, 1e-9);
     rig.seconds(0.4);
     EXPECT_NEAR(pointer->x, 216, 1e-6);
     EXPECT_NEAR(pointer->y, 332, 1e-6);
@@ -188,11 +197,17 @@ TEST(FinishAnimation, CelebratesThenSlidesToTheNextCard) {
     EXPECT_NE(std::find(played.begin(), played.end(), "sss_complete"), played.end());
     auto* mark = rig.find("lvl_mc_11/card2/finished_mc");
     ASSERT_NE(mark, nullptr);
-    rig.seconds(1.0);
+    rig.seconds(0.5);  // both ways on the back ease-out, overshooting
+    EXPECT_NEAR(mark->scaleX, 1 + ease(Ease::BackOut, 0.5), 1e-9);
+    EXPECT_NEAR(mark->scaleY, 1 + ease(Ease::BackOut, 0.5), 1e-9);
+    rig.seconds(0.5);
     EXPECT_NEAR(mark->scaleX, 2, 1e-6);
     EXPECT_EQ(rig.shell->gameDat.selectedEpisode, 2);
     rig.audio.clear();
-    rig.seconds(0.5);
+    rig.seconds(0.25);
+    EXPECT_NEAR(mark->scaleX, 2 - ease(Ease::BackOut, 0.5), 1e-9);
+    EXPECT_EQ(rig.shell->gameDat.selectedEpisode, 2);
+    rig.seconds(0.25);
     EXPECT_NEAR(mark->scaleX, 1, 1e-6);
     EXPECT_EQ(rig.shell->gameDat.selectedEpisode, 3);
     EXPECT_EQ(rig.audio.played(), std::vector<std::string>{"sss_select"});
