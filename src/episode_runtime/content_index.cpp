@@ -1,5 +1,7 @@
 #include "content_index.h"
 
+#include <algorithm>
+
 namespace mirlox {
 
 namespace {
@@ -15,6 +17,7 @@ ContentIndex::ContentIndex(const PackageContent& content) {
     wiringAt.resize(static_cast<std::size_t>(last) + 1);
     nameCase.assign(names.objects.size(), nullptr);
     pickupOf.assign(names.objects.size(), nullptr);
+    pickupsOf.resize(names.objects.size());
 
     for (std::size_t i = 0; i < names.objects.size(); ++i) {
         const ObjectInfo& o = names.objects[i];
@@ -69,12 +72,22 @@ ContentIndex::ContentIndex(const PackageContent& content) {
         }
     }
     for (const rules::PickupRule& rule : content.pickups) {
-        auto& slot = pickupOf[rule.button.id];
-        if (slot)
+        // a button may have one handler on each of its placements, or one for all of them
+        const Ranges& ranges = names.objects[rule.button.id].ranges;
+        auto& others = pickupsOf[rule.button.id];
+        bool clash = std::any_of(others.begin(), others.end(), [&](const rules::PickupRule* o) {
+            return o->frame == 0 || rule.frame == 0 ||
+                   ranges.placementAt(o->frame) == ranges.placementAt(rule.frame);
+        });
+        if (clash) {
             problems.push_back(std::string("a second pickup handler for ") +
                                std::string(names.objects[rule.button.id].name));
-        else
-            slot = &rule;
+            continue;
+        }
+        if (rule.frame != 0 && !ranges.contains(rule.frame))
+            problems.push_back(std::string(rule.handler) + " is for a frame its button is not on");
+        others.push_back(&rule);
+        if (!pickupOf[rule.button.id]) pickupOf[rule.button.id] = &rule;
     }
 }
 

@@ -28,6 +28,7 @@ struct DepthGuard {
 EpisodeMachine::EpisodeMachine(PackageContent content, Log& log, Audio& audio, Stores* stores)
     : package(std::move(content)), tables(package), log(log), audio(audio), stores(stores) {
     state.flags.assign(package.names.flags.size(), false);
+    state.counters.assign(package.names.counters.size(), 0);
     state.objects.resize(package.names.objects.size());
     state.clipFrames.assign(package.nestedClips.size(), 0);
     state.playing = true;
@@ -212,6 +213,9 @@ void EpisodeMachine::runEffects(rules::Effects effects) {
                 break;
             case Kind::attach:
                 attachPickup(e.id);
+                break;
+            case Kind::ignoreTaps:
+                live(e.id).tapsIgnored = true;
                 break;
             case Kind::call: {
                 EpisodeFacade facade(*this);

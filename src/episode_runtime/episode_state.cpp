@@ -15,8 +15,9 @@ std::size_t hashOf(const EpisodeState& s) {
     mix(static_cast<std::size_t>(s.soundVolume) << 16 ^ static_cast<std::size_t>(s.musicVolume) << 8 ^
         static_cast<std::size_t>(s.ownerLevel));
     mix(std::hash<std::vector<bool>>{}(s.flags));
+    for (int c : s.counters) mix(static_cast<std::size_t>(c));
     for (const ObjectState& o : s.objects)
-        mix(static_cast<std::size_t>(o.live | o.visible << 1 | o.overClear << 2) ^
+        mix(static_cast<std::size_t>(o.live | o.visible << 1 | o.overClear << 2 | o.tapsIgnored << 7) ^
             static_cast<std::size_t>(static_cast<std::uint8_t>(o.placement)) << 3);
     for (const Attachment& a : s.attached) mix(static_cast<std::size_t>(a.object) << 1 | a.pickup);
     for (int f : s.clipFrames) mix(static_cast<std::size_t>(f));

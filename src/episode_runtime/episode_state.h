@@ -14,6 +14,7 @@ struct ObjectState {
     bool visible = false;
     bool overClear = false;      // wiring made the over look fully transparent
     std::int8_t placement = -1;  // which of the object's ranges it lives in
+    bool tapsIgnored = false;    // it and everything inside it let taps through
     friend bool operator==(const ObjectState&, const ObjectState&) = default;
 };
 
@@ -37,6 +38,7 @@ struct EpisodeState {
     int musicVolume = 0;
     int ownerLevel = 1;                // the level of the timeline's own sounds
     std::vector<bool> flags;           // by Flag
+    std::vector<int> counters;         // by Counter
     std::vector<ObjectState> objects;  // by Obj
     std::vector<Attachment> attached;  // in the order the handlers were attached
     std::vector<int> clipFrames;  // by nested clip: the frame it shows; 0 while it is not on the timeline

@@ -4,30 +4,48 @@ namespace mirlox {
 
 namespace {
 
+// What the art would show of an object of that kind.
+const char* kindRole(ObjectKind kind) {
+    switch (kind) {
+        case ObjectKind::prop: return "prop";
+        case ObjectKind::slot: return "item";
+        default: return "hotspot";
+    }
+}
+
 std::shared_ptr<DisplayObject> makeShape(const ObjectInfo& info) {
     std::shared_ptr<DisplayObject> shape;
     switch (info.kind) {
         case ObjectKind::hotspot: {
             auto button = std::make_shared<StateButton>(std::string(info.name));
             button->up.alpha = 0;  // the art's invisible tap area
-            button->role = "hotspot";
             shape = button;
             break;
         }
         case ObjectKind::button:
             shape = std::make_shared<StateButton>(std::string(info.name));
-            shape->role = "hotspot";
             break;
         case ObjectKind::prop:
-            shape = std::make_shared<DisplayObject>(std::string(info.name));
-            shape->role = "prop";
-            break;
         case ObjectKind::slot:
             shape = std::make_shared<DisplayObject>(std::string(info.name));
-            shape->role = "item";
             break;
     }
+    shape->role = kindRole(info.kind);
     return shape;
+}
+
+// A part of the scene around the episode's objects: drawn, never tapped.
+std::shared_ptr<DisplayObject> scenePart(std::string name, std::string role) {
+    auto part = std::make_shared<DisplayObject>(std::move(name));
+    part->role = std::move(role);
+    part->tapsIgnored = true;
+    return part;
+}
+
+void place(DisplayObject& object, const Rect& box) {
+    object.x = box.x;
+    object.y = box.y;
+    object.bounds = {0, 0, box.w, box.h};
 }
 
 }  // namespace
@@ -36,6 +54,11 @@ EpisodeTimeline::EpisodeTimeline(PackageContent content, Platform& platform)
     : m(std::move(content), platform.log, platform.audio, &platform.stores),
       clip(std::make_shared<Clip>(std::string(m.content().params.name), m.content().names.lastFrame)),
       shapes(m.content().names.objects.size()),
+      look(m.content()),
+      backdrop(scenePart("scene_backdrop", "backdrop")),
+      strip(scenePart("inventory_strip", "panel")),
+      caption(scenePart("scene_caption", "caption")),
+      progress(scenePart("scene_progress", "indicator")),
       tickKey("episode:" + std::string(m.content().params.name)) {
     clip->stopAt(1);  // the clip only shows the value's frame; it never plays by itself
     clip->added.add("episode", [this] {
@@ -48,19 +71,20 @@ EpisodeTimeline::EpisodeTimeline(PackageContent content, Platform& platform)
         m.onRemoved();
         mirror();
     });
-    clip->tapped.add("episode", [this](DisplayObject& target) { onTapped(target); });
     mirror();
 }
 
 EpisodeTimeline::~EpisodeTimeline() {
     clip->added.remove("episode");
     clip->removed.remove("episode");
-    clip->tapped.remove("episode");
+    for (auto& shape : shapes)
+        if (shape) shape->tapped.remove("episode");  // the clip may outlive the timeline on someone's stage
     stopTicks();
 }
 
 void EpisodeTimeline::run(Host& host, const std::string& customstart) {
     m.run(host, customstart);
+    runStarts = true;
     mirror();
 }
 
@@ -82,14 +106,10 @@ void EpisodeTimeline::stopTicks() {
     tickingOn = nullptr;
 }
 
-void EpisodeTimeline::onTapped(DisplayObject& target) {
-    DisplayObject* object = &target;
-    while (object && object->parent() != clip.get()) object = object->parent();
-    if (!object) return;
-    if (auto id = m.objectNamed(object->name)) {
-        m.tap(*id);
-        mirror();
-    }
+void EpisodeTimeline::onTapped(ObjId object) {
+    m.tap(object);
+    runStarts = true;
+    mirror();
 }
 
 void EpisodeTimeline::mirror() {
@@ -97,26 +117,72 @@ void EpisodeTimeline::mirror() {
     clip->visible = s.shown;
     if (s.frame >= 1 && s.frame != clip->currentFrame()) clip->stopAt(s.frame);
 
-    std::vector<DisplayObject*> wanted;
+    std::vector<DisplayObject*> wanted{backdrop.get(), strip.get()};
     for (std::size_t i = 0; i < s.objects.size(); ++i) {
         if (!s.objects[i].live) continue;
         if (!shapes[i]) shapes[i] = makeShape(m.content().names.objects[i]);
         wanted.push_back(shapes[i].get());
     }
+    wanted.push_back(caption.get());
+    wanted.push_back(progress.get());
     const auto& kids = clip->children();
     bool same = kids.size() == wanted.size();
     for (std::size_t i = 0; same && i < kids.size(); ++i) same = kids[i].get() == wanted[i];
     if (!same) {
         clip->removeChildren();
+        clip->addChild(backdrop);
+        clip->addChild(strip);
         for (std::size_t i = 0; i < s.objects.size(); ++i)
             if (s.objects[i].live) clip->addChild(shapes[i]);
+        clip->addChild(caption);
+        clip->addChild(progress);
     }
+    std::vector<bool> wired(s.objects.size());
+    for (const Attachment& a : s.attached) wired[a.object] = true;
     for (std::size_t i = 0; i < s.objects.size(); ++i) {
         if (!s.objects[i].live) continue;
         shapes[i]->visible = s.objects[i].visible;
         if (auto* button = dynamic_cast<StateButton*>(shapes[i].get()))
             button->over.alpha = s.objects[i].overClear ? 0 : 1;
+        if (!wired[i])
+            shapes[i]->tapped.remove("episode");
+        else
+            shapes[i]->tapped.add("episode", [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
     }
+    applyLook();
+}
+
+// Where and how each live object is drawn, and the scene around them.
+void EpisodeTimeline::applyLook() {
+    const EpisodeState& s = m.state;
+    if (!s.playing) {
+        runStarts = true;
+    } else if (runStarts) {
+        playStart = s.frame;
+        runStarts = false;
+    }
+    const SceneLayout& layout = look.of(m, playStart);
+    for (std::size_t i = 0; i < s.objects.size(); ++i) {
+        if (!s.objects[i].live) continue;
+        DisplayObject& shape = *shapes[i];
+        const ObjectLook& o = layout.objects[i];
+        shape.alpha = o.drawn ? 1 : 0;  // an invisible tap area that nobody listens to stays invisible
+        place(shape, o.drawn ? o.box : Rect{});
+        shape.role = o.drawn ? o.role : kindRole(m.content().names.objects[i].kind);
+        shape.caption = o.caption;
+    }
+    bool scene = layout.shown;
+    backdrop->visible = strip->visible = scene;
+    place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
+    backdrop->caption = layout.area;
+    place(*strip, layout.stripBox);
+    strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
+    caption->visible = scene && !layout.moving;
+    caption->caption = layout.caption;
+    place(*caption, layout.captionBox);
+    progress->visible = scene && layout.moving;
+    progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
+    place(*progress, layout.progressBox);
 }
 
 }  // namespace mirlox

@@ -12,14 +12,17 @@
 // The Clip that timeline() returns is a projection of the value: a stopped clip standing on the value's frame
 // whose children are the live named objects (state buttons for hotspots), mirrored after every tick, tap and
 // host call. Placement of that clip drives onAdded/onRemoved, the stage's tick drives the machine while it is
-// on the screen (off the screen the timeline does not play), and a tap on one of its children reaches the
-// object's handlers. Tools and tests that want no display work on EpisodeMachine and copies of its state.
+// on the screen (off the screen the timeline does not play), and a tap on a wired child reaches the object's
+// handlers. Without art the objects are laid out by SceneLook (scene_look.h), with the scene's backdrop,
+// caption, inventory strip and progress line around them. Tools and tests that want no display work on
+// EpisodeMachine and copies of its state.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "episode_machine.h"
 #include "host.h"
+#include "scene_look.h"
 #include "platform/platform.h"
 
 namespace mirlox {
@@ -43,11 +46,16 @@ class EpisodeTimeline : public Episode {
   private:
     void startTicks();
     void stopTicks();
-    void onTapped(DisplayObject& target);
+    void onTapped(ObjId object);
+    void applyLook();
 
     EpisodeMachine m;
     std::shared_ptr<Clip> clip;
     std::vector<std::shared_ptr<DisplayObject>> shapes;  // by object, made on first need
+    SceneLook look;
+    std::shared_ptr<DisplayObject> backdrop, strip, caption, progress;  // the scene around its objects
+    int playStart = 0;        // the frame the timeline's current run started from
+    bool runStarts = true;    // the next run of the timeline starts anew (after a tap or a host call)
     Stage* tickingOn = nullptr;
     std::string tickKey;
 };

@@ -23,6 +23,16 @@ class EpisodeFacade {
         m.setFlag(static_cast<FlagId>(f), false);
     }
 
+    // A counter of the rules (a tap count on one visit): a whole number that no store holds.
+    template <CounterName C>
+    int count(C c) const {
+        return m.state.counters[static_cast<CounterId>(c)];
+    }
+    template <CounterName C>
+    void setCount(C c, int value) {
+        m.state.counters[static_cast<CounterId>(c)] = value;
+    }
+
     template <ObjectName O>
     bool exists(O o) const {
         return m.exists(static_cast<ObjId>(o));

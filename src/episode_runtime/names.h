@@ -12,6 +12,7 @@ namespace mirlox {
 
 using ObjId = std::uint16_t;
 using FlagId = std::uint16_t;
+using CounterId = std::uint16_t;
 
 // What the art places: the kind decides how the object looks and what wiring does to it.
 enum class ObjectKind : std::uint8_t {
@@ -63,12 +64,14 @@ struct PackageNames {
     std::span<const ObjectInfo> objects;
     std::span<const std::string_view> flags;
     int lastFrame = 1;
+    std::span<const std::string_view> counters = {};  // whole numbers the rules keep; never saved
 };
 
 // The enums of a package are told apart from other enums by the tag functions that declare_names.inc
 // declares beside them (found by argument-dependent lookup).
 struct ObjectNameTag {};
 struct FlagNameTag {};
+struct CounterNameTag {};
 
 template <class E>
 concept ObjectName = std::is_enum_v<E> && requires(E e) {
@@ -77,6 +80,10 @@ concept ObjectName = std::is_enum_v<E> && requires(E e) {
 template <class E>
 concept FlagName = std::is_enum_v<E> && requires(E e) {
     { mirloxNameKind(e) } -> std::same_as<FlagNameTag>;
+};
+template <class E>
+concept CounterName = std::is_enum_v<E> && requires(E e) {
+    { mirloxNameKind(e) } -> std::same_as<CounterNameTag>;
 };
 
 // An object of any package, as the runtime's tables hold it.

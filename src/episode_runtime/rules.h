@@ -32,7 +32,7 @@ namespace rules {
 using Fn = void (*)(EpisodeFacade&);
 
 struct Effect {
-    enum class Kind : std::uint8_t { show, hide, set, clear, cue, achieve, attach, call };
+    enum class Kind : std::uint8_t { show, hide, set, clear, cue, achieve, attach, call, ignoreTaps };
     Kind kind = Kind::call;
     std::uint16_t id = 0;       // the object, flag or cue
     const char* key = nullptr;  // achieve: the achievement key
@@ -70,6 +70,11 @@ constexpr Effect attach(O o) {
 }
 // Anything conditional: a named function above the table, or a one-line lambda in the row.
 constexpr Effect call(Fn fn) { return {Effect::Kind::call, 0, nullptr, fn}; }
+// The object and everything inside it ignore taps from then on, until it is made afresh.
+template <ObjectName O>
+constexpr Effect ignoreTaps(O o) {
+    return {Effect::Kind::ignoreTaps, static_cast<std::uint16_t>(o)};
+}
 
 using Effects = std::initializer_list<Effect>;
 
@@ -111,6 +116,7 @@ struct PickupRule {
     const char* handler;  // the handler's name, for the log ("onbankaBtn")
     ObjRef button;
     Effects effects;
+    int frame = 0;  // 0: wherever the button lives; else only on the placement that holds this frame
 };
 
 // A clip with a timeline of its own, placed on the episode's frames: it shows its own frame 1 when it is made
@@ -190,15 +196,28 @@ constexpr bool frameDigits(std::string_view text, int& frame) {
     return true;
 }
 
-// Some object other than `owner` (or `owner` on another frame than `frame`) whose name followed by a frame
-// it lives on spells `key`.
-constexpr bool otherSpells(const PackageNames& names, std::string_view key, int owner, int frame) {
+// Whether object `o` may take a tap on `frame`: a hotspot or button that lives there, or a prop or slot that
+// one of `rows` wires there (props and slots are not tappable otherwise).
+constexpr bool mayTakeTap(const PackageNames& names, std::size_t o, int frame,
+                          std::span<const HotspotRule> rows) {
+    const ObjectInfo& info = names.objects[o];
+    if (!info.ranges.contains(frame)) return false;
+    if (info.kind == ObjectKind::hotspot || info.kind == ObjectKind::button) return true;
+    for (const auto& r : rows)
+        if (r.hotspot.id == o && r.frame == frame) return true;
+    return false;
+}
+
+// Some object other than `owner` (or `owner` on another frame than `frame`) that may take a tap on a frame
+// and whose name followed by that frame spells `key`.
+constexpr bool otherSpells(const PackageNames& names, std::string_view key, int owner, int frame,
+                           std::span<const HotspotRule> rows = {}) {
     for (std::size_t cut = 1; cut < key.size(); ++cut) {
         int at = 0;
         if (!frameDigits(key.substr(cut), at)) continue;
         std::string_view prefix = key.substr(0, cut);
         for (std::size_t o = 0; o < names.objects.size(); ++o)
-            if (names.objects[o].name == prefix && names.objects[o].ranges.contains(at) &&
+            if (names.objects[o].name == prefix && mayTakeTap(names, o, at, rows) &&
                 !(static_cast<int>(o) == owner && at == frame))
                 return true;
     }
@@ -217,7 +236,7 @@ constexpr bool oneCaseEachClick(const PackageNames& names, std::span<const Hotsp
             if (a.key == Key::byName && !sameCase(a, b)) return false;
         }
         std::string_view name = names.objects[a.hotspot.id].name;
-        if (a.key == Key::byName && otherSpells(names, name, -1, 0)) return false;
+        if (a.key == Key::byName && otherSpells(names, name, -1, 0, rows)) return false;
         if (a.key == Key::byFrame) {
             // the key as text: name followed by the frame's digits
             char buffer[96] = {};
@@ -230,7 +249,7 @@ constexpr bool oneCaseEachClick(const PackageNames& names, std::span<const Hotsp
                 digits[d++] = static_cast<char>('0' + f % 10);
             while (d > 0 && n < sizeof buffer) buffer[n++] = digits[--d];
             std::string_view key(buffer, n);
-            if (otherSpells(names, key, a.hotspot.id, a.frame)) return false;
+            if (otherSpells(names, key, a.hotspot.id, a.frame, rows)) return false;
             for (const auto& o : names.objects)
                 if (o.name == key) return false;  // a tap on that object would answer this key too
         }

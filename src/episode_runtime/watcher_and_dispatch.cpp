@@ -37,7 +37,7 @@ std::optional<std::string> EpisodeMachine::doFrame(int frame) {
 void EpisodeMachine::tap(ObjId object) {
     if (object >= state.objects.size()) return;
     const ObjectState& o = state.objects[object];
-    if (!state.shown || !o.live || !o.visible) return;
+    if (!state.shown || !o.live || !o.visible || o.tapsIgnored) return;
     std::vector<Attachment> handlers;  // taken first: a handler may attach or detach others
     for (const Attachment& a : state.attached)
         if (a.object == object) handlers.push_back(a);
@@ -70,7 +70,7 @@ void EpisodeMachine::runCase(const rules::HotspotRule& rule) {
 
 void EpisodeMachine::attachPickup(ObjId object) {
     live(object);
-    if (!tables.pickupOf[object])
+    if (!tables.pickupAt(package.names, object, state.frame))
         throw RuleFailure("no pickup handler for " + std::string(objectName(object)));
     bool attached = std::any_of(state.attached.begin(), state.attached.end(),
                                 [&](const Attachment& a) { return a.object == object && a.pickup; });
@@ -78,7 +78,7 @@ void EpisodeMachine::attachPickup(ObjId object) {
 }
 
 void EpisodeMachine::runPickup(ObjId object) {
-    const rules::PickupRule* rule = tables.pickupOf[object];
+    const rules::PickupRule* rule = tables.pickupAt(package.names, object, state.frame);
     if (!rule) return;
     try {
         runEffects(rule->effects);

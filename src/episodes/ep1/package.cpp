@@ -12,7 +12,8 @@ mirlox::PackageContent content() {
         {introArea(), startingArea(), cockroachArea(), canisterArea(), beyondTheRopeArea(), sproutArea(),
             guardianAndFireArea(), endingArea()},
         pickups(),
-        nestedClips()
+        nestedClips(),
+        mirlox::lookFrom<&captionOf, &itemNameOf, &roleOf, &itemOf>()
     };
 }
 

@@ -5,8 +5,13 @@
 namespace ep2 {
 
 mirlox::PackageContent content() {
-    // the saved-state list, the areas and the pickup handlers come with the episode's content
-    return {params, packageNames, {}, {}, {}};
+    return {
+        params,
+        packageNames,
+        savedArr(),
+        {introArea(), startingArea(), treeArea(), corridorArea(), generatorArea(), ticketArea(), cartArea()},
+        pickups(),
+    };
 }
 
 const mirlox::ModuleInfo* moduleInfo() {

@@ -5,8 +5,20 @@
 namespace ep45 {
 
 mirlox::PackageContent content() {
-    // the saved-state list, the areas and the pickup handlers come with the episode's content
-    return {params, packageNames, {}, {}, {}};
+    return {
+        params,
+        packageNames,
+        savedArr(),
+        {ep4IntroArea(), firstRingArea(), secondRingArea(), birdPlaceArea(),
+            remoteDeviceArea(), axeAndKeyArea(), balloonAndShovelArea(), axeUseArea(),
+            campfireAndHandsArea(), roomsOff93Area(), ep4EndingArea(), ringArea(),
+            stickPlaceArea(), starPlacesArea(), basinPlacesArea(), iceHeadPathArea(),
+            honeyPathArea(), doorArea(), sleeperPathArea(), manWithTheHatArea(),
+            ep5EndingArea()},
+        pickups(),
+        nestedClips(),
+        mirlox::lookFrom<&captionOf, &itemNameOf, &roleOf, &itemOf>()
+    };
 }
 
 const mirlox::ModuleInfo* moduleInfo() {

@@ -113,7 +113,7 @@ void DelayedCalls::update() {
         if (c.due <= now + kSlack) due.emplace_back(c.due, c.id);
     std::sort(due.begin(), due.end());
     for (auto& [when, id] : due) {
-        auto it = std::find_if(calls.begin(), calls.end(), [id](const Call& c) { return c.id == id; });
+        auto it = std::find_if(calls.begin(), calls.end(), [id = id](const Call& c) { return c.id == id; });
         if (it == calls.end()) continue;
         auto fn = std::move(it->fn);
         calls.erase(it);

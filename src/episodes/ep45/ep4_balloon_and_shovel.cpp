@@ -1,0 +1,66 @@
+// Episode 4: the balloon, the shovel and the headlights off 13, once the winding key is used.
+#include "ep45.h"
+
+namespace ep45 {
+namespace {
+using namespace mirlox::rules;
+using enum Obj;
+using enum Flag;
+using enum mirlox::Cue;
+
+//   frame  on entry   then
+constexpr SceneRule scenes[] = {
+    {116, {call(hideIf<topor, toporBtn>)},          stops},
+    {118, {},                                       stops},
+    {119, {},                                       stops},
+    {120, {call(showIfHeld<lopataBtn, lopataInv>)}, stops},
+    {121,
+     {call(hideIf<sharikgolova, sharikboxBtn>), call(hideIf<sharikgolova, boxwithbaloon>),
+      call(showIf<sharikgolova, boxonground>)},
+     stops                                               },
+    {122, {call(offer<sharikgolova, baloonBtn>)},   stops},
+    {193, {call(showIfHeld<fariBtn, fariInv>)},     stops},
+    {617, {call(showIfHeld<fariBtn, fariInv>)},     stops},
+};
+static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
+static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
+static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
+
+//   frame  hotspot  key  effects, in order  then
+constexpr HotspotRule hotspots[] = {
+    {116, s116,         byName,  {},                                                             playFrom(13) },
+    {116, s2_116,       byName,  {call(branch<lopataUsed, 119, 118>)},                           stays        },
+    {116, toporBtn,     byFrame, {},                                                             playFrom(126)},
+    {118, s118,         byName,  {},                                                             playFrom(116)},
+    {118, s2_118,       byName,  {},                                                             playFrom(120)},
+    {118, s3_118,       byName,  {},                                                             playFrom(121)},
+    {120,
+     lopataBtn,         byFrame,
+     {set(lopataUsed), hide(lopataInv), hide(lopataBtn), cue(shorhsound)},
+     playFrom(119)                                                                                            },
+    {120, s120,         byName,  {},                                                             playFrom(118)},
+    {121, s121,         byName,  {call(branch<lopataUsed, 119, 118>)},                           stays        },
+    {121, sharikboxBtn, byFrame, {},                                                             playFrom(122)},
+    {122, s122,         byName,  {},                                                             playFrom(121)},
+    {119, s119,         byName,  {},                                                             playFrom(116)},
+    {119, s2_119,       byName,  {},                                                             playFrom(193)},
+    {193,
+     fariBtn,           byFrame,
+     {set(fariUsed), hide(fariInv), hide(fariBtn), show(fariglazaBtn), cue(shorhsound)},
+     playFrom(898)                                                                                            },
+    {193, s193,         byName,  {},                                                             playFrom(119)},
+    {193, s2_193,       byName,  {},                                                             playFrom(617)},
+    {617, fariBtn,      byFrame, {set(fariUsed), hide(fariInv), hide(fariBtn), cue(shorhsound)}, playFrom(898)},
+    {617, s617,         byName,  {},                                                             playFrom(193)},
+};
+static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
+static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
+static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");
+
+}  // namespace
+
+mirlox::rules::Area balloonAndShovelArea() {
+    return {"episode 4: balloon and shovel places", scenes, hotspots};
+}
+
+}  // namespace ep45
