@@ -11,6 +11,8 @@ mirlox::PackageContent content() {
         savedArr(),
         {introArea(), startingArea(), treeArea(), corridorArea(), generatorArea(), ticketArea(), cartArea()},
         pickups(),
+        {},
+        mirlox::lookFrom<&captionOf, &itemNameOf, &roleOf, &itemOf>()
     };
 }
 

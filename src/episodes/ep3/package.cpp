@@ -13,6 +13,8 @@ mirlox::PackageContent content() {
             boneAndPotArea(), twoHeadsArea(), pathsArea(), frogAndButterflyArea(), fireAndPotionArea(),
             endingArea()},
         pickups(),
+        {},
+        mirlox::lookFrom<&captionOf, &itemNameOf, &roleOf, &itemOf>()
     };
 }
 
