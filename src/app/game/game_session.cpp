@@ -40,7 +40,7 @@ GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser
     : log(log),
       dataDir(chosenDataDir(options, log)),
       stores(dataDir, log),
-      packages(queue, log, {"np1", "np2", "np3", "np4"}, executableDir()),
+      packages(queue, log, {"np1", "np2", "np3", "np4"}, packageDir()),
       lifecycle(options.deviceArch) {
     ShellSettings settings = loadSettings(shippedSettingsFile(), playerSettingsFile(), log);
     MeasurementSettings measurement;

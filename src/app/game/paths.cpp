@@ -26,6 +26,14 @@ std::filesystem::path executableDir() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
+std::filesystem::path packageDir() {
+    auto beside = executableDir();
+    std::error_code ec;
+    if (std::filesystem::exists(beside / "np1.so", ec)) return beside;
+    auto installed = beside.parent_path() / "lib" / "mirlox";
+    return std::filesystem::exists(installed / "np1.so", ec) ? installed : beside;
+}
+
 std::filesystem::path defaultDataDir() { return xdg("XDG_DATA_HOME", ".local/share") / "mirlox"; }
 
 std::filesystem::path playerSettingsFile() { return xdg("XDG_CONFIG_HOME", ".config") / "mirlox" / "settings.json"; }

@@ -6,6 +6,8 @@
 namespace mirlox {
 
 std::filesystem::path executableDir();
+// Where the episode packages are: beside the executable in a build folder, lib/mirlox when installed.
+std::filesystem::path packageDir();
 // $XDG_DATA_HOME/mirlox, or ~/.local/share/mirlox.
 std::filesystem::path defaultDataDir();
 // $XDG_CONFIG_HOME/mirlox/settings.json, or ~/.config/mirlox/settings.json.
