@@ -52,8 +52,12 @@ void Renderer::fill(const Rect& r, Colour c, double alpha) {
     SDL_RenderFillRectF(target, &f);
 }
 
-void Renderer::fillRounded(const Rect& r, double radius, Colour c, double alpha) {
-    if (alpha <= 0 || r.empty()) return;
+void Renderer::fillRounded(const Rect& box, double radius, Colour c, double alpha) {
+    if (alpha <= 0 || box.empty()) return;
+    // on whole pixels: rows that start and end between pixels leave seams once the renderer rounds them
+    double x0 = std::round(box.x), y0 = std::round(box.y);
+    Rect r{x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
+    if (r.empty()) return;
     radius = std::clamp(std::floor(radius), 0.0, std::floor(std::min(r.w, r.h) / 2));
     // one row at a time through the rounded bands and one block between them: no two pieces overlap, so a
     // see-through plate is even, and the software renderer fills rows far faster than it draws triangles

@@ -1,4 +1,4 @@
-// The about screen: a few words about the game and the maker's web site.
+// The about screen: a few words about the game, its credits and the maker's web site.
 #include "game_shell.h"
 #include "screens.h"
 #include "ui.h"
@@ -7,19 +7,29 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     auto screen = group("about_mc_33");
-    auto back = button("back_btn", {16 - shell.movedX, 16, 60, 44}, "Back");  // anchored to the left edge
+    auto back = button("back_btn", {16 - shell.movedX, 12, 64, 36}, "Back");  // anchored to the left edge
     onTap(*back, [&shell] {
         shell.playSound("click");
         shell.changeWindow("mm");
     });
-    auto site = button("btn_mc", {175, 290, 200, 50}, "Our web site");
+    auto site = button("btn_mc", {175, 256, 200, 40}, "Our web site");
     onTap(*site, [&shell] {
         shell.playSound("click");
         shell.openLink(shell.settings.site);
     });
-    screen->addChild(text("about_txt", {75, 80, 400, 170},
-                          "Mirlox: a point-and-click adventure in five episodes. Look around, pick things up "
-                          "and find where they belong."));
+    auto title = text("title_txt", {75, 50, 400, 40}, "Mirlox");
+    title->role = "title";
+    auto heading =
+        text("about_title_txt", {75, 100, 400, 20}, "A point-and-click adventure in five episodes");
+    heading->role = "caption";
+    screen->addChild(title);
+    screen->addChild(heading);
+    screen->addChild(text("about_txt", {95, 140, 360, 140},
+                          "Look around, pick things up and find where they belong.\n\n"
+                          "Story, puzzles and code: the Mirlox team\n"
+                          "Pictures and sounds: drawn and made by the game itself\n"
+                          "Type: DejaVu Sans\n"
+                          "Built with SDL2, SDL2_ttf and nlohmann/json"));
     screen->addChild(back);
     screen->addChild(site);
     return screen;

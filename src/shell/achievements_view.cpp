@@ -36,19 +36,21 @@ std::string title(std::string_view key) {
 std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
     auto view = group("achimc");
     std::weak_ptr<DisplayObject> self = view;
-    view->addChild(panel("bg_mc", {-180, 20, 360, 370}));
-    view->addChild(text("title_txt", {-150, 26, 260, 24}, "Achievements"));
+    view->addChild(panel("bg_mc", {-160, 20, 320, 314}));
+    auto heading = text("title_txt", {-80, 30, 160, 24}, "Achievements");
+    heading->role = "caption";
+    view->addChild(heading);
     auto earned = shell.services.earned();
-    double y = 54;
+    double y = 58;
     for (auto key : achievementKeys) {
         bool got = earned.count(std::string(key)) > 0;
-        auto row = text(std::string(key), {-150, y, 300, 20}, (got ? "[x] " : "[ ] ") + title(key));
+        auto row = text(std::string(key), {-120, y, 240, 18}, (got ? "\u2713 " : "\u2022 ") + title(key));
         row->role = "achievement";
         row->caption = got ? "earned" : "not earned";
         view->addChild(row);
-        y += 22;
+        y += 18;
     }
-    auto closeBtn = button("close_btn", {142, 24, 32, 32}, "Close");
+    auto closeBtn = button("close_btn", {92, 26, 60, 28}, "Close");
     onTap(*closeBtn, [&shell, self] {
         shell.playSound("click");
         if (auto o = self.lock()) removeFromParent(*o);

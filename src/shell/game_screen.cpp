@@ -7,7 +7,9 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeGameScreen(GameShell&) {
     auto holder = group("holder_mc");
-    holder->addChild(text("loading_mc", {200, 185, 150, 30}, "Loading..."));
+    auto loading = text("loading_mc", {180, 196, 150, 8}, "Loading...");
+    loading->role = "indicator";
+    holder->addChild(loading);
     return holder;
 }
 

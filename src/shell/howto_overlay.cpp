@@ -12,17 +12,21 @@ std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell) {
         shell.playSound("click");
         if (auto o = self.lock()) removeFromParent(*o);
     };
-    overlay->addChild(panel("bg_mc", {-180, 40, 360, 330}));
-    overlay->addChild(text("title_txt", {-150, 50, 260, 26}, "How to play"));
-    overlay->addChild(text(
-        "howto_txt", {-150, 84, 300, 200},
-        "Tap things in a scene to look at them or to go somewhere. Tap an item to pick it up: it goes into "
-        "your inventory. To use it, tap the place where it belongs. Some things only work in the right "
-        "order, so look around and try again. Stuck? The options button at the right edge of the screen "
-        "has a walkthrough. The game saves as you play, so you can leave and come back any time."));
-    auto closeBtn = button("close_btn", {142, 44, 32, 32}, "Close");
+    overlay->addChild(panel("bg_mc", {-180, 28, 360, 268}));
+    auto title = text("title_txt", {-120, 38, 240, 24}, "How to play");
+    title->role = "caption";
+    overlay->addChild(title);
+    overlay->addChild(
+        text("howto_txt", {-156, 76, 312, 190},
+             "Tap things in a scene to look at them or to go somewhere.\n\n"
+             "Tap an item to pick it up: it goes into your inventory. To use it, tap the place where it "
+             "belongs.\n\n"
+             "Some things only work in the right order, so look around and try again.\n\n"
+             "Stuck? The options button at the right edge of the screen has a walkthrough. The game saves as "
+             "you play, so you can leave and come back any time."));
+    auto closeBtn = button("close_btn", {110, 34, 60, 28}, "Close");
     onTap(*closeBtn, close);
-    auto menu = button("menu_btn", {-60, 300, 120, 44}, "Got it");
+    auto menu = button("menu_btn", {-60, 246, 120, 36}, "Got it");
     onTap(*menu, close);
     overlay->addChild(closeBtn);
     overlay->addChild(menu);

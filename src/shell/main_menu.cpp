@@ -7,19 +7,21 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeMainMenu(GameShell& shell) {
     auto screen = group("mm_mc_6");
-    screen->addChild(text("title_txt", {75, 70, 400, 70}, "Mirlox"));
+    auto title = text("title_txt", {75, 90, 400, 60}, "Mirlox");
+    title->role = "title";
+    screen->addChild(title);
     auto play = button("play_btn", {200, 220, 150, 56}, "Play");
     onTap(*play, [&shell] {
         shell.playSound("click");
         shell.changeWindow("lvl");
     });
     // Anchored to the left screen edge.
-    auto info = button("i_btn", {16 - shell.movedX, 340, 44, 44}, "About");
+    auto info = button("i_btn", {16 - shell.movedX, 344, 48, 36}, "About");
     onTap(*info, [&shell] {
         shell.playSound("click");
         shell.changeWindow("about");
     });
-    auto social = button("f_btn", {70 - shell.movedX, 340, 44, 44}, "Our page");
+    auto social = button("f_btn", {70 - shell.movedX, 344, 78, 36}, "Our page");
     onTap(*social, [&shell] {
         shell.playSound("click");
         shell.openLink(shell.settings.social);

@@ -9,7 +9,7 @@ namespace {
 // A switch button with its cross mark, shown while the switch is off.
 std::shared_ptr<StateButton> switchButton(std::string name, Box at, std::string label, bool on) {
     auto b = button(std::move(name), at, std::move(label));
-    auto cross = picture("xmc", {at.w - 30, 6, 24, 24}, "mark", "off");
+    auto cross = picture("xmc", {at.w - 30, (at.h - 24) / 2, 24, 24}, "mark", "");
     cross->visible = !on;
     b->addChild(cross);
     return b;
@@ -25,40 +25,43 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
         if (auto o = self.lock()) removeFromParent(*o);
     };
 
-    overlay->addChild(panel("bg_mc", {-150, 40, 300, 330}));
-    overlay->addChild(text("title_txt", {-120, 46, 200, 24}, "Options"));
+    auto bg = panel("bg_mc", {-150, 28, 300, 330});
+    auto title = text("title_txt", {-100, 38, 200, 24}, "Options");
+    title->role = "caption";
+    overlay->addChild(bg);
+    overlay->addChild(title);
 
-    auto snd = switchButton("snd_btn", {-120, 76, 115, 48}, "Sound", shell.soundVolume() > 0);
+    auto snd = switchButton("snd_btn", {-126, 70, 120, 40}, "Sound", shell.soundVolume() > 0);
     onTap(*snd, [&shell, btn = snd.get()] {
         shell.playSound("click");
         shell.setSnd("sound", shell.soundVolume() == 1 ? 0 : 1);
         btn->child("xmc")->visible = shell.soundVolume() == 0;
     });
-    auto mus = switchButton("mus_btn", {5, 76, 115, 48}, "Music", shell.musicVolume() > 0);
+    auto mus = switchButton("mus_btn", {6, 70, 120, 40}, "Music", shell.musicVolume() > 0);
     onTap(*mus, [&shell, btn = mus.get()] {
         shell.playSound("click");
         shell.setSnd("music", shell.musicVolume() == 1 ? 0 : 1);
         btn->child("xmc")->visible = shell.musicVolume() == 0;
     });
-    auto walk = button("walk_btn", {-120, 136, 240, 40}, "Walkthrough");
+    auto walk = button("walk_btn", {-126, 0, 252, 36}, "Walkthrough");
     onTap(*walk, [&shell] { shell.openLink(shell.gameDat.selected().walk); });
-    auto how = button("how_btn", {-120, 184, 240, 40}, "How to play");
+    auto how = button("how_btn", {-126, 0, 252, 36}, "How to play");
     onTap(*how, [&shell] {
         shell.playSound("click");
         shell.openHowTo();
     });
-    auto menu = button("menu_btn", {-120, 232, 240, 40}, "Back to the episodes");
+    auto menu = button("menu_btn", {-126, 0, 252, 36}, "Back to the episodes");
     onTap(*menu, [&shell, close] {
         shell.playSound("click");
         shell.leaveEpisode();
         close();
     });
-    auto achi = button("achi_btn", {-120, 280, 240, 40}, "Achievements");
+    auto achi = button("achi_btn", {-126, 0, 252, 36}, "Achievements");
     onTap(*achi, [&shell] {
         shell.playSound("click");
         shell.showAchievements();
     });
-    auto closeBtn = button("close_btn", {112, 44, 32, 32}, "Close");
+    auto closeBtn = button("close_btn", {80, 34, 60, 28}, "Close");
     onTap(*closeBtn, close);
 
     // What the overlay offers is fixed when it opens: an episode gets the walkthrough and the way out.
@@ -66,6 +69,13 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     menu->visible = inGame;
     walk->visible = inGame;
     achi->visible = !inGame;
+    // The shown rows stack under the switches, and the panel ends below the last one.
+    double y = 120;
+    for (auto* row : {walk.get(), how.get(), menu.get(), achi.get()}) {
+        row->y = y;
+        if (row->visible) y += 42;
+    }
+    bg->bounds.h = y + 6 - bg->y;
 
     for (auto& b : {snd, mus, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
     return overlay;

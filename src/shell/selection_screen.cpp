@@ -35,29 +35,33 @@ void SelectionScreen::makeCard(int n) {
     Card& c = card(n);
     c.no = n;
     c.root = group("card" + std::to_string(n));
-    c.root->role = "card";
+    // The tap area is the card's face; the background is its picture, framed inside it.
     c.bg = std::make_shared<Clip>("bg_mc", 5);
-    c.bg->bounds = {0, 0, cardW, cardH};
-    c.bg->role = "picture";
-    c.bg->caption = "Episode " + std::to_string(n);
+    c.bg->x = 12;
+    c.bg->y = 36;
+    c.bg->bounds = {0, 0, cardW - 24, cardH - 48};
+    c.bg->role = "backdrop";
     c.bg->tapsIgnored = true;
     c.mc = makeBackgroundClip();
-    c.mc->bounds = {0, 0, cardW, cardH};
+    c.mc->bounds = c.bg->bounds;
     c.bg->addChild(c.mc);
     auto btn = group("btn");
     btn->bounds = {0, 0, cardW, cardH};
-    btn->role = "hotspot";
-    auto name = text("name_txt", {0, 160, cardW, 30}, "");
-    auto desc = text("desc_txt", {10, 60, cardW - 20, 60}, "");
-    auto lock = picture("lock_mc", {105, 50, 40, 50}, "mark", "locked");
-    auto fin = picture("finished_mc", {205, 35, 40, 40}, "mark", "finished");
-    fin->bounds = {-20, -20, 40, 40};  // grows and shrinks about its centre
-    auto restart = button("restart_mc", {10, 10, 44, 44}, "Restart");
-    auto tip = text("tip_mc", {0, 48, 170, 30}, "Start this episode again from the beginning");
-    tip->role = "tip";
+    btn->role = "card";
+    auto name = text("name_txt", {0, 10, cardW, 24}, "");
+    name->role = "caption";
+    auto desc = text("desc_txt", {20, 154, cardW - 40, 18}, "");
+    desc->role = "panel";
+    auto lock = picture("lock_mc", {95, 64, 60, 60}, "mark", "locked");
+    // The marks stand in the middle of the picture, the part that neighbouring cards leave in view.
+    auto fin = picture("finished_mc", {125, 94, 60, 60}, "mark", "finished");
+    fin->bounds = {-30, -30, 60, 60};  // grows and shrinks about its centre
+    auto restart = button("restart_mc", {20, 152, 76, 26}, "Restart");
+    auto tip = text("tip_mc", {0, -24, 196, 18}, "Start again from the beginning");
+    tip->role = "panel";
     restart->addChild(tip);
     for (auto& o :
-         std::initializer_list<std::shared_ptr<DisplayObject>>{c.bg, btn, name, desc, lock, fin, restart})
+         std::initializer_list<std::shared_ptr<DisplayObject>>{btn, c.bg, name, desc, lock, fin, restart})
         c.root->addChild(o);
     c.btn = btn.get();
     c.name = name.get();
@@ -69,8 +73,9 @@ void SelectionScreen::makeCard(int n) {
 }
 
 void SelectionScreen::build() {
-    backBtn = button("back_btn", {16 - shell.movedX, 16, 60, 44}, "Back");  // anchored to the left edge
-    finMc = picture("fin_mc", {0, 80, cardW, cardH}, "picture", "The end");
+    backBtn = button("back_btn", {16 - shell.movedX, 12, 64, 36}, "Back");  // anchored to the left edge
+    finMc = picture("fin_mc", {0, 80, cardW, cardH}, "card", "The end");
+    finMc->bounds = {70, 30, 170, 140};  // a smaller card clear of the last one
     pMc = picture("p_mc", {216, 332, 30, 30}, "decoration", "");
     playBtn = button("play_btn", {200, 320, 150, 50}, "Play");
     addChild(backBtn);

@@ -7,8 +7,8 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeSideStrip(GameShell& shell) {
     auto strip = group("side_mc_3");
-    auto options =
-        button("opt_btn", {-52, 8, 44, 44}, "Options");  // left of the strip's origin, the screen edge
+    // Left of the strip's origin, the screen edge.
+    auto options = button("opt_btn", {-80, 12, 72, 36}, "Options");
     onTap(*options, [&shell] {
         shell.playSound("click");
         shell.openOptions();
