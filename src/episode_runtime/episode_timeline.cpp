@@ -142,6 +142,7 @@ void EpisodeTimeline::mirror() {
     for (std::size_t i = 0; i < s.objects.size(); ++i) {
         if (!s.objects[i].live) continue;
         shapes[i]->visible = s.objects[i].visible;
+        shapes[i]->tapsIgnored = s.objects[i].tapsIgnored;  // a tap there reaches what lies beneath
         if (auto* button = dynamic_cast<StateButton*>(shapes[i].get()))
             button->over.alpha = s.objects[i].overClear ? 0 : 1;
         if (!wired[i])

@@ -50,7 +50,7 @@ void EpisodeMachine::tap(ObjId object) {
 }
 
 void EpisodeMachine::onClick(ObjId object) {
-    log.line("CLICKED " + std::string(objectName(object)) + " " + std::to_string(state.wasFrame));
+    log.line("CLICKED " + std::string(objectName(object)) + std::to_string(state.wasFrame));
     // both keys before any case runs: a first case that jumps does not change the second key
     const rules::HotspotRule* first = tables.nameCase[object];
     const rules::HotspotRule* second = tables.frameCase(object, state.wasFrame);

@@ -114,9 +114,9 @@ state
     const std::vector<std::string> first = {
         R"(state {"frame":3,"held":[],"overlays":["howtomc"],"playing":false,"tappable":["keyBtn","s3","s2_3"],"window":"game"})",
         R"(state {"frame":3,"held":["keyInv"],"overlays":[],"playing":false,"tappable":["s3","s2_3"],"window":"game"})",
-        "CLICKED s3 3",
+        "CLICKED s33",
         R"(state {"frame":7,"held":["keyInv"],"overlays":[],"playing":false,"tappable":["doorBtn","s7"],"window":"game"})",
-        "CLICKED s7 7",
+        "CLICKED s77",
         R"(state {"frame":10,"held":["keyInv"],"overlays":[],"playing":false,"tappable":["trap","hall","s10"],"window":"game"})",
         "err:holder_mc is not on the screen; no episode to take out",
         R"(state {"frame":null,"held":[],"overlays":[],"playing":null,"tappable":[],"window":"lvl"})",
@@ -144,9 +144,9 @@ wait 1
     EXPECT_EQ(play.err.str(), "");
     const std::vector<std::string> second = {
         R"(state {"frame":10,"held":["keyInv"],"overlays":[],"playing":false,"tappable":["trap","hall","s10"],"window":"game"})",
-        "CLICKED hall 10",
+        "CLICKED hall10",
         R"(state {"frame":11,"held":["keyInv"],"overlays":[],"playing":false,"tappable":["hall"],"window":"game"})",
-        "CLICKED hall 11",
+        "CLICKED hall11",
         "ACHIVEMENT: ep1ok",
         "Not signed in!",
         "not logged in!",

@@ -27,7 +27,7 @@ TEST_F(Hall, BothKeysRunInOrderWithTheSecondKeyFormedBeforeTheFirstCaseJumps) {
     run.lines.clear();
     run.audio.clear();
     run.tap(doorBtn);  // by name: creak and jump to 9; then "doorBtn7" still runs
-    EXPECT_EQ(run.lines.front(), "CLICKED doorBtn 7");
+    EXPECT_EQ(run.lines.front(), "CLICKED doorBtn7");
     EXPECT_EQ(run.audio.played(), (std::vector<std::string>{"scrip_snd", "takeitem_snd"}));
     EXPECT_TRUE(run.has(opened));
     EXPECT_EQ(run.host.calls, std::vector<std::string>{"getAchi fixtureopen"});
@@ -48,7 +48,7 @@ TEST_F(Hall, AFailingAchievementReportNeverReachesTheRules) {
 
 TEST_F(Hall, AClickWithoutAnyCaseOnlySounds) {
     run.m.onClick(static_cast<ObjId>(lever));
-    EXPECT_EQ(run.lines, std::vector<std::string>{"CLICKED lever 3"});
+    EXPECT_EQ(run.lines, std::vector<std::string>{"CLICKED lever3"});
     EXPECT_EQ(run.audio.played(), std::vector<std::string>{"takeitem_snd"});
     EXPECT_EQ(run.m.state.frame, 3);
 }
@@ -62,7 +62,7 @@ TEST_F(Hall, AFailingCaseEndsTheClick) {
     EXPECT_TRUE(run.has(a)) << "what was done stays done";
     EXPECT_FALSE(run.has(b)) << "the rest of the case and the second key are skipped";
     EXPECT_TRUE(run.audio.played().empty()) << "no click sound";
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"CLICKED trap 10", "err:door is not on frame 10"}));
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"CLICKED trap10", "err:door is not on frame 10"}));
 }
 
 TEST_F(Hall, APlayFromOfTheSceneItStandsOnPlaysOnIntoTheNextFrame) {

@@ -85,6 +85,28 @@ TEST(EpisodeHosting, TheStageDrivesTheEpisodeAndTapsReachTheDispatcher) {
     EXPECT_EQ(screen.tp.audio.ownerLevels.at("fixture"), 0);
 }
 
+TEST(EpisodeHosting, AnObjectThatIgnoresTapsIsNotHitOnTheScreen) {
+    const ModuleInfo info = packageModule<&fixtureContent>("fixture");
+    GameScreen screen(info);
+    Stage& stage = screen.tp.platform.stage;
+    auto leverHit = [&] {
+        DisplayObject* lever = stage.findPath("lever");
+        if (!lever || lever->bounds.empty()) return false;
+        double x = lever->bounds.w / 2, y = lever->bounds.h / 2;
+        stage.toStage(*lever, x, y);
+        return stage.hitTest(x, y) == lever;
+    };
+    screen.play();
+    screen.ticks(1);  // the hall, 3
+    EXPECT_TRUE(leverHit());
+    screen.machine().playFrom(4);  // the side room makes its lever ignore taps
+    screen.ticks(1);
+    EXPECT_FALSE(leverHit());
+    screen.machine().playFrom(3);  // made afresh on its other placement
+    screen.ticks(1);
+    EXPECT_TRUE(leverHit());
+}
+
 TEST(EpisodeHosting, FinishingTakesTheEpisodeOffTheScreenFromInsideItsOwnFrame) {
     const ModuleInfo info = packageModule<&fixtureContent>("fixture");
     GameScreen screen(info);
@@ -109,6 +131,7 @@ TEST(EpisodeHosting, ACachedPackageRerunsWithAnotherPart) {
     const ModuleInfo* np4 = registryHolder.registry.find("np4");
     ASSERT_NE(np4, nullptr);
     GameScreen screen(*np4);
+    EXPECT_EQ(screen.machine().state.gamePart, "ep4") << "loaded: episode 4 until run says otherwise";
     screen.resume = true;
     screen.play("ep4");
     EXPECT_EQ(screen.machine().state.gamePart, "ep4");

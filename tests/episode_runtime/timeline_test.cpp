@@ -92,7 +92,9 @@ TEST(EpisodeTimelineValue, LifecycleTalksToTheHostInOrder) {
     EXPECT_EQ(run.m.state.frame, 12);
     EXPECT_FALSE(run.m.state.playing) << "the finish frame stops";
 
+    const Value stored = run.store().data();
     run.m.onRemoved();
+    EXPECT_EQ(run.store().data(), stored) << "no autosave on removal";
     EXPECT_FALSE(run.m.state.watching);
     EXPECT_TRUE(run.m.state.placeArmed);
     int tik = run.m.state.tik;
