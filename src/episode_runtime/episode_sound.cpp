@@ -40,9 +40,11 @@ void EpisodeMachine::setUpSound() {
 void EpisodeMachine::playSound(Cue cue) {
     std::string_view resource = soundFields[static_cast<std::size_t>(cue)].resource;
     if (cue == Cue::music)
-        channel = audio.play(resource, 999, channel ? audio.level(channel) : state.musicVolume);
+        channel = audio.playOwned(package.params.name, resource, 999,
+                                  channel ? audio.level(channel) : state.musicVolume);
     else
-        channel2 = audio.play(resource, 0, channel2 ? audio.level(channel2) : state.soundVolume);
+        channel2 = audio.playOwned(package.params.name, resource, 0,
+                                   channel2 ? audio.level(channel2) : state.soundVolume);
 }
 
 void EpisodeMachine::playSound(std::string_view cueName) {

@@ -23,6 +23,10 @@ public:
 
     ChannelId openChannel(int level) override;
     ChannelId play(std::string_view sound, int repeats, int level) override;
+    // Each owner gets its own placeholder sounds: the music of one episode differs from another's.
+    ChannelId playOwned(std::string_view owner, std::string_view sound, int repeats, int level) override {
+        return play(std::string(owner) + "/" + std::string(sound), repeats, level);
+    }
     void playOn(ChannelId channel, std::string_view sound, int repeats) override;
     void setLevel(ChannelId channel, int level) override;
     int level(ChannelId channel) const override;

@@ -52,6 +52,7 @@ TEST(EpisodeSound, LevelTableOfTheFourPackages) {
         EXPECT_EQ(s.levels(), c.atStart);
         const auto& music = s.audio.channels.at(s.m.musicChannel());
         EXPECT_EQ(music.sound, "music_snd");
+        EXPECT_EQ(music.owner, c.name) << "each package plays its own music";
         EXPECT_EQ(music.repeats, 999);
         EXPECT_TRUE(music.playing);
 

@@ -14,6 +14,12 @@ public:
     virtual ChannelId openChannel(int level) = 0;
     // Plays `sound` on a new channel at `level`, 1 + `repeats` times in a row; returns the channel.
     virtual ChannelId play(std::string_view sound, int repeats, int level) = 0;
+    // The same for a sound that belongs to `owner` (an episode package plays its own resources, which share
+    // their names with the other packages'). A backend that does not tell owners apart plays `sound`.
+    virtual ChannelId playOwned(std::string_view owner, std::string_view sound, int repeats, int level) {
+        (void)owner;
+        return play(sound, repeats, level);
+    }
     // Plays `sound` on `channel` (cutting off what it played), 1 + `repeats` times, at the channel's level.
     virtual void playOn(ChannelId channel, std::string_view sound, int repeats) = 0;
     virtual void setLevel(ChannelId channel, int level) = 0;

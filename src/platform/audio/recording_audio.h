@@ -24,10 +24,16 @@ public:
         int repeats = 0;
         int level = 0;
         bool playing = false;  // a sound was started and not stopped
+        std::string owner = {};  // whose sound it is, for sounds played with playOwned
     };
 
     ChannelId openChannel(int level) override;
     ChannelId play(std::string_view sound, int repeats, int level) override;
+    ChannelId playOwned(std::string_view owner, std::string_view sound, int repeats, int level) override {
+        ChannelId ch = play(sound, repeats, level);
+        channels[ch].owner = owner;
+        return ch;
+    }
     void playOn(ChannelId channel, std::string_view sound, int repeats) override;
     void setLevel(ChannelId channel, int level) override;
     int level(ChannelId channel) const override;
