@@ -1,19 +1,13 @@
 // What each tappable object is to the player, for the window: a way to another view, an item to pick up,
 // or a spot to use an item on; with the item's slot where there is one.
-#include <algorithm>
-
 #include "ep1.h"
+#include "episode_runtime/role_table.h"
 
 namespace ep1 {
 namespace {
 using enum Obj;
 
-struct RoleRow {
-    Obj object;
-    int frame;  // 0: on every frame the object lives on
-    Role role;
-    Obj item;
-};
+using RoleRow = mirlox::RoleRow<Obj, Role>;
 
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
 constexpr RoleRow rows[] = {
@@ -51,36 +45,12 @@ constexpr RoleRow rows[] = {
     {maskaBtn,            0,    Role::use,    coinInv       },
 };
 
-int placementOf(Obj object, int frame) {
-    return packageNames.objects[static_cast<std::size_t>(object)].ranges.placementAt(frame);
-}
-
-// A row answers for the whole placement that holds its frame.
-const RoleRow* rowOf(Obj object, int frame) {
-    auto it = std::find_if(std::begin(rows), std::end(rows), [&](const RoleRow& r) {
-        return r.object == object &&
-               (r.frame == 0 || placementOf(object, r.frame) == placementOf(object, frame));
-    });
-    return it == std::end(rows) ? nullptr : &*it;
-}
+const mirlox::RoleTable<Obj, Role> table{packageNames, rows};
 
 }  // namespace
 
-Role roleOf(Obj object, int frame) {
-    if (const RoleRow* row = rowOf(object, frame)) return row->role;
-    switch (packageNames.objects[static_cast<std::size_t>(object)].kind) {
-        case mirlox::ObjectKind::prop:
-            return Role::prop;
-        case mirlox::ObjectKind::slot:
-            return Role::slot;
-        default:
-            return Role::navigation;
-    }
-}
+Role roleOf(Obj object, int frame) { return table.roleOf(object, frame); }
 
-std::optional<Obj> itemOf(Obj object, int frame) {
-    if (const RoleRow* row = rowOf(object, frame)) return row->item;
-    return std::nullopt;
-}
+std::optional<Obj> itemOf(Obj object, int frame) { return table.itemOf(object, frame); }
 
 }  // namespace ep1
