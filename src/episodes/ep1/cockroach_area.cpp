@@ -80,6 +80,9 @@ constexpr HotspotRule hotspots[] = {
     {1514, s1514,       byName,  {},                                                    playFrom(243) },
     {1514, s2_1514,     byName,  {},                                                    playFrom(236) },
     {1514, tarakannBtn, byFrame, {call(cockroachInCloseUp)},                            stays         },
+    // the close-up plays on from 1514 before the watcher looks: its ways out are wired on 1515 as well
+    {1515, s1514,       byName,  {},                                                    playFrom(243) },
+    {1515, s2_1514,     byName,  {},                                                    playFrom(236) },
     {1522,
      bankaaaaBtn,       byFrame,
      {show(bankaInv), hide(tarakan1Inv), set(feed1), cue(shorhsound)},

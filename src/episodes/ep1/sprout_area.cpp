@@ -77,6 +77,8 @@ constexpr HotspotRule hotspots[] = {
     {528, s2_528,              byName,  {},                                                            play          },
     {535, s535,                byName,  {},                                                            play          },
     {643, s643,                byName,  {},                                                            playFrom(508) },
+    // the walk plays on from 643 before the watcher looks: its way back is wired on 644 as well
+    {644, s643,                byName,  {},                                                            playFrom(508) },
     {655,
      bankaaaaBtn,              byFrame,
      {show(bankaInv), hide(bankasvodoiInv), hide(bankaaaaBtn), set(rostook)},

@@ -264,6 +264,32 @@ TEST(Ep1Thread, ItsSceneLeadsBackWhetherWalkedInOrResumed) {
     EXPECT_EQ(later.m.state.frame, 558);
 }
 
+// A walk that starts with a jump plays on before the watcher looks; its ways out still act during it.
+TEST(Ep1Walks, TheirWaysOutActWhileTheyPlay) {
+    struct Case {
+        int scene;
+        ep1::Obj start;
+        ep1::Obj wayOut;
+        int rest;
+    };
+    for (const Case c : {
+             Case{509, s2_509,      s643,    508},
+             Case{235, tarakannBtn, s1514,   250},
+             Case{235, tarakannBtn, s2_1514, 210},
+    }) {
+        Ep1Run run;
+        SCOPED_TRACE(run.name(c.wayOut));
+        run.start();
+        run.enter(c.scene);
+        ASSERT_TRUE(run.tappable(c.start));
+        run.m.tap(static_cast<ObjId>(c.start));
+        for (int i = 0; i < 3; ++i) run.m.tick();
+        ASSERT_TRUE(run.m.state.playing) << "the walk is over on frame " << run.m.state.frame;
+        run.tap(c.wayOut);
+        EXPECT_EQ(run.m.state.frame, c.rest);
+    }
+}
+
 TEST(Ep1Train, PassesTheGuardianOnItsOwnFrame195WhileThePlayerWaits) {
     Ep1Run run;
     run.start();
