@@ -1,11 +1,15 @@
 #include "window_front_end.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/tap_targets.h"
 #include "platform/display/button.h"
+#include "renderer.h"
 #include "screenshot.h"
-#include "tap_targets.h"
+#include "sdl_surface.h"
 
 namespace mirlox {
 
@@ -224,6 +228,16 @@ void WindowFrontEnd::draw(bool always) {
 }
 
 void WindowFrontEnd::present() { draw(true); }
+
+void WindowFrontEnd::keepScreenAwake(bool on) {
+    if (awakeKnown && on == awake) return;
+    awakeKnown = true;
+    awake = on;
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
 
 bool WindowFrontEnd::click(int x, int y) {
     bool reached = false;

@@ -5,18 +5,22 @@
 // The app wires it: make the Platform (with an SdlAudio), make this with callbacks into the application's
 // lifecycle, open(), then run() until the game ends. For scripted play the runner instead calls pumpEvents(),
 // ticks the platform itself on virtual time, and calls present(), click() and shot() between commands.
-#include <SDL.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "key_focus.h"
+#include "frontend/key_focus.h"
+#include "frontend/tick_pacer.h"
 #include "platform/platform.h"
-#include "renderer.h"
-#include "tick_pacer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_KeyboardEvent;
+union SDL_Event;
 
 namespace mirlox {
+
+class Renderer;
 
 // What the window reports to the application.
 struct AppCallbacks {
@@ -64,6 +68,9 @@ public:
     // A PNG of what the window shows.
     bool shot(const std::string& pngFile);
 
+    // Keeps the screen saver away while `on`, as the game asks through its lifecycle.
+    void keepScreenAwake(bool on);
+
     bool closed() const { return closing; }
     bool fast() const { return spaceHeld || longPressing; }
     SDL_Window* window() const { return win; }
@@ -92,6 +99,7 @@ private:
     bool video = false;
     bool closing = false;
     bool focusWasLost = false;
+    bool awakeKnown = false, awake = false;
 
     std::weak_ptr<DisplayObject> pressedObject, hovered;
     bool pointerHeld = false;
