@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "frontend/key_focus.h"
+#include "frontend/stage_input.h"
 #include "frontend/tick_pacer.h"
 #include "platform/platform.h"
 
@@ -41,7 +41,6 @@ struct WindowSettings {
 class WindowFrontEnd {
 public:
     static constexpr int fastRate = 8;          // ticks per tick interval while fast play is held
-    static constexpr double longPress = 0.5;    // seconds of holding an empty spot that start fast play
 
     // Plays `platform`: its stage, its clock's rate, its tick().
     WindowFrontEnd(Platform& platform, AppCallbacks callbacks, WindowSettings settings = {});
@@ -72,16 +71,12 @@ public:
     void keepScreenAwake(bool on);
 
     bool closed() const { return closing; }
-    bool fast() const { return spaceHeld || longPressing; }
+    bool fast() const { return spaceHeld || input.longPressing(); }
     SDL_Window* window() const { return win; }
 
 private:
     void handle(const SDL_Event& e);
     void key(const SDL_KeyboardEvent& k, bool down);
-    void pointerDown(int x, int y);
-    void pointerUp(int x, int y, bool touch);
-    void pointerMoved(int x, int y, bool touch);
-    void hover(DisplayObject* under);
     void sizeChanged();
     void toggleFullScreen();
     void draw(bool always);
@@ -101,12 +96,8 @@ private:
     bool focusWasLost = false;
     bool awakeKnown = false, awake = false;
 
-    std::weak_ptr<DisplayObject> pressedObject, hovered;
-    bool pointerHeld = false;
-    double longPressDue = -1;  // when a hold on an empty spot turns into fast play; -1 when none is pending
-    int holdX = 0, holdY = 0;
-    bool longPressing = false, spaceHeld = false;
-    KeyFocus focus;
+    StageInput input;
+    bool spaceHeld = false;
 
     TickPacer pacer;
     double lastDraw = -1;
