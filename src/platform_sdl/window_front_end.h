@@ -5,6 +5,7 @@
 // The app wires it: make the Platform (with an SdlAudio), make this with callbacks into the application's
 // lifecycle, open(), then run() until the game ends. For scripted play the runner instead calls pumpEvents(),
 // ticks the platform itself on virtual time, and calls present(), click() and shot() between commands.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
