@@ -160,6 +160,7 @@ void WindowFrontEnd::draw(bool always) {
     lastPicture = picture;
     lastDraw = now();
     exposed = false;
+    if (drawnHook) drawnHook();
 }
 
 void WindowFrontEnd::present() { draw(true); }

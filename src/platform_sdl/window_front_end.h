@@ -57,6 +57,8 @@ public:
     bool open(std::string& why);
     // Plays until `over()` is true or the window is closed. At rest it sleeps until the next tick is due.
     void run(const std::function<bool()>& over);
+    // `drawn` runs each time a new picture is on the screen.
+    void onDrawn(std::function<void()> drawn) { drawnHook = std::move(drawn); }
 
     // Scripted play: handles the input waiting now, without moving time.
     void pumpEvents();
@@ -87,6 +89,7 @@ private:
     const Clock& clock;
     Log& log;
     std::function<void()> tick;
+    std::function<void()> drawnHook;
     AppCallbacks callbacks;
     WindowSettings settings;
     SDL_Window* win = nullptr;
