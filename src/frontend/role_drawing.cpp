@@ -30,6 +30,14 @@ void plate(Painter& p, const Rect& r, double radius, Colour fillColour, Colour b
                 fillColour, alpha);
 }
 
+// A shadow and the plate over it; where the plate is opaque the painter may leave out what it hides.
+void shadowUnder(Painter& p, const Rect& shadow, double radius, double alpha, const Rect& plate, Colour plateColour) {
+    if (alpha >= 1 && plateColour.a == 255)
+        p.fillRoundedUnder(shadow, radius, palette::shadow, alpha, plate, radius);
+    else
+        p.fillRounded(shadow, radius, palette::shadow, alpha);
+}
+
 void fillCircle(Painter& p, double cx, double cy, double radius, Colour c, double alpha) {
     p.fillRounded({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius, c, alpha);
 }
@@ -80,7 +88,7 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
             break;
         case Role::Panel:
         case Role::Card:
-            p.fillRounded({b.x + 2 * unit, b.y + 3 * unit, b.w, b.h}, radius * 1.5, palette::shadow, a);
+            shadowUnder(p, {b.x + 2 * unit, b.y + 3 * unit, b.w, b.h}, radius * 1.5, a, b, palette::frame);
             plate(p, b, radius * 1.5, s.role == Role::Card ? mixed(palette::paper, palette::button, lit) : palette::paper,
                   palette::frame, std::max(1.0, unit), a);
             drawLabel(p, s, palette::ink, a, false);
@@ -88,7 +96,7 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
         case Role::Button: {
             Colour c = s.down ? palette::buttonDown : s.over ? palette::buttonOver : palette::button;
             double la = a * s.lookAlpha;
-            p.fillRounded({b.x, b.y + unit, b.w, b.h}, radius, palette::shadow, la);
+            shadowUnder(p, {b.x, b.y + unit, b.w, b.h}, radius, la, b, c);
             p.fillRounded(b, radius, c, la);
             drawLabel(p, s, palette::onButton, la, false);
             break;

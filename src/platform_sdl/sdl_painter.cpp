@@ -16,6 +16,17 @@ SDL_FRect frect(const Rect& r) {
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
+// A rounded box as fillRounded() draws it: on whole pixels, with a whole radius that fits.
+struct WholeBox {
+    Rect r;
+    double radius = 0;
+    WholeBox(const Rect& box, double wanted) {
+        double x0 = std::round(box.x), y0 = std::round(box.y);
+        r = {x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
+        if (!r.empty()) radius = std::clamp(std::floor(wanted), 0.0, std::floor(std::min(r.w, r.h) / 2));
+    }
+};
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* target, Log& log, const std::string& fontFile)
@@ -36,13 +47,13 @@ void SdlPainter::fill(const Rect& r, Colour c, double alpha) {
     SDL_RenderFillRectF(target, &f);
 }
 
-void SdlPainter::fillRounded(const Rect& box, double radius, Colour c, double alpha) {
+void SdlPainter::fillRounded(const Rect& box, double wanted, Colour c, double alpha) {
     if (alpha <= 0 || box.empty()) return;
     // on whole pixels: rows that start and end between pixels leave seams once the renderer rounds them
-    double x0 = std::round(box.x), y0 = std::round(box.y);
-    Rect r{x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
+    WholeBox whole(box, wanted);
+    const Rect& r = whole.r;
     if (r.empty()) return;
-    radius = std::clamp(std::floor(radius), 0.0, std::floor(std::min(r.w, r.h) / 2));
+    double radius = whole.radius;
     // one row at a time through the rounded bands and one block between them: no two pieces overlap, so a
     // see-through plate is even, and the software renderer fills rows far faster than it draws triangles
     std::vector<SDL_FRect> rows;
@@ -60,6 +71,37 @@ void SdlPainter::fillRounded(const Rect& box, double radius, Colour c, double al
     SDL_SetRenderDrawBlendMode(target, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target, c.r, c.g, c.b, a);
     SDL_RenderFillRectsF(target, rows.data(), static_cast<int>(rows.size()));
+}
+
+void SdlPainter::fillRoundedUnder(const Rect& box, double radius, Colour c, double alpha, const Rect& cover,
+                                  double coverRadius) {
+    if (alpha <= 0 || box.empty()) return;
+    // The cover's block between its rounded bands spans its whole width on whole pixels, so it hides exactly
+    // those pixels in any renderer. The shadow is drawn as ever, clipped to the four pieces around that block.
+    WholeBox hides(cover, coverRadius);
+    int hx0 = static_cast<int>(hides.r.x), hx1 = static_cast<int>(hides.r.x + hides.r.w);
+    int hy0 = static_cast<int>(hides.r.y + hides.radius), hy1 = static_cast<int>(hides.r.y + hides.r.h - hides.radius);
+    if (hides.r.empty() || hx1 <= hx0 || hy1 <= hy0) {
+        fillRounded(box, radius, c, alpha);
+        return;
+    }
+    int sx0 = static_cast<int>(std::floor(box.x)) - 1, sy0 = static_cast<int>(std::floor(box.y)) - 1;
+    int sx1 = static_cast<int>(std::ceil(box.x + box.w)) + 1, sy1 = static_cast<int>(std::ceil(box.y + box.h)) + 1;
+    const SDL_Rect pieces[] = {{sx0, sy0, sx1 - sx0, hy0 - sy0},
+                               {sx0, hy1, sx1 - sx0, sy1 - hy1},
+                               {sx0, hy0, hx0 - sx0, hy1 - hy0},
+                               {hx1, hy0, sx1 - hx1, hy1 - hy0}};
+    bool clipped = SDL_RenderIsClipEnabled(target);
+    SDL_Rect kept{};
+    if (clipped) SDL_RenderGetClipRect(target, &kept);
+    for (const SDL_Rect& piece : pieces) {
+        SDL_Rect clip = piece;
+        if (clipped && !SDL_IntersectRect(&piece, &kept, &clip)) continue;
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(target, &clip);
+        fillRounded(box, radius, c, alpha);
+    }
+    SDL_RenderSetClipRect(target, clipped ? &kept : nullptr);
 }
 
 void SdlPainter::line(double x0, double y0, double x1, double y1, double thickness, Colour c, double alpha) {

@@ -20,6 +20,10 @@ public:
     void clear(Colour colour) override;
     void fill(const Rect& box, Colour colour, double alpha) override;
     void fillRounded(const Rect& box, double radius, Colour colour, double alpha) override;
+    // Only the bands of the shadow beside the cover's solid middle: a full-size shadow blended under every
+    // panel and button, then painted over, was most of a frame in the software renderer.
+    void fillRoundedUnder(const Rect& box, double radius, Colour colour, double alpha, const Rect& cover,
+                          double coverRadius) override;
     void line(double x0, double y0, double x1, double y1, double thickness, Colour colour, double alpha) override;
     std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth, bool bold) override;
     void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y, Colour colour,
