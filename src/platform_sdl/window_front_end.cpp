@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "renderer.h"
 #include "screenshot.h"
@@ -39,10 +41,7 @@ bool WindowFrontEnd::open(std::string& why) {
         return false;
     }
     SDL_SetWindowMinimumSize(win, 320, 240);
-    // without the card, the window's own picture must not go through it either
-    if (settings.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!settings.softwareRenderer) target = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!target) target = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    target = createRenderer();
     if (!target) {
         why = std::string("no renderer for the window: ") + SDL_GetError();
         log.line(why);
@@ -51,6 +50,56 @@ bool WindowFrontEnd::open(std::string& why) {
     renderer = std::make_unique<Renderer>(target, log, settings.fontFile);
     sizeChanged();
     return true;
+}
+
+namespace {
+
+// The name of the GL driver behind an OpenGL renderer (its context is the current one), or empty.
+std::string glDriverOf(SDL_Renderer* target) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(target, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int glRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Drivers that draw on the processor: slower than SDL's own software renderer, which fills rows directly.
+bool drawsInSoftware(const std::string& driver) {
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (driver.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// The accelerated renderer unless it is a GL driver drawing on the processor; then, or without one, SDL's software
+// renderer. One log line says which.
+SDL_Renderer* WindowFrontEnd::createRenderer() {
+    std::string why = ", as asked";
+    if (!settings.softwareRenderer) {
+        SDL_Renderer* accelerated = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (accelerated) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(accelerated, &info);
+            std::string driver = glDriverOf(accelerated);
+            if (!drawsInSoftware(driver)) {
+                log.line(std::string("drawing with the accelerated renderer (") + info.name +
+                         (driver.empty() ? "" : ", " + driver) + ")");
+                return accelerated;
+            }
+            SDL_DestroyRenderer(accelerated);
+            why = ": the graphics driver " + driver + " draws on the processor";
+        } else {
+            why = std::string(": no accelerated one (") + SDL_GetError() + ")";
+        }
+    }
+    // without the card, the window's own picture must not go through it either
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* soft = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (soft) log.line("drawing with the software renderer" + why);
+    return soft;
 }
 
 double WindowFrontEnd::now() const {

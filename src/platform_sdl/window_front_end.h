@@ -83,6 +83,7 @@ private:
     void sizeChanged();
     void toggleFullScreen();
     void draw(bool always);
+    SDL_Renderer* createRenderer();
     double now() const;
 
     Stage& stage;
