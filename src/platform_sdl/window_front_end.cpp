@@ -245,6 +245,7 @@ bool WindowFrontEnd::shot(const std::string& pngFile) {
 
 void WindowFrontEnd::run(const std::function<bool()>& over) {
     constexpr double frame = 1.0 / 60;  // never draw more often than this
+    for (int i = 0; hurry && i < maxHurried && hurry() && !closing && !over(); ++i) tick();
     pacer.start(now());
     while (!closing && !over()) {
         double t = now(), wait = pacer.untilNext(t);

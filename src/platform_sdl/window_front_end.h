@@ -57,6 +57,10 @@ public:
     bool open(std::string& why);
     // Plays until `over()` is true or the window is closed. At rest it sleeps until the next tick is due.
     void run(const std::function<bool()>& over);
+    // While `hurrying()` holds (the game's start-up steps), run() ticks one tick after another without waiting for
+    // real time, before it draws; at most `maxHurried` ticks.
+    void hurryWhile(std::function<bool()> hurrying) { hurry = std::move(hurrying); }
+    static constexpr int maxHurried = 16;
     // `drawn` runs each time a new picture is on the screen.
     void onDrawn(std::function<void()> drawn) { drawnHook = std::move(drawn); }
 
@@ -91,6 +95,7 @@ private:
     Log& log;
     std::function<void()> tick;
     std::function<void()> drawnHook;
+    std::function<bool()> hurry;
     AppCallbacks callbacks;
     WindowSettings settings;
     SDL_Window* win = nullptr;

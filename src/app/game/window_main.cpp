@@ -59,6 +59,7 @@ int windowMain(const Options& options, Log& log) {
                           AppCallbacks{[&] { session.backKey(); }, [&] { session.focusLost(); },
                                        [&] { session.focusGained(); },
                                        [&] { session.desktopLifecycle().exitApplication(); }});
+    window.hurryWhile([&] { return session.shell().startingUp(); });
     window.onDrawn([&, menuShown = false]() mutable {
         if (menuShown || !session.shell().atRest() || session.shell().currentWindow != "mm") return;
         menuShown = true;  // how long a player waits for the game to start, in one line
