@@ -326,7 +326,7 @@ void BM_StartUpToTheMainMenu(benchmark::State& state) {
     state.counters["ratioMedian"] = median(ratio);
     state.counters["ofBudget"] = std::max(median(ratio) / startUpBudget, median(game) * 1000 / startUpMs);
 }
-BENCHMARK(BM_StartUpToTheMainMenu)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToTheMainMenu)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirlox

@@ -25,33 +25,6 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool WindowFrontEnd::open(std::string& why) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = std::string("no display: ") + SDL_GetError();
-        log.line(why);
-        return false;
-    }
-    video = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    win = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                           settings.height, flags);
-    if (!win) {
-        why = std::string("no window: ") + SDL_GetError();
-        log.line(why);
-        return false;
-    }
-    SDL_SetWindowMinimumSize(win, 320, 240);
-    target = createRenderer();
-    if (!target) {
-        why = std::string("no renderer for the window: ") + SDL_GetError();
-        log.line(why);
-        return false;
-    }
-    renderer = std::make_unique<Renderer>(target, log, settings.fontFile);
-    sizeChanged();
-    return true;
-}
-
 namespace {
 
 // The name of the GL driver behind an OpenGL renderer (its context is the current one), or empty.
@@ -72,34 +45,84 @@ bool drawsInSoftware(const std::string& driver) {
     return false;
 }
 
+// The machine's accelerated renderer, tried on a hidden window of its own: the game's window is then made once,
+// for the renderer it gets (a software renderer on a window made for GL has the window made again).
+struct Accelerated {
+    bool present = false;
+    std::string name, driver, error;
+};
+
+Accelerated probeAccelerated() {
+    Accelerated found;
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* r = probe ? SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (r) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        found = {true, info.name, glDriverOf(r), {}};
+        SDL_DestroyRenderer(r);
+    } else {
+        found.error = SDL_GetError();
+    }
+    if (probe) SDL_DestroyWindow(probe);
+    return found;
+}
+
 }  // namespace
 
-// The accelerated renderer unless it is a GL driver drawing on the processor; then, or without one, SDL's software
-// renderer. One log line says which.
-SDL_Renderer* WindowFrontEnd::createRenderer() {
-    std::string why = ", as asked";
+bool WindowFrontEnd::open(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no display: ") + SDL_GetError();
+        log.line(why);
+        return false;
+    }
+    video = true;
+    // The accelerated renderer unless it is a GL driver drawing on the processor; then, or without one, SDL's
+    // software renderer. One log line says which.
+    std::string software = ", as asked";
+    Accelerated accelerated;
+    bool useAccelerated = false;
     if (!settings.softwareRenderer) {
-        SDL_Renderer* accelerated = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (accelerated) {
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(accelerated, &info);
-            std::string driver = glDriverOf(accelerated);
-            if (!drawsInSoftware(driver)) {
-                log.line(std::string("drawing with the accelerated renderer (") + info.name +
-                         (driver.empty() ? "" : ", " + driver) + ")");
-                return accelerated;
-            }
-            SDL_DestroyRenderer(accelerated);
-            why = ": the graphics driver " + driver + " draws on the processor";
-        } else {
-            why = std::string(": no accelerated one (") + SDL_GetError() + ")";
-        }
+        accelerated = probeAccelerated();
+        useAccelerated = accelerated.present && !drawsInSoftware(accelerated.driver);
+        if (!accelerated.present)
+            software = ": no accelerated one (" + accelerated.error + ")";
+        else if (!useAccelerated)
+            software = ": the graphics driver " + accelerated.driver + " draws on the processor";
     }
     // without the card, the window's own picture must not go through it either
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* soft = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-    if (soft) log.line("drawing with the software renderer" + why);
-    return soft;
+    if (!useAccelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                   (useAccelerated && accelerated.name.rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL : 0);
+    win = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                           settings.height, flags);
+    if (!win) {
+        why = std::string("no window: ") + SDL_GetError();
+        log.line(why);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(win, 320, 240);
+    if (useAccelerated) {
+        target = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (target)
+            log.line("drawing with the accelerated renderer (" + accelerated.name +
+                     (accelerated.driver.empty() ? "" : ", " + accelerated.driver) + ")");
+        else
+            software = std::string(": the accelerated one failed (") + SDL_GetError() + ")";
+    }
+    if (!target) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        target = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+        if (target) log.line("drawing with the software renderer" + software);
+    }
+    if (!target) {
+        why = std::string("no renderer for the window: ") + SDL_GetError();
+        log.line(why);
+        return false;
+    }
+    renderer = std::make_unique<Renderer>(target, log, settings.fontFile);
+    sizeChanged();
+    return true;
 }
 
 double WindowFrontEnd::now() const {

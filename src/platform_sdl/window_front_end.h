@@ -87,7 +87,6 @@ private:
     void sizeChanged();
     void toggleFullScreen();
     void draw(bool always);
-    SDL_Renderer* createRenderer();
     double now() const;
 
     Stage& stage;
