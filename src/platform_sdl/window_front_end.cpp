@@ -22,6 +22,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     renderer.reset();  // its textures belong to the window's renderer
     if (target) SDL_DestroyRenderer(target);
     if (win) SDL_DestroyWindow(win);
+    dropProbe();
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -52,19 +53,17 @@ struct Accelerated {
     std::string name, driver, error;
 };
 
-Accelerated probeAccelerated() {
+Accelerated probeAccelerated(SDL_Window*& probe, SDL_Renderer*& tried) {
     Accelerated found;
-    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* r = probe ? SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (r) {
+    probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    tried = probe ? SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (tried) {
         SDL_RendererInfo info{};
-        SDL_GetRendererInfo(r, &info);
-        found = {true, info.name, glDriverOf(r), {}};
-        SDL_DestroyRenderer(r);
+        SDL_GetRendererInfo(tried, &info);
+        found = {true, info.name, glDriverOf(tried), {}};
     } else {
         found.error = SDL_GetError();
     }
-    if (probe) SDL_DestroyWindow(probe);
     return found;
 }
 
@@ -83,8 +82,9 @@ bool WindowFrontEnd::open(std::string& why) {
     Accelerated accelerated;
     bool useAccelerated = false;
     if (!settings.softwareRenderer) {
-        accelerated = probeAccelerated();
+        accelerated = probeAccelerated(probeWindow, probeTarget);
         useAccelerated = accelerated.present && !drawsInSoftware(accelerated.driver);
+        if (useAccelerated) dropProbe();  // else it goes after the first frame: taking a GL driver down takes a while
         if (!accelerated.present)
             software = ": no accelerated one (" + accelerated.error + ")";
         else if (!useAccelerated)
@@ -123,6 +123,13 @@ bool WindowFrontEnd::open(std::string& why) {
     renderer = std::make_unique<Renderer>(target, log, settings.fontFile);
     sizeChanged();
     return true;
+}
+
+void WindowFrontEnd::dropProbe() {
+    if (probeTarget) SDL_DestroyRenderer(probeTarget);
+    if (probeWindow) SDL_DestroyWindow(probeWindow);
+    probeTarget = nullptr;
+    probeWindow = nullptr;
 }
 
 double WindowFrontEnd::now() const {
@@ -232,6 +239,7 @@ void WindowFrontEnd::draw(bool always) {
     lastPicture = picture;
     lastDraw = now();
     exposed = false;
+    dropProbe();
     if (drawnHook) drawnHook();
 }
 

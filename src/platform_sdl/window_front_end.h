@@ -87,6 +87,7 @@ private:
     void sizeChanged();
     void toggleFullScreen();
     void draw(bool always);
+    void dropProbe();
     double now() const;
 
     Stage& stage;
@@ -95,6 +96,8 @@ private:
     std::function<void()> tick;
     std::function<void()> drawnHook;
     std::function<bool()> hurry;
+    SDL_Window* probeWindow = nullptr;  // where the accelerated renderer was tried; gone after the first frame
+    SDL_Renderer* probeTarget = nullptr;
     AppCallbacks callbacks;
     WindowSettings settings;
     SDL_Window* win = nullptr;
