@@ -4,8 +4,10 @@
 
 #include <memory>
 
+#include "episode_look/scene_look.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
+#include "episodes/ep1/look.h"
 #include "episodes/registry.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/packages/package_loader.h"
@@ -84,7 +86,7 @@ void BM_WorkOutANewScene(benchmark::State& state) {
     FullScene scene;
     const EpisodeMachine& m = scene.timeline().machine();
     for (auto _ : state) {
-        SceneLook look(m.content());
+        SceneLook look(m.content(), ep1::look());
         benchmark::DoNotOptimize(look.of(m, 0));
     }
     state.counters["of60HzFrame"] = shareOfFrame(state);
