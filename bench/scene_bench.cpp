@@ -11,6 +11,7 @@
 #include "episodes/registry.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/packages/package_loader.h"
+#include "platform/platform.h"
 #include "platform/services/absent_services.h"
 #include "platform/services/browsers.h"
 #include "platform/services/desktop_lifecycle.h"
@@ -41,7 +42,7 @@ struct FullScene {
 
     FullScene() {
         addEpisodePackages(registry);
-        episode.reset(createEpisode(*registry.find("np1"), platform));
+        episode.reset(createEpisode(*registry.find("np1"), {log, audio, stores}));
         platform.stage.resize(1100, 800);
         root->scaleX = root->scaleY = 2;
         platform.stage.addChild(root);

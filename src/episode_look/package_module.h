@@ -1,6 +1,6 @@
 #pragma once
-// The module side of a package: ModuleInfo::create makes the package's EpisodeTimeline on the platform it
-// is given, dressed in the package's look.
+// The module side of a package: ModuleInfo::create makes the package's EpisodeTimeline on the log, audio and
+// stores it is given, dressed in the package's look.
 //
 //   const mirlox::ModuleInfo* moduleInfo() {
 //       static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content, &look>("np1");
@@ -20,14 +20,14 @@ template <PackageContent (*makeContent)(), PackageLook (*makeLook)()>
 struct PackageModule {
     static void* create(void* context) {
         if (!context) return nullptr;
-        auto& platform = *static_cast<Platform*>(context);
+        auto& given = *static_cast<const EpisodeContext*>(context);
         try {
-            auto timeline = std::make_unique<EpisodeTimeline>(makeContent(), platform);
+            auto timeline = std::make_unique<EpisodeTimeline>(makeContent(), given);
             timeline->dressWith(std::make_unique<SceneDressing>(timeline->machine().content(), makeLook()));
             Episode* episode = timeline.release();
             return episode;
         } catch (const std::exception& e) {
-            platform.log.line(std::string("err:") + e.what());  // nothing may cross the module boundary
+            given.log.line(std::string("err:") + e.what());  // nothing may cross the module boundary
             return nullptr;
         }
     }

@@ -1,5 +1,8 @@
 #include "episode_timeline.h"
 
+#include "platform/display/button.h"
+#include "platform/display/stage.h"
+
 namespace mirlox {
 
 namespace {
@@ -26,8 +29,8 @@ std::shared_ptr<DisplayObject> makeShape(const ObjectInfo& info) {
 
 }  // namespace
 
-EpisodeTimeline::EpisodeTimeline(PackageContent content, Platform& platform)
-    : m(std::move(content), platform.log, platform.audio, &platform.stores),
+EpisodeTimeline::EpisodeTimeline(PackageContent content, const EpisodeContext& context)
+    : m(std::move(content), context.log, context.audio, &context.stores),
       clip(std::make_shared<Clip>(std::string(m.content().params.name), m.content().names.lastFrame)),
       shapes(m.content().names.objects.size()),
       tickKey("episode:" + std::string(m.content().params.name)) {

@@ -23,13 +23,12 @@
 #include "episode_machine.h"
 #include "host.h"
 #include "timeline_dressing.h"
-#include "platform/platform.h"
 
 namespace mirlox {
 
 class EpisodeTimeline : public Episode {
   public:
-    EpisodeTimeline(PackageContent content, Platform& platform);
+    EpisodeTimeline(PackageContent content, const EpisodeContext& context);
     ~EpisodeTimeline() override;
     EpisodeTimeline(const EpisodeTimeline&) = delete;
     EpisodeTimeline& operator=(const EpisodeTimeline&) = delete;

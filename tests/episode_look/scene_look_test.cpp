@@ -28,7 +28,7 @@ constexpr PackageLook fixtureLook{captions, itemNames, {}};
 struct Scene : RecordingHost {
     TestPlatform tp;
     EpisodeTimeline timeline;
-    explicit Scene(PackageContent content = fixture::content()) : timeline(std::move(content), tp.platform) {
+    explicit Scene(PackageContent content = fixture::content()) : timeline(std::move(content), {tp.log, tp.audio, tp.stores}) {
         timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), fixtureLook));
         tp.platform.stage.addChild(timeline.timeline());
         timeline.run(*this, "");
