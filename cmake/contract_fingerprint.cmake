@@ -2,7 +2,7 @@
 #
 # Writes a header with a fingerprint of the module contract: the text of ROOTS and of every header they
 # include with quotes, found beside the including file or under SOURCE_DIR, and the build's SETTINGS. The
-# header is rewritten only when the fingerprint changes, so an edit elsewhere rebuilds nothing.
+# header is rewritten only when its text would change, so an edit outside the contract rebuilds nothing.
 cmake_minimum_required(VERSION 3.25)
 set(pending ${ROOTS})
 set(seen)
