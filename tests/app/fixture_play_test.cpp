@@ -10,7 +10,7 @@
 
 #include "app/script_runner.h"
 #include "episode_runtime/fixture/fixture.h"
-#include "episode_runtime/package_module.h"
+#include "episode_look/package_module.h"
 #include "shell/game_shell.h"
 #include "test_platform.h"
 

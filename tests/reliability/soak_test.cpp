@@ -34,7 +34,7 @@ std::vector<SoakEpisode> episodesWithContent(PlatformRig& rig) {
         const std::string& file = defaults.episode(no).file;
         const ModuleInfo* info = rig.registry.find(file);
         if (!info) continue;
-        Episode* made = createEpisode(*info, rig.platform);
+        Episode* made = createEpisode(*info, {rig.log, rig.audio, rig.stores});
         auto* timeline = dynamic_cast<EpisodeTimeline*>(made);
         if (timeline && !timeline->machine().content().areas.empty())
             out.push_back({no, file, timeline->machine().content().params.storeName(defaults.episode(no).customstart)});

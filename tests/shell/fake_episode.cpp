@@ -5,8 +5,8 @@ namespace {
 
 template <int N>
 void* create(void* context) {
-    auto* platform = static_cast<Platform*>(context);
-    Episode* made = new FakeEpisode(*platform, "np" + std::to_string(N));
+    auto* given = static_cast<const EpisodeContext*>(context);
+    Episode* made = new FakeEpisode(*given, "np" + std::to_string(N));
     return made;
 }
 void destroy(void* made) { delete static_cast<Episode*>(made); }
@@ -18,7 +18,7 @@ constexpr ModuleInfo np4{kModuleAbi, "np4", &create<4>, &destroy};
 
 }  // namespace
 
-FakeEpisode::FakeEpisode(Platform&, std::string packageName)
+FakeEpisode::FakeEpisode(const EpisodeContext&, std::string packageName)
     : package(std::move(packageName)), clip(std::make_shared<Clip>("episode_" + package, 10)) {
     clip->setScript(1, [this] {
         clip->stop();

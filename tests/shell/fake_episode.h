@@ -12,7 +12,7 @@ class FakeEpisode : public Episode {
   public:
     static constexpr int finishFrame = 9;  // playing into it finishes the episode, from its frame script
 
-    FakeEpisode(Platform& platform, std::string package);
+    FakeEpisode(const EpisodeContext& context, std::string package);
     ~FakeEpisode() override;
     std::shared_ptr<Clip> timeline() override { return clip; }
     void run(Host& host, const std::string& customstart) override;
