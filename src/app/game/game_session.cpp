@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "paths.h"
-#include "platform/services/measurement_analytics.h"
+#include "platform_desktop/measurement_analytics.h"
 
 namespace mirlox {
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <thread>
 
-#include "../log.h"
-#include "services.h"
+#include "platform/log.h"
+#include "platform/services/services.h"
 
 namespace mirlox {
 

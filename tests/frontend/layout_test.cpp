@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/button.h"
-#include "platform_sdl/label_placement.h"
-#include "platform_sdl/layout.h"
-#include "platform_sdl/tap_targets.h"
-#include "sdl_rig.h"
+#include "frontend/label_placement.h"
+#include "frontend/layout.h"
+#include "frontend/tap_targets.h"
+#include "frontend/stage_rig.h"
 
 namespace mirlox {
 namespace {
@@ -38,7 +38,7 @@ TEST(LabelPlacement, FixedTextStaysAndOthersMoveOffIt) {
 
 class Frame : public ::testing::Test {
 protected:
-    SdlRig rig;
+    StageRig rig;
     std::shared_ptr<DisplayObject> root = std::make_shared<DisplayObject>("root");
     void SetUp() override {
         rig.stage.resize(1100, 800);  // the default window: the design doubled

@@ -1,9 +1,9 @@
 // Real time into fixed ticks, and the keyboard's focus over the tap targets.
 #include <gtest/gtest.h>
 
-#include "platform_sdl/key_focus.h"
-#include "platform_sdl/tick_pacer.h"
-#include "sdl_rig.h"
+#include "frontend/key_focus.h"
+#include "frontend/tick_pacer.h"
+#include "frontend/stage_rig.h"
 
 namespace mirlox {
 namespace {
@@ -30,7 +30,7 @@ TEST(TickPacer, GivesTheTicksThatCameDueAndLetsALongStallGo) {
 
 class Focus : public ::testing::Test {
 protected:
-    SdlRig rig;
+    StageRig rig;
     int taps = 0;
     std::vector<std::shared_ptr<DisplayObject>> grid;  // two rows of three, added out of reading order
     void SetUp() override {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "services.h"
+#include "platform/services/services.h"
 
 namespace mirlox {
 

@@ -1,10 +1,10 @@
 #pragma once
-// An audio backend that plays nothing and records everything, for tests and headless play.
+// An audio backend that plays nothing and records everything, for tests.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "audio.h"
+#include "platform/audio/audio.h"
 
 namespace mirlox {
 

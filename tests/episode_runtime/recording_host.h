@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
+#include "episode_runtime/host.h"
 
 namespace mirlox {
 

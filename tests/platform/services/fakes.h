@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "services.h"
+#include "platform/services/services.h"
 
 namespace mirlox {
 

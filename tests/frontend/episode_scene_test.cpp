@@ -7,8 +7,8 @@
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
 #include "episodes/registry.h"
-#include "platform_sdl/layout.h"
-#include "platform_sdl/tap_targets.h"
+#include "frontend/layout.h"
+#include "frontend/tap_targets.h"
 #include "test_platform.h"
 
 namespace mirlox {

@@ -1,4 +1,4 @@
-#include "platform/services/measurement_analytics.h"
+#include "platform_desktop/measurement_analytics.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "analytics_events.h"
+#include "platform/services/analytics_events.h"
 
 namespace mirlox {
 namespace {

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "browsers.h"
+#include "desktop_browser.h"
+#include "platform/services/browsers.h"
 
 extern char** environ;
 
