@@ -1,5 +1,6 @@
 // Escape in a real (offscreen) window with the whole shell behind it: on the desktop it opens and closes the
 // options overlay on every screen, the main menu and a running episode included, and never ends the game.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
