@@ -36,6 +36,7 @@ class EpisodeTimeline : public Episode {
     std::shared_ptr<Clip> timeline() override { return clip; }
     void run(Host& host, const std::string& customstart) override;
     void setSnd(const std::string& what, double value) override;
+    void writeSO() override { m.keepPlay(); }
     EpisodeView view() const override { return m.view(); }
 
     EpisodeMachine& machine() { return m; }

@@ -42,6 +42,8 @@ public:
     virtual std::shared_ptr<Clip> timeline() = 0;
     virtual void run(Host& host, const std::string& customstart) = 0;
     virtual void setSnd(const std::string& what, double value) = 0;
+    // Writes the play-through as it stands (the shell calls it on focus loss, before it silences the episode).
+    virtual void writeSO() = 0;
     virtual EpisodeView view() const = 0;
 };
 

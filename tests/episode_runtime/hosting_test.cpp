@@ -143,7 +143,8 @@ TEST(EpisodeHosting, ACachedPackageRerunsWithAnotherPart) {
     EXPECT_EQ(screen.machine().state.gamePart, "ep5");
     EXPECT_EQ(screen.episode->view().frame, 194);
     EXPECT_EQ(*screen.tp.stores.open("mirlox4ep5")->get("goTo"), 5) << "written fresh from the init frame";
-    EXPECT_EQ(*screen.tp.stores.open("mirlox4ep4")->get("goTo"), 5) << "episode 4's store is its own";
+    EXPECT_EQ(*screen.tp.stores.open("mirlox4ep4")->get("goTo"), 1431)
+        << "episode 4's store holds where it was left; episode 5 writes only its own";
 }
 
 TEST(EpisodeHosting, EachPackageModuleLoadsByNameAndStartsAtItsParameters) {

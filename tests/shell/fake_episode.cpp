@@ -52,6 +52,8 @@ void FakeEpisode::setSnd(const std::string& what, double value) {
     calls.push_back("setSnd " + what + " " + std::to_string(static_cast<int>(value)));
 }
 
+void FakeEpisode::writeSO() { calls.push_back("writeSO"); }
+
 EpisodeView FakeEpisode::view() const {
     EpisodeView v;
     v.frame = clip->currentFrame();

@@ -17,12 +17,14 @@ class FakeEpisode : public Episode {
     std::shared_ptr<Clip> timeline() override { return clip; }
     void run(Host& host, const std::string& customstart) override;
     void setSnd(const std::string& what, double value) override;
+    void writeSO() override;
     EpisodeView view() const override;
 
     std::string package;
     std::shared_ptr<Clip> clip;
     Host* host = nullptr;
-    // "added", "removed", "run <customstart> loadSave=<0|1> sound=<n> music=<n>", "setSnd <what> <value>"
+    // "added", "removed", "run <customstart> loadSave=<0|1> sound=<n> music=<n>", "setSnd <what> <value>",
+    // "writeSO"
     std::vector<std::string> calls;
 };
 
