@@ -56,9 +56,11 @@ int windowMain(const Options& options, Log& log) {
     DesktopBrowser browser(log);
     GameSession session(options, log, audio, browser);
     WindowFrontEnd window(session.platform(),
-                          AppCallbacks{[&] { session.backKey(); }, [&] { session.focusLost(); },
-                                       [&] { session.focusGained(); },
-                                       [&] { session.desktopLifecycle().exitApplication(); }});
+                          AppCallbacks{.backKey = [&] { session.backKey(); },
+                                       .escape = [&] { session.escapeKey(); },
+                                       .focusLost = [&] { session.focusLost(); },
+                                       .focusGained = [&] { session.focusGained(); },
+                                       .quit = [&] { session.desktopLifecycle().exitApplication(); }});
     window.hurryWhile([&] { return session.shell().startingUp(); });
     window.onDrawn([&, menuShown = false]() mutable {
         if (menuShown || !session.shell().atRest() || session.shell().currentWindow != "mm") return;
