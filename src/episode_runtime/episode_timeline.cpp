@@ -27,6 +27,13 @@ std::shared_ptr<DisplayObject> makeShape(const ObjectInfo& info) {
     return shape;
 }
 
+// Whether two values show the same: everything the clip, its shapes and the look are made from. A tap or a host
+// call is a change of its own (the look starts a new run of the timeline) and is always mirrored.
+bool sameOnScreen(const EpisodeState& a, const EpisodeState& b) {
+    return a.frame == b.frame && a.playing == b.playing && a.shown == b.shown && a.watching == b.watching &&
+           a.gamePart == b.gamePart && a.flags == b.flags && a.objects == b.objects && a.attached == b.attached;
+}
+
 }  // namespace
 
 EpisodeTimeline::EpisodeTimeline(PackageContent content, const EpisodeContext& context)
@@ -71,7 +78,8 @@ void EpisodeTimeline::startTicks() {
     tickingOn = stage;
     tickingOn->ticked.add(tickKey, [this] {
         m.tick();
-        mirror();
+        // most ticks of a standing scene change only the autosave's count: nothing on the screen to show again
+        if (!mirroredOnce || !sameOnScreen(m.state, mirrored)) mirror();
     });
 }
 
@@ -123,6 +131,8 @@ void EpisodeTimeline::mirror() {
             shapes[i]->tapped.add("episode", [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
     }
     if (dressing) dressing->dress(m, shapes);
+    mirrored = m.state;
+    mirroredOnce = true;
 }
 
 void EpisodeTimeline::dressWith(std::unique_ptr<TimelineDressing> look) {

@@ -57,6 +57,8 @@ class EpisodeTimeline : public Episode {
     std::vector<std::shared_ptr<DisplayObject>> beneath, above;  // the dressing's parts around the objects
     Stage* tickingOn = nullptr;
     std::string tickKey;
+    EpisodeState mirrored;  // the value as the last mirror() showed it
+    bool mirroredOnce = false;
 };
 
 }  // namespace mirlox
