@@ -132,7 +132,8 @@ void playUpTo(int last, const Scratch& folder, OnLine onLine) {
 }
 
 // Rounds of play of every walkthrough, keeping for each first click into a scene its fastest round: the click
-// itself (the jump, the scene's script, the look of the scene) and the layout the window makes of it.
+// itself (the jump, the scene's script, the look of the scene) and the layout the window makes of it. Each
+// scene the play comes to rest on is looked at for a second before the next tap, as a player would.
 void BM_FirstClickIntoAScene(benchmark::State& state) {
     const int rounds = 5;
     std::map<int, std::vector<double>> best;  // by episode, by first click in play order
@@ -157,6 +158,8 @@ void BM_FirstClickIntoAScene(benchmark::State& state) {
                     }
                     if (game.inScene()) seen.insert(game.frame());
                     if (!going) break;
+                    // a player looks at a scene for a while before the next tap: a second of ticks
+                    if (line.rfind("settle", 0) == 0 && game.inScene()) game.runner.runLine("tick 24");
                 }
             }
         }

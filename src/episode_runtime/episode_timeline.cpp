@@ -79,7 +79,10 @@ void EpisodeTimeline::startTicks() {
     tickingOn->ticked.add(tickKey, [this] {
         m.tick();
         // most ticks of a standing scene change only the autosave's count: nothing on the screen to show again
-        if (!mirroredOnce || !sameOnScreen(m.state, mirrored)) mirror();
+        if (!mirroredOnce || !sameOnScreen(m.state, mirrored))
+            mirror();
+        else if (dressing)
+            dressing->idle(m);
     });
 }
 
