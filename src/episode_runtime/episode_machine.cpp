@@ -222,6 +222,30 @@ void EpisodeMachine::runEffects(rules::Effects effects) {
                 if (e.fn) e.fn(facade);
                 break;
             }
+            case Kind::jumpTo:
+                playFrom(e.frame);
+                break;
+            case Kind::useItem:
+                setFlag(e.flag, true);
+                setShown(e.slot, false);
+                setShown(e.id, false);
+                playSound(Cue::shorhsound);
+                break;
+            case Kind::offer:
+                if (!flag(e.flag))
+                    attachPickup(e.id);
+                else
+                    setShown(e.id, false);
+                break;
+            case Kind::showWhile:
+                setShown(e.id, flag(e.flag));
+                break;
+            case Kind::hideWhile:
+                setShown(e.id, !flag(e.flag));
+                break;
+            case Kind::showWhileHeld:
+                setShown(e.id, shown(e.slot));
+                break;
         }
     }
 }
@@ -239,6 +263,9 @@ void EpisodeMachine::runThen(const rules::Then& then) {
             break;
         case Kind::playFrom:
             playFrom(then.frame);
+            break;
+        case Kind::playFromIf:
+            playFrom(flag(then.flag) ? then.frame : then.elseFrame);
             break;
     }
 }
