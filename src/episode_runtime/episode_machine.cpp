@@ -172,10 +172,10 @@ bool EpisodeMachine::shown(ObjId object) const { return live(object).visible; }
 
 void EpisodeMachine::setShown(ObjId object, bool visible) { live(object).visible = visible; }
 
-void EpisodeMachine::achieve(std::string_view key) {
+void EpisodeMachine::achieve(Achievement key) {
     if (!gameRoot) return;
     try {
-        gameRoot->getAchi(std::string(key));
+        gameRoot->getAchi(key);
     } catch (const std::exception& e) {
         log.line(std::string("err:") + e.what());  // the report failed; the rules go on
     }
@@ -209,7 +209,7 @@ void EpisodeMachine::runEffects(rules::Effects effects) {
                 playSound(static_cast<Cue>(e.id));
                 break;
             case Kind::achieve:
-                achieve(e.key ? e.key : "");
+                achieve(e.achievement);
                 break;
             case Kind::attach:
                 attachPickup(e.id);

@@ -20,6 +20,7 @@
 #include <span>
 #include <string_view>
 
+#include "achievements.h"
 #include "cues.h"
 #include "names.h"
 
@@ -54,13 +55,12 @@ struct Effect {
     std::uint16_t flag = 0;     // the flag that decides or is set (useItem, offer, showWhile, hideWhile)
     std::uint16_t slot = 0;     // the slot that decides or is used up (useItem, showWhileHeld)
     int frame = 0;              // jumpTo
-    const char* key = nullptr;  // achieve: the achievement key
+    Achievement achievement{};  // achieve
     Fn fn = nullptr;            // call
 
     friend constexpr bool operator==(const Effect& a, const Effect& b) {
         return a.kind == b.kind && a.id == b.id && a.flag == b.flag && a.slot == b.slot &&
-               a.frame == b.frame && std::string_view(a.key ? a.key : "") == (b.key ? b.key : "") &&
-               a.fn == b.fn;
+               a.frame == b.frame && a.achievement == b.achievement && a.fn == b.fn;
     }
 };
 
@@ -82,7 +82,7 @@ constexpr Effect clear(F f) {
 }
 constexpr Effect cue(Cue c) { return {Effect::Kind::cue, static_cast<std::uint16_t>(c)}; }
 // Reports an achievement through the host; a failure of the report never reaches the rules.
-constexpr Effect achieve(const char* key) { return {.kind = Effect::Kind::achieve, .key = key}; }
+constexpr Effect achieve(Achievement key) { return {.kind = Effect::Kind::achieve, .achievement = key}; }
 // Attaches the pickup handler of a pickup button to its click (the button's PickupRule).
 template <ObjectName O>
 constexpr Effect attach(O o) {

@@ -132,7 +132,7 @@ std::vector<std::string> namedAchievements(const PackageContent& content) {
     std::vector<std::string> keys;
     auto scan = [&](rules::Effects effects) {
         for (const rules::Effect& e : effects)
-            if (e.kind == Kind::achieve && e.key) keys.emplace_back(e.key);
+            if (e.kind == Kind::achieve) keys.emplace_back(keyOf(e.achievement));
     };
     for (const rules::Area& area : content.areas) {
         for (const rules::SceneRule& r : area.scenes) scan(r.onEntry);

@@ -8,6 +8,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
+using enum mirlox::Achievement;
 
 // The talker: the boards go on his face once used, which uncovers the key until it is taken.
 void talkerScene(Ep1& e) {
@@ -115,7 +116,7 @@ constexpr HotspotRule hotspots[] = {
     {266, s266,     byName,  {},                                 playFrom(411)                    },
     {267,
      doskaaBtn,     byFrame,
-     {useItem(doskiispol, doskiInv, doskaaBtn), show(doskaonface), show(keyBtn), show(haand), hide(talk), achieve("ep1perfect")},
+     {useItem(doskiispol, doskiInv, doskaaBtn), show(doskaonface), show(keyBtn), show(haand), hide(talk), achieve(ep1perfect)},
      stays                                                                                        },
     {267, s267,     byName,  {},                                 playFrom(441)                    },
     {511,

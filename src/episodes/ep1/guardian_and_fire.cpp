@@ -8,6 +8,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
+using enum mirlox::Achievement;
 
 void pastTheGuardian(Ep1& e) {
     if (e.has(fishguardian))
@@ -141,7 +142,7 @@ constexpr NestedClipRule clips[] = {
 
 }  // namespace
 
-void checktrain(Ep1& e) { e.achieve("ep1train"); }
+void checktrain(Ep1& e) { e.achieve(ep1train); }
 
 std::span<const NestedClipRule> nestedClips() { return clips; }
 

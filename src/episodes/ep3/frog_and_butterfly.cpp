@@ -7,6 +7,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
+using enum mirlox::Achievement;
 
 // Until the firefly is in the frog, the frog takes a butterfly held on the way to 516: each time earns
 // "ep3frog", reported after the jump.
@@ -14,7 +15,7 @@ void pastTheFrog(Ep3& e) {
     if (e.shown(babochkaInv) && !e.has(svetlyakvlyaguhe)) {
         e.hide(babochkaInv);
         e.playFrom(618);
-        e.achieve("ep3frog");
+        e.achieve(ep3frog);
     } else {
         e.playFrom(516);
     }

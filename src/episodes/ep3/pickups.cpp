@@ -7,6 +7,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
+using enum mirlox::Achievement;
 
 // The tooth stays on its button while the jaw's animation plays from 500; 511 brings the player back to 499.
 //   handler  button  effects, in order
@@ -37,7 +38,7 @@ constexpr PickupRule handlers[] = {
     {"onsachokBtn518",   sachokBtn,   {set(sachok), show(sachokInv), hide(sachokBtn), cue(shorhsound)}      },
     {"onfaklBtn521",     faklBtn,     {set(fakel), show(fakelInv), hide(faklBtn), cue(shorhsound)}          },
     {"onsvetlyakBtn523",
-     svetlyakBtn,                          {set(svetlyak), show(svetlyakInv), hide(svetlyakBtn), cue(shorhsound), achieve("ep3sleep")}},
+     svetlyakBtn,                          {set(svetlyak), show(svetlyakInv), hide(svetlyakBtn), cue(shorhsound), achieve(ep3sleep)}},
     {"ontoplivoBtn527",  toplivoBtn,  {set(toplivo), show(toplivoInv), hide(toplivoBtn), cue(shorhsound)}   },
     {"onsklyankaBtn530", sklyankaBtn, {set(sklyanka), show(sklyankaInv), hide(sklyankaBtn), cue(shorhsound)}},
     {"onsvistockBtn936", svistockBtn, {set(svistock), show(svistockInv), hide(svistockBtn), cue(shorhsound)}},

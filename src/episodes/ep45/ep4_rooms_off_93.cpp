@@ -7,6 +7,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
+using enum mirlox::Achievement;
 
 // The meat lies loose until it is packed, in its bag once packed, and is gone once taken.
 template <Obj loose>
@@ -72,7 +73,7 @@ constexpr HotspotRule hotspots[] = {
      playFrom(182)                                                                                   },
     {110,
      handdBtn, byFrame,
-     {jumpTo(1025), achieve("ep4hand")},
+     {jumpTo(1025), achieve(ep4hand)},
      stays                                                                                           },
     {110,  s110,             byName,  {},                      playFrom(109)                         },
     {182,  s182,             byName,  {},                      playFrom(109)                         },

@@ -7,6 +7,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
+using enum mirlox::Achievement;
 
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
@@ -43,7 +44,7 @@ constexpr HotspotRule hotspots[] = {
     {479, s3_479, byName,  {}, playFrom(504)                   },
     {480,
      hatBtn,      byFrame,
-     {useItem(hatUsed, hatInv, hatBtn), jumpTo(481), achieve("ep5winter")},
+     {useItem(hatUsed, hatInv, hatBtn), jumpTo(481), achieve(ep5winter)},
      stays                                                     },
     {480, s480,   byName,  {}, playFrom(479)                   },
     {481, s481,   byName,  {}, playFrom(479)                   },

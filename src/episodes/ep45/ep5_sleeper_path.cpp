@@ -7,6 +7,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
+using enum mirlox::Achievement;
 
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
@@ -50,7 +51,7 @@ constexpr HotspotRule hotspots[] = {
     {450, s450,               byName,  {}, playFrom(449)                     },
     {689,
      budilnikBtn,             byFrame,
-     {useItem(budilnikUsed, budilnikInv, budilnikBtn), jumpTo(782), achieve("ep5wakeup")},
+     {useItem(budilnikUsed, budilnikInv, budilnikBtn), jumpTo(782), achieve(ep5wakeup)},
      stays                                                                   },
     {689, s689,               byName,  {}, playFrom(449)                     },
     {690, s690,               byName,  {}, playFrom(449)                     },

@@ -7,6 +7,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
+using enum mirlox::Achievement;
 
 // Each handler belongs to the scene named last in its row; the honey's button has one on each of its two.
 //   handler  button  effects, in order  scene
@@ -49,7 +50,7 @@ constexpr PickupRule handlers[] = {
      177                                                                                                   },
     {"onbtn2Btn179",   btn2Btn,   {set(knopkatwo), show(knopkatwoInv), hide(btn2Btn), cue(shorhsound)}, 179},
     {"onkoshak183",
-     koshak,                              {set(koshaksteplom), show(koshaksteplomInv), hide(koshak), cue(shorhsound), achieve("ep4cat")},
+     koshak,                              {set(koshaksteplom), show(koshaksteplomInv), hide(koshak), cue(shorhsound), achieve(ep4cat)},
      183                                                                                                   },
     {"onpticaskranomBtn185",
      pticaskranomBtn,                     {set(pticaskranom), show(pticaskranomInv), hide(pticaskranomBtn), cue(shorhsound)},

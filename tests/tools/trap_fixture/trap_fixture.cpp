@@ -5,6 +5,7 @@ namespace {
 using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
+using enum mirlox::Achievement;
 using Fx = mirlox::EpisodeFacade;
 
 void offerKey(Fx& e) {
@@ -44,7 +45,7 @@ constexpr HotspotRule hotspots[] = {
     {8,  s8,      byName, {},                    playFrom(2) },
     {8,  wellBtn, byName, {call(dropKey)},       stays       },
     {11, s11,     byName, {},                    playFrom(5) },
-    {14, s14,     byName, {achieve("fixattic")}, playFrom(2) },
+    {14, s14,     byName, {achieve(ep1perfect)}, playFrom(2) },
 };
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 
@@ -58,7 +59,7 @@ constexpr PickupRule pickups[] = {
 };
 
 constexpr NestedClipRule clips[] = {
-    {clock, 5, 3, {achieve("fixclock")}},
+    {clock, 5, 3, {achieve(ep1train)}},
 };
 
 constexpr mirlox::SavedName savedArr[] = {key, dropped, keyInv};
