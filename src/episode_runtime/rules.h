@@ -1,14 +1,15 @@
 #pragma once
 // The vocabulary of episode rule tables: one row per line, read like the episode's own tables.
 //
-//   //   frame  on entry                       then
+//   //   frame  on entry                              then
 //   constexpr SceneRule scenes[] = {
-//       {259,   {call(offerJar)},              stops},
+//       {258,   {showWhile(verBtn, verevka)},          stops},
 //   };
-//   //   frame  hotspot   key     effects, in order              then
+//   //   frame  hotspot   key     effects, in order                       then
 //   constexpr HotspotRule hotspots[] = {
-//       {210,   s1_210,   byName, {cue(scripsound)},             playFrom(212)},
-//       {593,   verevkaBtn, byFrame, {set(verevka), show(verevkaInv)}, stays},
+//       {210,   s1_210,   byName, {cue(scripsound)},                      playFrom(212)},
+//       {210,   s5_210,   byName, {},                                     playFromIf(verevkavzyal, 594, 593)},
+//       {580,   headBtn,  byFrame, {useItem(headispol, headInv, headBtn)}, play},
 //   };
 //   static_assert(liveOnTheirFrames(hotspots), "...");
 //

@@ -29,24 +29,6 @@ void offerSpray(Ep1& e) {
     }
 }
 
-// The valve's pickup leaves its slot alone once taken.
-void offerValve(Ep1& e) {
-    if (!e.has(ventil))
-        e.attach(ventilBtn);
-    else
-        e.hide(ventilBtn);
-}
-
-void headScene(Ep1& e) {
-    e.show(HeadBtn, !e.has(head));
-    e.show(heaad, !e.has(head));
-}
-
-void valvePlace(Ep1& e) {
-    e.show(veeentil, e.has(ventilispol));
-    e.show(VentilBtn, e.shown(ventilInv));
-}
-
 // The insects block the way until the spray has killed them.
 void pastTheInsects(Ep1& e) {
     if (e.has(bugskilled))
@@ -88,9 +70,9 @@ constexpr SceneRule scenes[] = {
     {504, {},                                                                                stops        },
     {505, {},                                                                                stops        },
     {506, {showWhile(spreyBtn, bugsprey)},                                                   stops        },
-    {507, {call(offerValve)},                                                                stops        },
-    {511, {call(headScene)},                                                                 stops        },
-    {544, {call(valvePlace)},                                                                stops        },
+    {507, {offer(ventilBtn, ventil)},                                                        stops        },
+    {511, {hideWhile(HeadBtn, head), hideWhile(heaad, head)},                                stops        },
+    {544, {showWhile(veeentil, ventilispol), showWhileHeld(VentilBtn, ventilInv)},           stops        },
     {554, {},                                                                                stops        },
     {777, {},                                                                                playFrom(506)},
 };

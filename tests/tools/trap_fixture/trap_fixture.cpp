@@ -8,12 +8,6 @@ using enum Flag;
 using enum mirlox::Achievement;
 using Fx = mirlox::EpisodeFacade;
 
-void offerKey(Fx& e) {
-    if (!e.has(key))
-        e.attach(keyBtn);
-    else
-        e.hide(keyBtn);
-}
 void openDoor(Fx& e) {
     if (e.shown(keyInv)) e.playFrom(20);
 }
@@ -26,11 +20,11 @@ void lookAtSky(Fx& e) { e.hide(cloud); }
 
 //   frame  on entry          then
 constexpr SceneRule scenes[] = {
-    {2,  {call(offerKey)}, stops},
-    {5,  {},               stops},
-    {8,  {},               stops},
-    {11, {},               stops},
-    {14, {},               stops},
+    {2,  {offer(keyBtn, key)}, stops},
+    {5,  {},                   stops},
+    {8,  {},                   stops},
+    {11, {},                   stops},
+    {14, {},                   stops},
 };
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 
