@@ -305,7 +305,7 @@ void GameShell::after(double seconds, std::function<void()> fn) {
     });
 }
 
-void GameShell::getAchi(const std::string& key) { services.getAchi(key); }
+void GameShell::getAchi(Achievement key) { services.getAchi(key); }
 
 void GameShell::delayOpenHowTo() {
     after(1.3, [this] { openHowTo(); });
