@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 namespace mirlox {
@@ -15,6 +17,21 @@ bool RunTarget::click(int, int, std::string& why) {
 bool RunTarget::shot(const std::string&, std::string& why) {
     why = "shot needs the window front end";
     return false;
+}
+
+bool openScript(const std::string& file, std::ifstream& in, std::ostream& err) {
+    std::error_code ec;
+    // A folder opens like a file and reads as nothing, which would pass for an empty script.
+    if (std::filesystem::is_directory(file, ec)) {
+        err << "error: the script " << file << " is a folder" << std::endl;
+        return false;
+    }
+    in.open(file);
+    if (!in) {
+        err << "error: cannot read the script " << file << std::endl;
+        return false;
+    }
+    return true;
 }
 
 bool ScriptRunner::run(std::istream& in) {
@@ -86,6 +103,12 @@ void ScriptRunner::apply(const Command& c) {
         case K::Tick: ticks(c.a); return;
         case K::Wait: {
             auto n = static_cast<std::int64_t>(std::ceil(c.seconds * target.platform().clock.tickRate() - 1e-9));
+            // The parser cannot know the tick rate, so the tick limit of a wait is kept here.
+            if (n > kMaxTicks) {
+                err << "error: wait " << c.seconds << " is more than " << kMaxTicks << " ticks at "
+                    << target.platform().clock.tickRate() << " ticks per second" << std::endl;
+                return;
+            }
             ticks(n);
             return;
         }

@@ -84,6 +84,7 @@ int windowMain(const Options& options, Log& log) {
     SdlAudio audio(log);
     DesktopBrowser browser(log);
     GameSession session(options, log, audio, browser);
+    reportUnusableFolder(session, std::cerr);
     WindowFrontEnd window(session.platform(),
                           AppCallbacks{[&] { session.backKey(); }, [&] { session.focusLost(); },
                                        [&] { session.focusGained(); },
@@ -95,11 +96,8 @@ int windowMain(const Options& options, Log& log) {
     }
     ScreenAwake screen(session.desktopLifecycle());
     if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) {
-            std::cerr << "error: cannot read the script " << options.script << std::endl;
-            return 2;
-        }
+        std::ifstream in;
+        if (!openScript(options.script, in, std::cerr)) return 2;
         WindowTarget target(session, window);
         ScriptRunner runner(target, std::cout, std::cerr);
         std::string line;

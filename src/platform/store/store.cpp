@@ -109,8 +109,9 @@ Store* Stores::open(std::string_view name) {
         read.doc = Value::object();
     } else if (read.outcome == StoreFileRead::Outcome::unreadable) {
         // What could not be read may still hold the player's progress: it is neither moved nor written over.
-        log.line("store " + key + ": " + fileName + " " + read.reason +
-                 "; it is left as it is and not written over; the store starts empty");
+        if (problem.empty())  // in a folder that cannot be used, that has been said once already
+            log.line("store " + key + ": " + fileName + " " + read.reason +
+                     "; it is left as it is and not written over; the store starts empty");
         std::lock_guard guard(lock);
         heldBack.insert(key);
         read.doc = Value::object();
