@@ -88,12 +88,16 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     mirlox::DataFolderLock folderLock(dataDir);
+    mirlox::Log log;
     if (folderLock.outcome() == mirlox::DataFolderLock::Outcome::takenByAnother) {
-        std::cerr << "mirlox: another game is already running on the data folder " << dataDir.string()
-                  << "; this one ends without touching it" << std::endl;
+        const std::string line = "Another game is already running on the data folder " + dataDir.string() +
+                                 "; this one ends without touching it";
+        std::cerr << "mirlox: " << line << std::endl;
+#ifdef MIRLOX_HAS_WINDOW
+        if (!options.headless) mirlox::windowRefusal(line, log);
+#endif
         return kExitFolderInUse;
     }
-    mirlox::Log log;
     if (options.headless) return headless(options, log);
 #ifdef MIRLOX_HAS_WINDOW
     return mirlox::windowMain(options, log);

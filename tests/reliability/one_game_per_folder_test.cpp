@@ -48,7 +48,7 @@ TEST(OneGamePerFolder, ASecondGameIsRefusedAndTheFirstLosesNothing) {
         second.send("settle\ntap mus_btn\nsettle\nquit\n");
         EXPECT_EQ(second.end(), 3);
         const std::string said = fileText(err);
-        EXPECT_NE(said.find("another game is already running"), std::string::npos) << said;
+        EXPECT_NE(said.find("Another game is already running"), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_EQ(everyFile(folder.path), before);
         ++refused;

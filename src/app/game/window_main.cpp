@@ -9,6 +9,7 @@
 #include "platform_sdl/sdl_audio.h"
 #include "platform_sdl/tap_targets.h"
 #include "platform_sdl/window_front_end.h"
+#include "shell/ui.h"
 
 namespace mirlox {
 
@@ -79,6 +80,29 @@ private:
 };
 
 }  // namespace
+
+void windowRefusal(const std::string& line, Log& log) {
+    Stage stage;
+    Clock clock(24);
+    bool closed = false;
+    WindowFrontEnd window(stage, clock, log, [&] {
+        clock.step();
+        stage.tick();
+    }, AppCallbacks{[] {}, [] {}, [] {}, [&] { closed = true; }});
+    std::string why;
+    if (!window.open(why)) return;  // the line is on standard error already
+    auto notice = text("refusal", {0, 0, 550, 40}, line);
+    stage.addChild(notice);
+    auto fit = [&stage, notice](int w, int h) {
+        double s = h / 400.0;
+        notice->scaleX = notice->scaleY = s;
+        notice->x = (w - 550 * s) / 2;
+        notice->y = 180 * s;
+    };
+    fit(stage.pixelWidth(), stage.pixelHeight());
+    stage.resized.add("refusal", fit);
+    window.run([&] { return closed; });
+}
 
 int windowMain(const Options& options, Log& log) {
     SdlAudio audio(log);
