@@ -91,6 +91,29 @@ TEST(PlantedFiles, NoPlantedNameOrKindTurnsAFlushAsideOrBlocksIt) {
     figures.print();
 }
 
+TEST(PlantedFiles, AnExistingFolderOpenToOthersLosesOnlyTheirRightToWrite) {
+    struct Case {
+        const char* what;
+        unsigned before, after;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"the player's own", 0755, 0755, 0},
+        {"writable by anyone", 0777, 0755, 1},
+        {"writable by the group", 0770, 0750, 1},
+        {"shared, like /tmp", 01777, 01777, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder folder;
+        ::chmod(folder.path.c_str(), c.before);
+        KeptLog kept;
+        { Stores stores(folder.path, kept.log); }
+        EXPECT_EQ(modeOf(folder.path), c.after);
+        EXPECT_EQ(kept.taken().size(), c.lines);
+    }
+}
+
 // Runs `check` in a child process as an unprivileged user when the test runs as root (root reads any
 // file whatever its mode); its exit status is the result.
 int asPlayer(const fs::path& folder, const std::function<int()>& check) {

@@ -35,7 +35,7 @@ Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> 
 
 void Stores::prepareFolder() {
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    const bool made = std::filesystem::create_directories(dir, ec);
     if (ec) {
         problem = "cannot be made (" + ec.message() + ")";
     } else if (!std::filesystem::is_directory(dir, ec)) {
@@ -47,10 +47,17 @@ void Stores::prepareFolder() {
         log.line("store: the data folder " + dir.string() + " " + problem + "; nothing is saved");
         return;
     }
-    // Nobody else may plant anything in the saves folder, whatever the umask it was made under.
+    // Nobody else may plant anything in the saves folder, whatever the umask it was made under. A folder the
+    // game just made is the player's alone; one that was there already loses only others' right to write
+    // (a shared folder, with the sticky bit such as /tmp, is left as it is).
     struct stat info {};
-    if (::stat(dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 07777) != 0700)
+    if (made) {
         ::chmod(dir.c_str(), 0700);
+    } else if (::stat(dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && !(info.st_mode & S_ISVTX) &&
+               (info.st_mode & (S_IWGRP | S_IWOTH))) {
+        if (::chmod(dir.c_str(), info.st_mode & 07755) == 0)
+            log.line("store: the data folder " + dir.string() + " was writable by others; now only by the player");
+    }
     // A run that was ended in the middle of a write leaves its temporary file; only ours match the pattern.
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
