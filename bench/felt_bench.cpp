@@ -34,6 +34,11 @@
 #include "platform_sdl/renderer.h"
 #include "platform_sdl/sdl_surface.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define MIRLOX_CALLGRIND 1
+#endif
+
 extern char** environ;
 
 namespace mirlox {
@@ -191,6 +196,17 @@ void BM_TickOfAStandingScene(benchmark::State& state) {
         if (tapped && line.rfind("settle", 0) == 0) {
             game.runner.runLine(line);
             standing = &game;
+#ifdef MIRLOX_CALLGRIND
+            // Under `valgrind --tool=callgrind --collect-atstart=no`, exactly 1000 ticks are collected: the
+            // instructions of one tick, free of the machine's load.
+            static bool counted = false;  // once a run: the benchmark itself runs several times
+            if (RUNNING_ON_VALGRIND && !counted) {
+                counted = true;
+                CALLGRIND_TOGGLE_COLLECT;
+                for (int i = 0; i < 1000; ++i) game.session.platform().tick();
+                CALLGRIND_TOGGLE_COLLECT;
+            }
+#endif
             auto t0 = Clock::now();
             for (auto _ : state) game.session.platform().tick();
             report(state, seconds(Clock::now() - t0), tickBudget);
