@@ -17,6 +17,12 @@ public:
     // `alpha` (0 to 1) multiplies the colour's own opacity; a shape at alpha 0 or with no area draws nothing.
     virtual void fill(const Rect& box, Colour colour, double alpha) = 0;
     virtual void fillRounded(const Rect& box, double radius, Colour colour, double alpha) = 0;
+    // A see-through fill under a plate: the same as fill(box, ...) followed by an opaque fillRounded(cover,
+    // coverRadius, ...), which the caller draws later; a painter may leave out what the cover hides.
+    virtual void fillUnder(const Rect& box, Colour colour, double alpha, const Rect& cover, double coverRadius) {
+        (void)cover, (void)coverRadius;
+        fill(box, colour, alpha);
+    }
     // A shadow under a plate: the picture is the same as fillRounded(box, ...) followed by an opaque
     // fillRounded(cover, coverRadius, ...), which the caller draws next; a painter may leave out what the
     // cover hides.

@@ -92,7 +92,19 @@ void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onP
     p.drawText(s.label, s.fontPixels, wrap, boldText(s.role), b.x, b.y, colour, alpha);
 }
 
-void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
+// An overlay's shade lies under its panel, the next panel drawn; that panel when its plate is opaque.
+const Shape* panelOver(const std::vector<Shape>& shapes, std::size_t shade) {
+    for (std::size_t j = shade + 1; j < shapes.size(); ++j)
+        if (shapes[j].role == Role::Panel || shapes[j].role == Role::Card)
+            return shapes[j].alpha >= 1 && palette::frame.a == 255 ? &shapes[j] : nullptr;
+    return nullptr;
+}
+
+// The radius of a panel's or a card's plate.
+double plateRadius(const Shape& s) { return 6 * std::max(1.0, s.fontPixels / 10.0); }
+
+// `cover`: an opaque panel drawn later over this shape, or null.
+void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover) {
     const Rect& b = s.box;
     double a = s.alpha, unit = std::max(1.0, s.fontPixels / 10.0), radius = 4 * unit;
     // a role stands for the art, so it shows at the object's opacity; the button's look only lights it up
@@ -171,7 +183,10 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
             break;
         }
         case Role::Shade:
-            p.fill(b, palette::shade, a);
+            if (cover)
+                p.fillUnder(b, palette::shade, a, cover->box, plateRadius(*cover));
+            else
+                p.fill(b, palette::shade, a);
             break;
         case Role::Unavailable:
             p.fillRounded(b, radius, palette::unavailable, a);
@@ -198,7 +213,9 @@ Layout layOut(Stage& stage, Painter& painter) {
 void drawFrame(Painter& p, const Layout& layout, const DrawExtras& extras) {
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.
     p.clear(palette::stage);
-    for (const Shape& s : layout.shapes) drawShape(p, s, extras);
+    const auto& shapes = layout.shapes;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        drawShape(p, shapes[i], extras, shapes[i].role == Role::Shade ? panelOver(shapes, i) : nullptr);
     if (const Rect& f = extras.focusBox; !f.empty()) {
         double t = std::max(2.0, layout.design.h / 400.0 * 1.5);
         // dark rims on both sides of the bright ring: it shows on every colour of the look, orange included

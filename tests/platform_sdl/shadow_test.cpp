@@ -1,5 +1,5 @@
-// Shadows under panels, cards and buttons: drawing only what the plate leaves showing gives the same picture,
-// pixel for pixel, as the full shadow painted over.
+// Shadows under panels, cards and buttons, and an overlay's shade under its panel: drawing only what the plate
+// leaves showing gives the same picture, pixel for pixel, as the whole shadow or shade painted over.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +19,9 @@ public:
     using SdlPainter::SdlPainter;
     void fillRoundedUnder(const Rect& box, double radius, Colour colour, double alpha, const Rect&, double) override {
         fillRounded(box, radius, colour, alpha);
+    }
+    void fillUnder(const Rect& box, Colour colour, double alpha, const Rect&, double) override {
+        fill(box, colour, alpha);
     }
 };
 
@@ -55,6 +58,12 @@ TEST(Shadows, OnlyTheVisibleBandsGiveTheSamePicture) {
             if (i % 6 == 5) o->alpha = 0.6;
             if (i % 8 == 3) o->onPressState();
         }
+        // an overlay over them: its shade over the whole stage, then its panel with a button on it
+        auto overlay = placed(*root, "overlay", "", 0, 0, 0, 0);
+        placed(*overlay, "shade", "shade", 0, 0, 700 / scale, 500 / scale);
+        auto panel = placed(*overlay, "panel", "panel", 40.4 / scale + 7, 30.7, 150.3, 110.2);
+        panel->caption = "Achievements";
+        placed<StateButton>(*panel, "close", "button", 10.5, 70.2, 60, 24)->label = "Close";
         Surface full = drawn(stage, true, nullptr, rig.log), bands = drawn(stage, false, nullptr, rig.log);
         ASSERT_EQ(full->pitch, bands->pitch);
         EXPECT_EQ(std::memcmp(full->pixels, bands->pixels, static_cast<std::size_t>(full->pitch) * full->h), 0);
