@@ -166,7 +166,7 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         requests.push_back({std::move(spots), isText(shape.role)});
         owners.push_back(i);
     }
-    auto placed = placeLabels(requests);
+    auto placed = placeLabels(requests, {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
     for (std::size_t k = 0; k < owners.size(); ++k) layout.shapes[owners[k]].labelBox = placed[k];
     return layout;
 }
