@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
@@ -171,6 +172,43 @@ TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {
     EXPECT_EQ(story->caption, "\u2192 The first view");
     EXPECT_EQ(skip->caption, "Skip \u2192 The first view");
     expectPlayable(game, "the intro's last stop");
+}
+
+// The intro runs for seconds before its first stop; a line of the dialogue plays for a moment. Only the long
+// run tells the player how to speed it up, and the hint goes when the timeline comes to rest.
+TEST(EpisodeScenes, OnlyARunLongerThanTwoSecondsShowsTheSpeedUpHint) {
+    TestPlatform tp;
+    addEpisodePackages(tp.registry);
+    RecordingHost host;
+    std::unique_ptr<Episode> episode(createEpisode(*tp.registry.find("np1"), {tp.log, tp.audio, tp.stores}));
+    tp.platform.stage.addChild(episode->timeline());
+    episode->run(host, "");
+    DisplayObject* hint = episode->timeline()->child("speed_hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->caption, "Hold Space (or press and hold) to speed up");
+    auto shownWhilePlaying = [&] {
+        bool shown = false, always = true;
+        int ticks = 0;
+        for (; ticks < 2000 && !episode->view().atRest; ++ticks) {
+            tp.platform.tick();
+            if (!episode->view().playing) continue;
+            shown = shown || hint->visible;
+            always = always && hint->visible;
+        }
+        EXPECT_FALSE(hint->visible) << "at rest";
+        return std::tuple{shown, always, ticks};
+    };
+    auto [introShown, introAlways, introTicks] = shownWhilePlaying();
+    ASSERT_EQ(episode->view().frame, 1054);
+    EXPECT_GT(introTicks, 48);
+    EXPECT_TRUE(introShown && introAlways) << "from the intro's start to its first stop";
+
+    tp.platform.stage.tap(*tp.platform.stage.findPath("s1054"));
+    auto [stepShown, stepAlways, stepTicks] = shownWhilePlaying();
+    ASSERT_EQ(episode->view().frame, 1072);
+    EXPECT_LE(stepTicks, 48);
+    EXPECT_FALSE(stepShown) << "a line of the dialogue";
+    (void)stepAlways;
 }
 
 TEST(EpisodeScenes, AFullInventoryFitsItsStripWithEveryNameReadable) {
