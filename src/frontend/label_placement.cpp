@@ -56,8 +56,9 @@ std::vector<Rect> placeLabels(const std::vector<LabelRequest>& requests, const R
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const auto& request = requests[i];
         if (request.fixed || request.candidates.empty()) continue;
+        const Rect window = request.keepInside ? within : Rect{};
         std::vector<Rect> spots;
-        for (const Rect& r : request.candidates) spots.push_back(keptInside(r, within));
+        for (const Rect& r : request.candidates) spots.push_back(keptInside(r, window));
         auto found = std::find_if(spots.begin(), spots.end(), [&](const Rect& r) { return clear(r, placed); });
         Rect chosen;
         if (found != spots.end()) {
@@ -66,9 +67,9 @@ std::vector<Rect> placeLabels(const std::vector<LabelRequest>& requests, const R
             // Every spot is taken: slide below whatever the best spot collides with, or above it where below
             // runs out of the window.
             chosen = slid(spots.front(), placed, true);
-            if (!fits(chosen, within)) {
+            if (!fits(chosen, window)) {
                 Rect up = slid(spots.front(), placed, false);
-                chosen = fits(up, within) ? up : keptInside(chosen, within);
+                chosen = fits(up, window) ? up : keptInside(chosen, window);
             }
         }
         result[i] = chosen;

@@ -164,7 +164,10 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
             covered = !inside && r.x >= a.x && r.y >= a.y && r.x + r.w <= a.x + a.w && r.y + r.h <= a.y + a.h;
         }
         if (covered) continue;
-        requests.push_back({std::move(spots), isText(shape.role)});
+        // a shape that stands across the window's edge (a card scrolled half out) keeps its labels where they are
+        const Rect& b = shape.box;
+        bool inWindow = b.x >= 0 && b.y >= 0 && b.x + b.w <= layout.width && b.y + b.h <= layout.height;
+        requests.push_back({std::move(spots), isText(shape.role), inWindow});
         owners.push_back(i);
     }
     auto placed = placeLabels(requests, {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
