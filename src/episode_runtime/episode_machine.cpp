@@ -31,6 +31,13 @@ EpisodeMachine::EpisodeMachine(PackageContent content, Log& log, Audio& audio, S
     state.counters.assign(package.names.counters.size(), 0);
     state.objects.resize(package.names.objects.size());
     state.clipFrames.assign(package.nestedClips.size(), 0);
+    // every tick enters a frame: the placements are looked up in one row per frame
+    const std::size_t n = package.names.objects.size();
+    placementOn.resize((static_cast<std::size_t>(package.names.lastFrame) + 1) * n);
+    for (int frame = 0; frame <= package.names.lastFrame; ++frame)
+        for (std::size_t i = 0; i < n; ++i)
+            placementOn[static_cast<std::size_t>(frame) * n + i] =
+                static_cast<std::int8_t>(package.names.objects[i].ranges.placementAt(frame));
     state.playing = true;
     enter(1);  // loaded: the first frame's script runs
 }
@@ -53,10 +60,11 @@ void EpisodeMachine::playFrom(int frame) {
 void EpisodeMachine::enter(int frame) {
     DepthGuard guard(depth);
     state.frame = frame;
+    const std::int8_t* placements = &placementOn[static_cast<std::size_t>(frame) * state.objects.size()];
     for (std::size_t i = 0; i < state.objects.size(); ++i) {
         ObjectState& o = state.objects[i];
-        int placement = package.names.objects[i].ranges.placementAt(frame);
-        if (o.live && o.placement == placement) continue;
+        int placement = placements[i];
+        if (o.live ? o.placement == placement : placement < 0) continue;  // stays, or stays away
         if (o.live) detach(static_cast<ObjId>(i));
         o = placement >= 0 ? ObjectState{true, true, false, static_cast<std::int8_t>(placement)}
                            : ObjectState{};
