@@ -12,6 +12,8 @@ bool RunTarget::click(int, int, std::string& why) {
     return false;
 }
 
+std::string RunTarget::hint() { return "none"; }
+
 bool RunTarget::shot(const std::string&, std::string& why) {
     why = "shot needs the window front end";
     return false;
@@ -99,6 +101,7 @@ void ScriptRunner::apply(const Command& c) {
             return;
         }
         case K::State: out << "state " << target.state().dump() << std::endl; return;
+        case K::Hint: out << "hint " << target.hint() << std::endl; return;
         case K::Quit:
             target.quit();
             over = true;

@@ -59,6 +59,7 @@ EpisodeTimeline::EpisodeTimeline(PackageContent content, Platform& platform)
       strip(scenePart("inventory_strip", "panel")),
       caption(scenePart("scene_caption", "caption")),
       progress(scenePart("scene_progress", "indicator")),
+      mark(scenePart("hint_mark", "hint")),
       tickKey("episode:" + std::string(m.content().params.name)) {
     clip->stopAt(1);  // the clip only shows the value's frame; it never plays by itself
     clip->added.add("episode", [this] {
@@ -97,6 +98,7 @@ void EpisodeTimeline::startTicks() {
     tickingOn = stage;
     tickingOn->ticked.add(tickKey, [this] {
         m.tick();
+        ticked();
         mirror();
     });
 }
@@ -107,6 +109,7 @@ void EpisodeTimeline::stopTicks() {
 }
 
 void EpisodeTimeline::onTapped(ObjId object) {
+    playerTapped();
     m.tap(object);
     runStarts = true;
     mirror();
@@ -125,6 +128,7 @@ void EpisodeTimeline::mirror() {
     }
     wanted.push_back(caption.get());
     wanted.push_back(progress.get());
+    wanted.push_back(mark.get());
     const auto& kids = clip->children();
     bool same = kids.size() == wanted.size();
     for (std::size_t i = 0; same && i < kids.size(); ++i) same = kids[i].get() == wanted[i];
@@ -136,6 +140,7 @@ void EpisodeTimeline::mirror() {
             if (s.objects[i].live) clip->addChild(shapes[i]);
         clip->addChild(caption);
         clip->addChild(progress);
+        clip->addChild(mark);
     }
     std::vector<bool> wired(s.objects.size());
     for (const Attachment& a : s.attached) wired[a.object] = true;
@@ -184,6 +189,32 @@ void EpisodeTimeline::applyLook() {
     progress->visible = scene && layout.moving;
     progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
     place(*progress, layout.progressBox);
+    applyMark(layout);
+}
+
+void EpisodeTimeline::setMark(EpisodeHint::Kind kind, ObjId object, int taps) {
+    markKind = kind;
+    markObject = object;
+    markTaps = taps;
+    mirror();
+}
+
+// The walkthrough's mark: on the object to tap, named by its label ("→ The hall" reads "Tap → The hall").
+void EpisodeTimeline::applyMark(const SceneLayout& layout) {
+    const std::string left = " \u00b7 " + std::to_string(markTaps) + (markTaps == 1 ? " tap left" : " taps left");
+    const bool onObject = markKind == EpisodeHint::Kind::tap && markObject < layout.objects.size() &&
+                          m.state.objects[markObject].live && layout.objects[markObject].drawn;
+    mark->visible = layout.shown && (onObject || markKind == EpisodeHint::Kind::wait);
+    if (onObject) {
+        std::string label = layout.objects[markObject].caption;
+        if (label.starts_with("\u2192 ")) label.erase(0, std::string("\u2192 ").size());
+        if (label.empty()) label = std::string(m.content().names.objects[markObject].name);
+        mark->caption = "Tap \u2192 " + label + left;
+        place(*mark, layout.objects[markObject].box);
+    } else {
+        mark->caption = "Wait: the scene plays on" + left;
+        place(*mark, layout.captionBox);
+    }
 }
 
 }  // namespace mirlox

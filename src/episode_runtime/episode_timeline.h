@@ -40,20 +40,34 @@ class EpisodeTimeline : public Episode {
     EpisodeView view() const override { return m.view(); }
 
     EpisodeMachine& machine() { return m; }
+    const EpisodeMachine& machine() const { return m; }
     // Shows the value again; call it after changing machine() directly while the clip is on the screen.
     void mirror();
+
+    // The walkthrough's mark: a pulsing ring on `object` captioned "Tap → <its label>", or a wait note; with
+    // the taps left. Kind none takes it away.
+    void setMark(EpisodeHint::Kind kind, ObjId object, int taps);
+
+  protected:
+    virtual void ticked() {}         // after each tick on the screen
+    virtual void playerTapped() {}   // before a player's tap reaches the episode
 
   private:
     void startTicks();
     void stopTicks();
     void onTapped(ObjId object);
     void applyLook();
+    void applyMark(const SceneLayout& layout);
 
     EpisodeMachine m;
     std::shared_ptr<Clip> clip;
     std::vector<std::shared_ptr<DisplayObject>> shapes;  // by object, made on first need
     SceneLook look;
     std::shared_ptr<DisplayObject> backdrop, strip, caption, progress;  // the scene around its objects
+    std::shared_ptr<DisplayObject> mark;                                // the walkthrough's next step
+    EpisodeHint::Kind markKind = EpisodeHint::Kind::none;
+    ObjId markObject = 0;
+    int markTaps = 0;
     int playStart = 0;        // the frame the timeline's current run started from
     bool runStarts = true;    // the next run of the timeline starts anew (after a tap or a host call)
     Stage* tickingOn = nullptr;

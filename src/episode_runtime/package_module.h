@@ -1,12 +1,12 @@
 #pragma once
-// The module side of a package: ModuleInfo::create makes the package's EpisodeTimeline on the platform it
-// is given.
+// The module side of a package: ModuleInfo::create makes the package's timeline, with its walkthrough, on the
+// platform it is given.
 //
 //   const mirlox::ModuleInfo* moduleInfo() {
 //       static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content>("np1");
 //       return &info;
 //   }
-#include "episode_timeline.h"
+#include "episode_search/hinted_timeline.h"
 #include "platform/packages/module_abi.h"
 
 namespace mirlox {
@@ -17,7 +17,7 @@ struct PackageModule {
         if (!context) return nullptr;
         auto& platform = *static_cast<Platform*>(context);
         try {
-            Episode* episode = new EpisodeTimeline(makeContent(), platform);
+            Episode* episode = new explore::HintedTimeline(makeContent(), platform);
             return episode;
         } catch (const std::exception& e) {
             platform.log.line(std::string("err:") + e.what());  // nothing may cross the module boundary

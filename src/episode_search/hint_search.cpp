@@ -31,15 +31,18 @@ void HintSearch::cancel() {
     taps = 0;
 }
 
-void HintSearch::start(const EpisodeState& from) {
+void HintSearch::start(const EpisodeState& from, const WayTable* ways) {
     cancel();
+    table = ways;
+    best = WayTable::noWay;
+    bestEnd = 0;
     found = {};
     tooBig = false;
     if (!from.shown || !from.watching || from.frame == 0) return;  // nothing of the episode on the screen
     Reached root;
-    const bool atRest = !from.playing && from.wasFrame == from.frame;
-    root.kind = atRest ? NodeKind::rest : NodeKind::window;
-    root.moving = !atRest && !(from.playing && player.anyTappable(from));
+    std::optional<NodeKind> standing = player.standing(from);
+    root.kind = standing.value_or(NodeKind::window);
+    root.moving = !standing;
     root.taps = 0;
     codec.key(from, scratch);
     keys.insert(scratch);
@@ -54,24 +57,24 @@ bool HintSearch::advance(std::chrono::microseconds budget) {
     const auto until = std::chrono::steady_clock::now() + budget;
     for (int n = 0; busy; ++n) {
         if (n % 8 == 7 && std::chrono::steady_clock::now() >= until) return false;
+        if (taps >= best) {  // nothing further can do better than the way found
+            conclude();
+            break;
+        }
         if (levelAt == level.size()) {
-            if (later.empty()) {  // every state looked at: no way to the finish
-                found.states = nodes.size();
-                cancel();
+            if (later.empty()) {  // every state looked at
+                conclude();
                 break;
             }
             level.swap(later);
             later.clear();
             levelAt = 0;
             ++taps;
+            continue;
         }
         std::uint32_t id = level[levelAt++];
         Reached& r = nodes[id];
         if (r.expanded || r.taps != taps) continue;  // reached again more cheaply, or already done
-        if (r.kind == NodeKind::finish) {
-            conclude(id);
-            break;
-        }
         r.expanded = true;
         expand(id);
         if (nodes.size() >= maxStates) {
@@ -80,7 +83,7 @@ bool HintSearch::advance(std::chrono::microseconds budget) {
             cancel();
         }
     }
-    return true;
+    return !busy;
 }
 
 const Hint& HintSearch::finish() {
@@ -106,6 +109,12 @@ void HintSearch::expand(std::uint32_t id) {
 void HintSearch::reach(std::uint32_t from, Action action, bool runOn, const Outcome& outcome, int cost) {
     const int at = nodes[from].taps + cost;
     codec.key(player.state(), scratch);
+    // a finish ends a way with no taps left; a state the table knows, with its own
+    std::optional<int> left;
+    if (outcome.kind == NodeKind::finish)
+        left = 0;
+    else if (table)
+        left = table->tapsLeft(scratch);
     auto [id, added] = keys.insert(scratch);
     if (added) {
         codec.pack(player.state(), scratchPacked);
@@ -120,21 +129,30 @@ void HintSearch::reach(std::uint32_t from, Action action, bool runOn, const Outc
     r.action = action;
     r.runOn = runOn;
     r.taps = at;
+    if (left) {
+        r.expanded = true;  // the rest of the way is known
+        if (*left != WayTable::noWay && at + *left < best) {
+            best = at + *left;
+            bestEnd = id;
+        }
+        return;
+    }
     (cost == 0 ? level : later).push_back(id);
 }
 
-void HintSearch::conclude(std::uint32_t finishId) {
-    std::uint32_t step = finishId;
-    while (nodes[step].parent != 0) step = nodes[step].parent;
-    const Reached& first = nodes[step];
-    found.taps = nodes[finishId].taps;
+void HintSearch::conclude() {
+    found = {};
     found.states = nodes.size();
-    found.first = first.action;
-    found.runOn = first.runOn;
-    found.kind = step == 0 ? Hint::Kind::none
-                 : first.action.kind == Action::Kind::tap ? Hint::Kind::tap
-                                                          : Hint::Kind::wait;
-    found.object = found.kind == Hint::Kind::tap ? first.action.object : 0;
+    if (best != WayTable::noWay && bestEnd != 0) {
+        std::uint32_t step = bestEnd;
+        while (nodes[step].parent != 0) step = nodes[step].parent;
+        const Reached& first = nodes[step];
+        found.taps = best;
+        found.first = first.action;
+        found.runOn = first.runOn;
+        found.kind = first.action.kind == Action::Kind::tap ? Hint::Kind::tap : Hint::Kind::wait;
+        found.object = found.kind == Hint::Kind::tap ? first.action.object : 0;
+    }
     cancel();
 }
 
@@ -151,9 +169,9 @@ const EpisodeState& HintSearch::follow(Player& player, const EpisodeState& from,
     return player.state();
 }
 
-Hint hintFor(const PackageContent& content, const EpisodeState& from) {
+Hint hintFor(const PackageContent& content, const EpisodeState& from, const WayTable* table) {
     HintSearch search(content);
-    search.start(from);
+    search.start(from, table);
     return search.finish();
 }
 

@@ -2,6 +2,8 @@
 // The in-game walkthrough: from a copy of the state the player is in, a breadth-first search by taps (an
 // animation that plays costs none) that stops at the first finish, and names the first step of that way.
 // The first step always leads to a state from which the finish can still be reached: it lies on a way there.
+// With a way table (way_table.h) a state the table knows ends the search there with its taps left, as a finish
+// does with none: from a state the walk met, the search takes one step.
 //
 // The search runs in slices (advance), so the game can spend a few milliseconds of each tick on it and no
 // tick waits; `finish` runs it to the end at once.
@@ -14,6 +16,7 @@
 #include "episode_search/key_set.h"
 #include "episode_search/player.h"
 #include "episode_search/state_codec.h"
+#include "episode_search/way_table.h"
 
 namespace mirlox::explore {
 
@@ -42,7 +45,8 @@ class HintSearch {
     HintSearch(const HintSearch&) = delete;
     HintSearch& operator=(const HintSearch&) = delete;
 
-    void start(const EpisodeState& from);  // a new search from a copy of `from`; drops any search running
+    // A new search from a copy of `from`, looking states up in `table` if given; drops any search running.
+    void start(const EpisodeState& from, const WayTable* table = nullptr);
     void cancel();
     bool running() const { return busy; }
     // Expands states for about `budget`; true when the search is over (answer() holds its hint).
@@ -58,7 +62,7 @@ class HintSearch {
     struct Reached;
     void expand(std::uint32_t id);
     void reach(std::uint32_t from, Action action, bool runOn, const Outcome& outcome, int cost);
-    void conclude(std::uint32_t finishId);
+    void conclude();
 
     Player player;
     StateCodec codec;
@@ -71,6 +75,9 @@ class HintSearch {
     std::vector<std::uint32_t> level, later;
     std::size_t levelAt = 0;
     int taps = 0;
+    const WayTable* table = nullptr;
+    int best = WayTable::noWay;  // the fewest taps to the finish found so far, through `bestEnd`
+    std::uint32_t bestEnd = 0;
     EpisodeState state;
     std::string scratch, scratchPacked;
     Hint found;
@@ -78,6 +85,6 @@ class HintSearch {
 };
 
 // The hint for `from` at once.
-Hint hintFor(const PackageContent& content, const EpisodeState& from);
+Hint hintFor(const PackageContent& content, const EpisodeState& from, const WayTable* table = nullptr);
 
 }  // namespace mirlox::explore

@@ -53,6 +53,16 @@ void KeySet::grow() {
     }
 }
 
+std::optional<std::uint32_t> KeySet::find(std::string_view key) const {
+    const std::uint64_t h = hashOf(key);
+    const std::uint64_t tag = h & 0xffffffff00000000ull;
+    for (std::size_t i = h & mask; std::uint64_t entry = slots[i]; i = (i + 1) & mask) {
+        auto id = static_cast<std::uint32_t>(entry) - 1;
+        if ((entry & 0xffffffff00000000ull) == tag && at(id) == key) return id;
+    }
+    return std::nullopt;
+}
+
 std::pair<std::uint32_t, bool> KeySet::insert(std::string_view key) {
     const std::uint64_t h = hashOf(key);
     const std::uint64_t tag = h & 0xffffffff00000000ull;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ class KeySet {
 
     // The number of `key`, and whether it was added now; numbers count from 0.
     std::pair<std::uint32_t, bool> insert(std::string_view key);
+    std::optional<std::uint32_t> find(std::string_view key) const;
     std::string_view at(std::uint32_t id) const;
     std::size_t size() const { return starts.size(); }
     void clear();

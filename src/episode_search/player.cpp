@@ -49,6 +49,15 @@ bool Player::clipsPlay(const EpisodeState& s) const {
     return std::any_of(s.clipFrames.begin(), s.clipFrames.end(), [](int f) { return f != 0; });
 }
 
+std::optional<NodeKind> Player::standing(const EpisodeState& s) const {
+    if (s.frame == 0) return std::nullopt;
+    if (!s.playing && s.wasFrame == s.frame) return NodeKind::rest;
+    if (!s.playing && s.wasFrame == 0 && !wiringFailure[static_cast<std::size_t>(s.frame)].empty())
+        return NodeKind::rest;
+    if (s.playing && anyTappable(s)) return NodeKind::window;
+    return std::nullopt;
+}
+
 void Player::begin(const EpisodeState& from) {
     m.state = from;
     host.finishedCalled = host.howToAsked = false;

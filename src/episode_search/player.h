@@ -3,6 +3,7 @@
 // an animation, or a wait for a nested clip, each followed by the ticks until the player can act again.
 // Shared by the explorer's walk and the in-game hint: both see exactly the same steps.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ class Player {
     std::vector<ObjId> tappable(const EpisodeState& s) const;
     bool anyTappable(const EpisodeState& s) const;
     bool clipsPlay(const EpisodeState& s) const;  // a nested clip plays: a wait may change something
+    // Where a state between ticks stands, as the walk tells its states apart: rest (also a scene whose wiring
+    // fails tick after tick), window, or nullopt for an animation the player can only watch.
+    std::optional<NodeKind> standing(const EpisodeState& s) const;
 
     // The action taken on a copy of `from`; state() holds the result. A wait returns false when no clip's
     // effects ran (nothing to wait for).

@@ -81,7 +81,9 @@ struct Worker {
     }
 };
 
-class Walker {
+}  // namespace
+
+class WalkRun::Walker {
   public:
     Walker(const PackageContent& content, std::string_view part, const WalkLimits& limits)
         : limits(limits),
@@ -101,13 +103,12 @@ class Walker {
         result.start = nodeFor(start, scratch, packed);
     }
 
-    Walk walkAll() {
+    bool advance(std::chrono::microseconds budget) {
         auto began = std::chrono::steady_clock::now();
+        const auto until = began + budget;
         // States are expanded in batches, each worker taking a stretch of the batch; the results are merged in
         // frontier order, so states get the numbers one thread would give them.
-        const std::size_t batch = 2048 * workers.size();
-        std::vector<std::string> packed;
-        std::vector<NodeKind> kinds;
+        const std::size_t batch = std::max<std::size_t>(1, limits.batch) * workers.size();
         while (!frontier.empty() && result.complete) {
             packed.clear();
             kinds.clear();
@@ -130,8 +131,13 @@ class Walker {
             for (std::size_t w = 0; w < workers.size() && w * share < n && result.complete; ++w)
                 merge(*workers[w], next + w * share);
             next += n;
+            if (std::chrono::steady_clock::now() >= until) break;
         }
-        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        result.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        return frontier.empty() || !result.complete;
+    }
+
+    Walk take() {
         for (auto& worker : workers) {
             result.actions += worker->player.actions();
             const auto& watched = worker->player.framesWatched();
@@ -141,6 +147,8 @@ class Walker {
         }
         return std::move(result);
     }
+
+    KeySet takeKeys() { return std::move(index); }
 
   private:
     // `first`: the number of the worker's first frontier state.
@@ -214,9 +222,20 @@ class Walker {
     KeySet index;
     PackedQueue frontier;
     std::size_t next = 0;  // the number of the frontier's first state
+    std::vector<std::string> packed;  // the batch being expanded
+    std::vector<NodeKind> kinds;
 };
 
-}  // namespace
+WalkRun::WalkRun(const PackageContent& content, std::string_view part, const WalkLimits& limits)
+    : walker(std::make_unique<Walker>(content, part, limits)) {}
+
+WalkRun::~WalkRun() = default;
+
+bool WalkRun::advance(std::chrono::microseconds budget) { return walker->advance(budget); }
+
+Walk WalkRun::take() { return walker->take(); }
+
+KeySet WalkRun::takeKeys() { return walker->takeKeys(); }
 
 unsigned usableCores() {
 #ifdef __linux__
@@ -243,7 +262,10 @@ EpisodeState replay(const PackageContent& content, std::string_view part, std::s
 }
 
 Walk walk(const PackageContent& content, std::string_view part, const WalkLimits& limits) {
-    return Walker(content, part, limits).walkAll();
+    WalkRun run(content, part, limits);
+    while (!run.advance(std::chrono::hours(1))) {
+    }
+    return run.take();
 }
 
 }  // namespace mirlox::explore

@@ -1,9 +1,11 @@
 #pragma once
 // Walks every state a player can reach in an episode: from a fresh start, every tappable object is tapped on
 // a copy of the state and the timeline runs on until the player can act again.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include "episode_runtime/episode_state.h"
 #include "episode_runtime/package.h"
+#include "episode_search/key_set.h"
 #include "episode_search/player.h"
 
 namespace mirlox::explore {
@@ -54,6 +57,25 @@ struct WalkLimits {
     std::size_t maxNodes = 4'000'000;
     int maxTicks = 20'000;  // ticks after one action before the timeline counts as playing without end
     unsigned threads = 0;   // threads that expand states; 0: one for each core this process may run on
+    std::size_t batch = 2048;  // states each thread expands between two merges (and two looks at the clock)
+};
+
+// A walk that can be taken in slices: the game spends a few milliseconds of a tick on it.
+class WalkRun {
+  public:
+    WalkRun(const PackageContent& content, std::string_view part, const WalkLimits& limits = {});
+    ~WalkRun();
+    WalkRun(const WalkRun&) = delete;
+    WalkRun& operator=(const WalkRun&) = delete;
+
+    // Walks on for about `budget` (at least one batch); true when the walk is over.
+    bool advance(std::chrono::microseconds budget);
+    Walk take();      // once advance returned true
+    KeySet takeKeys();  // the states' keys, numbered as the walk's nodes
+
+  private:
+    class Walker;
+    std::unique_ptr<Walker> walker;
 };
 
 // `part` is the part selector handed to run (np4: "ep4" or "ep5"). The walk is the same whatever the number

@@ -18,11 +18,13 @@ class FakeEpisode : public Episode {
     void run(Host& host, const std::string& customstart) override;
     void setSnd(const std::string& what, double value) override;
     EpisodeView view() const override;
+    void showHint() override { calls.push_back("showHint"); }
 
     std::string package;
     std::shared_ptr<Clip> clip;
     Host* host = nullptr;
-    // "added", "removed", "run <customstart> loadSave=<0|1> sound=<n> music=<n>", "setSnd <what> <value>"
+    // "added", "removed", "run <customstart> loadSave=<0|1> sound=<n> music=<n>", "setSnd <what> <value>",
+    // "showHint"
     std::vector<std::string> calls;
 };
 

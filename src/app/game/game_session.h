@@ -28,6 +28,7 @@ public:
     bool ended() const override { return lifecycle.exitRequested(); }
     bool atRest() override;
     nlohmann::json state() override;
+    std::string hint() override;
 
     GameShell& shell() { return *gameShell; }
     DesktopLifecycle& desktopLifecycle() { return lifecycle; }
