@@ -15,7 +15,7 @@ Role roleNamed(std::string_view name) {
         {"hotspot", Role::Hotspot}, {"item", Role::Item},         {"slot", Role::Slot},
         {"target", Role::Target}, {"prop", Role::Prop},           {"caption", Role::Caption},
         {"title", Role::Title},   {"text", Role::Text},           {"backdrop", Role::Backdrop},
-        {"indicator", Role::Indicator}, {"mark", Role::Mark}};
+        {"indicator", Role::Indicator}, {"mark", Role::Mark},     {"hint", Role::Hint}};
     for (auto& [n, r] : names)
         if (n == name) return r;
     return Role::None;
@@ -98,6 +98,7 @@ std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
         }
         case Role::Backdrop: return {{b.x + gap, b.y + gap, w, h}, {b.x + b.w - w - gap, b.y + gap, w, h}};
         case Role::Indicator: return {right, above, below, left};
+        case Role::Hint: return {below, above, right, left};  // the ring's words leave what it marks free
         default: return {centre, below, above, right, left};
     }
 }

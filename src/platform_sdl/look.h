@@ -24,7 +24,7 @@
 namespace mirlox {
 
 enum class Role { None, Button, Card, Panel, Hotspot, Item, Slot, Target, Prop, Caption, Title, Text, Backdrop,
-                  Indicator, Mark };
+                  Indicator, Mark, Hint };
 
 Role roleNamed(std::string_view name);  // Role::None for an empty or unknown name
 

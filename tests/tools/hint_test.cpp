@@ -2,10 +2,14 @@
 // shortest way to the finish, never one into the trap, in slices as at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
+#include "episode_runtime/recording_host.h"
 #include "episode_search/hint_search.h"
+#include "episode_search/hinted_timeline.h"
+#include "test_platform.h"
 #include "explorer/findings.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
@@ -129,6 +133,44 @@ TEST(Hint, NoneOffTheScreenAndAtTheFinish) {
         if (fx.w.nodes[n].kind != NodeKind::finish) continue;
         EXPECT_EQ(hintFor(fx.content, fx.stateOf(n)).kind, Hint::Kind::none);
     }
+}
+
+TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheNextTap) {
+    TestPlatform tp;
+    RecordingHost host;
+    HintedTimeline timeline(trapfixture::content(), tp.platform);
+    tp.platform.stage.addChild(timeline.timeline());
+    timeline.run(host, "");
+    for (int i = 0; i < 200 && !timeline.machine().atRest(); ++i) tp.platform.tick();
+    const EpisodeState before = timeline.machine().state;
+    DisplayObject* mark = timeline.timeline()->child("hint_mark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->visible);
+
+    timeline.showHint();
+    int ticks = 0;
+    while (timeline.hintPending() && ticks < 1000) {
+        tp.platform.tick();
+        ++ticks;
+    }
+    ASSERT_FALSE(timeline.hintPending());
+    EXPECT_GT(ticks, 0) << "the walk and the search run in slices, tick by tick";
+    EXPECT_EQ(timeline.machine().state.frame, before.frame) << "worked out on copies";
+    EXPECT_EQ(timeline.machine().state.flags, before.flags);
+
+    DisplayObject* key = timeline.timeline()->child("keyBtn");
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(mark->visible);
+    EXPECT_EQ(mark->role, "hint");
+    EXPECT_EQ(mark->caption, "Tap \u2192 " + key->caption + " \u00b7 3 taps left");
+    EXPECT_EQ(mark->x, key->x);
+    EXPECT_EQ(mark->y, key->y);
+    EXPECT_EQ(timeline.hintNow().object, "keyBtn");  // the scripted answer is the one shown
+    EXPECT_EQ(timeline.hintNow().taps, 3);
+    EXPECT_NE(std::find(tp.lines.begin(), tp.lines.end(), "walkthrough: tap keyBtn, 3 taps to the end"), tp.lines.end());
+
+    tp.platform.stage.tap(*key);
+    EXPECT_FALSE(mark->visible) << "the mark goes at the next tap";
 }
 
 }  // namespace
