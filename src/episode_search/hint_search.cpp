@@ -108,7 +108,8 @@ void HintSearch::expand(std::uint32_t id) {
 
 void HintSearch::reach(std::uint32_t from, Action action, bool runOn, const Outcome& outcome, int cost) {
     const int at = nodes[from].taps + cost;
-    codec.key(player.state(), scratch);
+    scratch.resize(codec.pack(player.state(), scratchPacked));
+    std::copy_n(scratchPacked.begin(), scratch.size(), scratch.begin());
     // a finish ends a way with no taps left; a state the table knows, with its own
     std::optional<int> left;
     if (outcome.kind == NodeKind::finish)
@@ -117,7 +118,6 @@ void HintSearch::reach(std::uint32_t from, Action action, bool runOn, const Outc
         left = table->tapsLeft(scratch);
     auto [id, added] = keys.insert(scratch);
     if (added) {
-        codec.pack(player.state(), scratchPacked);
         packed.insert(scratchPacked);
         nodes.push_back({});
         nodes.back().kind = outcome.kind;

@@ -143,12 +143,14 @@ void StateCodec::key(const EpisodeState& s, std::string& out) const {
     w.flushBits();
 }
 
-void StateCodec::pack(const EpisodeState& s, std::string& out) const {
+std::size_t StateCodec::pack(const EpisodeState& s, std::string& out) const {
     key(s, out);
+    const std::size_t keyLength = out.size();
     Writer w{out};
     w.number(s.tik);
     w.number(static_cast<std::int64_t>(s.clipFrames.size()));
     for (int f : s.clipFrames) w.number(f);
+    return keyLength;
 }
 
 bool StateCodec::unpack(std::string_view bytes, EpisodeState& s) const {

@@ -62,12 +62,9 @@ struct Worker {
         for (const std::string& key : player.achievements()) notes.push_back({true, key});
         for (const std::string& line : player.errors()) notes.push_back({false, line});
         s.notesTo = static_cast<std::uint32_t>(notes.size());
-        codec.key(player.state(), scratch);
-        s.keyAt = static_cast<std::uint32_t>(bytes.size());
-        s.keyLength = static_cast<std::uint32_t>(scratch.size());
-        bytes += scratch;
-        codec.pack(player.state(), scratch);
-        s.packedAt = static_cast<std::uint32_t>(bytes.size());
+        const std::size_t keyLength = codec.pack(player.state(), scratch);
+        s.keyAt = s.packedAt = static_cast<std::uint32_t>(bytes.size());
+        s.keyLength = static_cast<std::uint32_t>(keyLength);
         s.packedLength = static_cast<std::uint32_t>(scratch.size());
         bytes += scratch;
         steps.push_back(s);
