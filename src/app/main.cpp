@@ -30,6 +30,7 @@ public:
     bool atRest() override { return session.atRest(); }
     nlohmann::json state() override { return session.state(); }
     std::string hint() override { return session.hint(); }
+    bool working() override { return session.working(); }
 #ifdef MIRLOX_HAS_WINDOW
     bool click(int x, int y, std::string& why) override {
         return mirlox::headlessClick(session.platform().stage, x, y, why);

@@ -59,6 +59,10 @@ void ScriptRunner::tick() {
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (p.packages.pending() && p.queue.empty() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // so does the walkthrough's walk of an episode, so that its mark lands on the same tick in every run
+    giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (target.working() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     p.tick();
 }
 

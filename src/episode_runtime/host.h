@@ -53,6 +53,7 @@ public:
     virtual void showHint() {}
     virtual EpisodeHint hintNow() { return {}; }  // the same answer at once, for scripted play
     virtual bool hintPending() const { return false; }
+    virtual bool hintWorking() const { return false; }  // work for it runs off the main thread now
 };
 
 // ModuleInfo::create receives a Platform* as its context and returns an Episode*.

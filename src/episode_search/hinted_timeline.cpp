@@ -13,10 +13,16 @@ WalkLimits sliceLimits() {
 
 }  // namespace
 
-HintedTimeline::HintedTimeline(PackageContent content, Platform& platform)
-    : EpisodeTimeline(std::move(content), platform), log(platform.log), search(machine().content()) {}
+HintedTimeline::HintedTimeline(PackageContent content, Platform& platform, Walking walking)
+    : EpisodeTimeline(std::move(content), platform), log(platform.log), walking(walking), search(machine().content()) {}
 
-HintedTimeline::~HintedTimeline() = default;
+HintedTimeline::~HintedTimeline() { stopWalking(); }
+
+void HintedTimeline::stopWalking() {
+    walkStop = true;
+    if (walker.joinable()) walker.join();
+    walkStop = false;
+}
 
 EpisodeHint HintedTimeline::shown(const Hint& hint) const {
     EpisodeHint out;
@@ -44,17 +50,31 @@ void HintedTimeline::work(std::chrono::microseconds budget) {
     if (search.advance(budget)) show(search.answer());
 }
 
-// Walks on into the table of the part now playing; true once it is made (or cannot be).
-bool HintedTimeline::walkTable(std::chrono::microseconds budget) {
+// Walks on into the table of the part now playing; true once it is made (or cannot be). `atOnce` waits for it.
+bool HintedTimeline::walkTable(std::chrono::microseconds budget, bool atOnce) {
     const std::string& part = machine().state.gamePart;
     if (walked && tablePart == part) return true;
     if (!builder || tablePart != part) {
+        stopWalking();
         table.reset();
         walked = false;
         tablePart = part;
         builder = std::make_unique<WayTableBuilder>(machine().content(), part, sliceLimits());
+        if (walking == Walking::onAThread) {
+            walkDone = false;
+            walker = std::thread([this] {
+                while (!walkStop && !builder->advance(std::chrono::milliseconds(50))) {
+                }
+                walkDone = true;
+            });
+        }
     }
-    if (!builder->advance(budget)) return false;
+    if (walking == Walking::onAThread) {
+        if (!walkDone && !atOnce) return false;
+        walker.join();
+    } else if (!builder->advance(budget)) {
+        return false;
+    }
     table = builder->take();
     builder.reset();
     walked = true;
@@ -98,7 +118,7 @@ void HintedTimeline::playerTapped() {
 EpisodeHint HintedTimeline::hintNow() {
     const EpisodeState& s = machine().state;
     if (!s.shown || !s.watching) return {};
-    while (!walked || tablePart != s.gamePart) walkTable(std::chrono::hours(1));
+    while (!walked || tablePart != s.gamePart) walkTable(std::chrono::hours(1), true);
     return shown(hintFor(machine().content(), s, table.get()));
 }
 

@@ -138,7 +138,7 @@ TEST(Hint, NoneOffTheScreenAndAtTheFinish) {
 TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheNextTap) {
     TestPlatform tp;
     RecordingHost host;
-    HintedTimeline timeline(trapfixture::content(), tp.platform);
+    HintedTimeline timeline(trapfixture::content(), tp.platform, HintedTimeline::Walking::inSlices);
     tp.platform.stage.addChild(timeline.timeline());
     timeline.run(host, "");
     for (int i = 0; i < 200 && !timeline.machine().atRest(); ++i) tp.platform.tick();

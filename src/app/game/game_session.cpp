@@ -79,6 +79,11 @@ bool GameSession::atRest() {
     return !e || (e->view().atRest && !e->hintPending());  // the walkthrough's mark counts as motion
 }
 
+bool GameSession::working() {
+    Episode* e = gameShell->episodeOnScreen();
+    return e && e->hintWorking();
+}
+
 std::string GameSession::hint() {
     Episode* e = gameShell->episodeOnScreen();
     if (!e) return "none";

@@ -29,6 +29,7 @@ public:
     bool atRest() override;
     nlohmann::json state() override;
     std::string hint() override;
+    bool working() override;
 
     GameShell& shell() { return *gameShell; }
     DesktopLifecycle& desktopLifecycle() { return lifecycle; }
