@@ -29,8 +29,8 @@ struct Hint {
     Kind kind = Kind::none;
     ObjId object = 0;
     int taps = 0;           // taps left to the finish on the way found
-    Action first;           // tap: the tap; wait: Action::Kind::tick or wait, or
-    bool runOn = false;     // the wait is the ticks until the player can act (from an animation without taps)
+    Action first;            // the step itself: the tap, one tick of an animation, or a nested clip's wait
+    bool runOn = false;      // the step is the ticks until the player can act (an animation without taps)
     std::size_t states = 0;  // states the search looked at
     friend bool operator==(const Hint& a, const Hint& b) {
         return a.kind == b.kind && a.object == b.object && a.taps == b.taps;

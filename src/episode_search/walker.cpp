@@ -89,7 +89,6 @@ class WalkRun::Walker {
           storeLine("err:" + content.params.storeName(part) + ":") {
         unsigned threads = limits.threads ? limits.threads : usableCores();
         for (unsigned i = 0; i < threads; ++i) workers.push_back(std::make_unique<Worker>(content, limits));
-        result.threads = threads;
         Player& first = workers[0]->player;
         Outcome start = first.start(part);
         for (const std::string& key : first.achievements()) result.achievements.try_emplace(key, Sighting{0, {Action::Kind::tick, 0}});

@@ -50,7 +50,6 @@ struct Walk {
     bool complete = true;                 // false: the node limit stopped the walk
     std::size_t actions = 0;              // actions tried
     double seconds = 0;                   // time spent walking
-    unsigned threads = 1;                 // threads that expanded states
 };
 
 struct WalkLimits {
