@@ -60,6 +60,7 @@ class EpisodeMachine {
 
     // The store: the saved-state list and the frame. An error names what kept the store as it was.
     std::optional<std::string> writeSO();
+    void keepPlay();  // writeSO while a play runs on the screen; a failure is logged
 
     // Timeline control, as rules use it.
     void play() { state.playing = true; }
@@ -73,7 +74,7 @@ class EpisodeMachine {
     bool shown(ObjId object) const;
     void setShown(ObjId object, bool visible);
     void attachPickup(ObjId object);
-    void achieve(std::string_view key);  // a failure of the report is logged and ignored
+    void achieve(Achievement key);  // a failure of the report is logged and ignored
     void finished();
     void delayOpenHowTo();
 

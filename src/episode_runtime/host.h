@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "achievements.h"
+#include "platform/audio/audio.h"
 #include "platform/display/clip.h"
-#include "platform/platform.h"
+#include "platform/log.h"
+#include "platform/packages/module_abi.h"
+#include "platform/store/store.h"
 
 namespace mirlox {
 
@@ -18,7 +22,7 @@ public:
     virtual int soundVolume() const = 0;  // the shell's switches, 0 or 1
     virtual int musicVolume() const = 0;
     virtual void finished() = 0;          // the episode reached its finish frame
-    virtual void getAchi(const std::string& key) = 0;
+    virtual void getAchi(Achievement key) = 0;
     virtual void delayOpenHowTo() = 0;    // episode 1, at the end of its introduction
 };
 
@@ -47,6 +51,8 @@ public:
     virtual std::shared_ptr<Clip> timeline() = 0;
     virtual void run(Host& host, const std::string& customstart) = 0;
     virtual void setSnd(const std::string& what, double value) = 0;
+    // Writes the play-through as it stands (the shell calls it on focus loss, before it silences the episode).
+    virtual void writeSO() = 0;
     virtual EpisodeView view() const = 0;
     // The walkthrough: works the next step out from the state now, without holding up a tick, and marks it
     // on the scene until the next tap. An episode without one does nothing.
@@ -56,9 +62,16 @@ public:
     virtual bool hintWorking() const { return false; }  // work for it runs off the main thread now
 };
 
-// ModuleInfo::create receives a Platform* as its context and returns an Episode*.
-inline Episode* createEpisode(const ModuleInfo& info, Platform& platform) {
-    return static_cast<Episode*>(info.create(&platform));
+// What a package module is given of the platform: the log, the audio and the stores, nothing more.
+struct EpisodeContext {
+    Log& log;
+    Audio& audio;
+    Stores& stores;
+};
+
+// ModuleInfo::create receives an EpisodeContext* as its context and returns an Episode*.
+inline Episode* createEpisode(const ModuleInfo& info, EpisodeContext context) {
+    return static_cast<Episode*>(info.create(&context));
 }
 
 }  // namespace mirlox

@@ -13,8 +13,8 @@ WalkLimits sliceLimits() {
 
 }  // namespace
 
-HintedTimeline::HintedTimeline(PackageContent content, Platform& platform, Walking walking)
-    : EpisodeTimeline(std::move(content), platform), log(platform.log), walking(walking), search(machine().content()) {}
+HintedTimeline::HintedTimeline(PackageContent content, const EpisodeContext& context, Walking walking)
+    : EpisodeTimeline(std::move(content), context), log(context.log), walking(walking), search(machine().content()) {}
 
 HintedTimeline::~HintedTimeline() { stopWalking(); }
 

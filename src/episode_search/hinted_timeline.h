@@ -24,7 +24,7 @@ class HintedTimeline : public EpisodeTimeline {
 #else
     static constexpr Walking byDefault = Walking::onAThread;
 #endif
-    HintedTimeline(PackageContent content, Platform& platform, Walking walking = byDefault);
+    HintedTimeline(PackageContent content, const EpisodeContext& context, Walking walking = byDefault);
     ~HintedTimeline() override;
 
     void showHint() override;

@@ -7,16 +7,13 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     auto screen = group("about_mc_33");
-    auto back = button("back_btn", {16 - shell.movedX, 12, 64, 36}, "Back");  // anchored to the left edge
+    auto back = button("back_btn", {16, 12, 64, 36}, "Back");
+    shell.anchorLeft(*back, 16);
     onTap(*back, [&shell] {
         shell.playSound("click");
         shell.changeWindow("mm");
     });
-    auto site = button("btn_mc", {175, 256, 200, 40}, "Our web site");
-    onTap(*site, [&shell] {
-        shell.playSound("click");
-        shell.openLink(shell.settings.site);
-    });
+    auto site = linkButton(shell, "btn_mc", {175, 256, 200, 40}, "Our web site", shell.settings.site);
     auto title = text("title_txt", {75, 50, 400, 40}, "Mirlox");
     title->role = "title";
     auto heading =
@@ -29,7 +26,7 @@ std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
                           "Story, puzzles and code: the Mirlox team\n"
                           "Pictures and sounds: drawn and made by the game itself\n"
                           "Type: DejaVu Sans\n"
-                          "Built with SDL2, SDL2_ttf and nlohmann/json"));
+                          "Built with free libraries for the window, sound, type and JSON"));
     screen->addChild(back);
     screen->addChild(site);
     return screen;

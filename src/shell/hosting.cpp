@@ -51,7 +51,7 @@ void GameShell::packageLoaded(const std::string& file, const ModuleInfo* info) {
     if (!entry) {
         Episode* made = nullptr;
         try {
-            made = createEpisode(*info, platform);
+            made = createEpisode(*info, {platform.log, platform.audio, platform.stores});
         } catch (const std::exception& e) {
             platform.log.line("err:" + file + ": " + e.what());
         }
@@ -102,7 +102,11 @@ void GameShell::onAdded() {
 
 void GameShell::finished() {
     try {
-        getAchi("ep" + std::to_string(gameDat.selectedEpisode) + "ok");
+        if (auto achievement = finishingAchievement(gameDat.selectedEpisode))
+            getAchi(*achievement);
+        else
+            platform.log.line("err:no achievement for finishing episode " +
+                              std::to_string(gameDat.selectedEpisode));
     } catch (const std::exception& e) {
         platform.log.line(std::string("err:") + e.what());
     }

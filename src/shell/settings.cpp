@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "achievement_keys.h"
+#include "episode_runtime/achievements.h"
 
 namespace mirlox {
 namespace {
@@ -42,7 +42,7 @@ void apply(const Json& doc, ShellSettings& s, const std::string& file, Log& log)
             log.line("settings " + file + ": playGames is not a table of ids; ignored");
         } else {
             for (auto& [key, id] : it->items()) {
-                if (!isAchievementKey(key))
+                if (!achievementNamed(key))
                     log.line("settings " + file + ": playGames has no achievement " + key + "; ignored");
                 else if (!id.is_string())
                     log.line("settings " + file + ": playGames id of " + key + " is not a text; ignored");

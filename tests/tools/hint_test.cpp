@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "episode_look/scene_dressing.h"
 #include "episode_runtime/recording_host.h"
 #include "episode_search/hint_search.h"
 #include "episode_search/hinted_timeline.h"
@@ -138,7 +139,8 @@ TEST(Hint, NoneOffTheScreenAndAtTheFinish) {
 TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheNextTap) {
     TestPlatform tp;
     RecordingHost host;
-    HintedTimeline timeline(trapfixture::content(), tp.platform, HintedTimeline::Walking::inSlices);
+    HintedTimeline timeline(trapfixture::content(), {tp.log, tp.audio, tp.stores}, HintedTimeline::Walking::inSlices);
+    timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), PackageLook{}));
     tp.platform.stage.addChild(timeline.timeline());
     timeline.run(host, "");
     for (int i = 0; i < 200 && !timeline.machine().atRest(); ++i) tp.platform.tick();

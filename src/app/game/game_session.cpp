@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "paths.h"
-#include "platform/services/measurement_analytics.h"
+#include "platform_desktop/measurement_analytics.h"
 
 namespace mirlox {
 namespace {
@@ -63,6 +63,9 @@ GameSession::~GameSession() {
 }
 
 void GameSession::backKey() { lifecycle.reportBackKey(); }
+void GameSession::escapeKey() {
+    if (!gameShell->desktopEscape()) backKey();
+}
 void GameSession::focusLost() { lifecycle.reportFocusLost(); }
 void GameSession::focusGained() { lifecycle.reportFocusGained(); }
 

@@ -25,30 +25,6 @@ constexpr mirlox::PackageParams params{
     .musicFactor = 2,
 };
 
-// The forms most rows of this episode take, for call() in the tables.
-// A scene that offers an item: the pickup handler while the item is not taken, else the button hides.
-template <Flag taken, Obj button>
-void offer(Ep2& e) {
-    if (!e.has(taken))
-        e.attach(button);
-    else
-        e.hide(button);
-}
-// A target that shows only while the item it takes is held.
-template <Obj target, Obj slot>
-void showWhileHeld(Ep2& e) {
-    e.show(target, e.shown(slot));
-}
-template <Obj object, Flag flag>
-void showWhile(Ep2& e) {
-    e.show(object, e.has(flag));
-}
-// A way that leads on to one of two frames by a flag.
-template <Flag flag, int ifSet, int ifClear>
-void jumpBy(Ep2& e) {
-    e.playFrom(e.has(flag) ? ifSet : ifClear);
-}
-
 // The areas, in the order the package lists them.
 mirlox::rules::Area introArea();
 mirlox::rules::Area startingArea();
@@ -61,14 +37,6 @@ mirlox::rules::Area cartArea();
 // The pickup handlers, and the tap counter of the achievement button at 423.
 std::span<const mirlox::rules::PickupRule> pickups();
 std::span<const mirlox::SavedName> savedArr();
-
-// What the window shows of the episode while it has no art.
-std::string_view captionOf(int scene);  // empty for a frame that is no scene
-std::string_view itemNameOf(Obj slot);  // empty for an object that is no inventory slot
-enum class Role { navigation, pickup, use, prop, slot };
-Role roleOf(Obj object, int frame);  // a button's role may differ from one placement to another
-// The slot of the item a pickup button gives or a target takes, on the placement that holds `frame`.
-std::optional<Obj> itemOf(Obj button, int frame);
 
 mirlox::PackageContent content();
 const mirlox::ModuleInfo* moduleInfo();

@@ -1,0 +1,71 @@
+#pragma once
+// How an episode's scene stands on the 550 by 400 design while it has no art: each drawn object gets a role,
+// a caption and a box, laid out here; the scene gets its caption, its area's backdrop, the inventory
+// strip and, between scenes, a progress line with the caption of the scene where the timeline comes to rest.
+//
+// Where a hotspot leads is found by tapping it on a copy of the episode's state and settling the copy; the
+// real state is never touched. That work is done once for each scene (frame, flags, objects and wiring) and
+// kept, so a tick that changes nothing the player sees costs a lookup.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "episode_look/look_tables.h"
+#include "episode_runtime/episode_machine.h"
+#include "platform/display/display_object.h"
+
+namespace mirlox {
+
+struct ObjectLook {
+    bool drawn = false;  // false: the object is not shown (an invisible tap area nobody listens to)
+    std::string role;    // "hotspot", "item", "target", "prop" or "slot"
+    std::string caption;
+    Rect box;  // in design units on the episode's clip
+};
+
+struct SceneLayout {
+    bool shown = false;     // the episode is on the screen with a frame to show
+    std::string area;       // the backdrop's caption
+    std::string caption;    // the scene's caption; empty between scenes
+    std::string restsAt;    // between scenes: where the timeline comes to rest (the progress line's caption)
+    bool moving = false;    // between scenes
+    bool holding = false;   // the inventory strip holds something
+    Rect captionBox, stripBox, progressBox;
+    std::vector<ObjectLook> objects;  // by object
+};
+
+namespace sceneArea {
+constexpr double width = 550, height = 400;
+constexpr double minTap = 22;  // the smallest side of anything a player taps
+// The side strip's options button stands in the top right corner; nothing of the scene goes there.
+constexpr Rect optionsCorner{490, 0, 60, 60};
+}  // namespace sceneArea
+
+class SceneLook {
+  public:
+    SceneLook(const PackageContent& content, PackageLook look);
+    ~SceneLook();
+    SceneLook(const SceneLook&) = delete;
+    SceneLook& operator=(const SceneLook&) = delete;
+
+    // The look of `m`'s state. `playStart` is the frame the current run of the timeline started from: two
+    // runs that pass the same objects towards different scenes are told apart by it.
+    const SceneLayout& of(const EpisodeMachine& m, int playStart);
+
+    std::size_t looksMade() const { return made; }  // how many scenes were worked out, for tests
+
+  private:
+    struct Quiet;
+    SceneLayout make(const EpisodeMachine& m);
+    std::string keyOf(const EpisodeState& s, bool atRest, int playStart) const;
+
+    const PackageContent& content;
+    LookTables tables;
+    std::unique_ptr<Quiet> quiet;  // the copy's own machine, with a log, sound and host that go nowhere
+    std::unordered_map<std::string, SceneLayout> cache;
+    std::size_t made = 0;
+};
+
+}  // namespace mirlox

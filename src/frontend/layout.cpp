@@ -1,0 +1,207 @@
+#include "layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "label_placement.h"
+#include "platform/display/button.h"
+#include "tap_targets.h"
+
+namespace mirlox {
+
+Role roleNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Role> names[] = {
+        {"button", Role::Button}, {"card", Role::Card},           {"panel", Role::Panel},
+        {"hotspot", Role::Hotspot}, {"item", Role::Item},         {"slot", Role::Slot},
+        {"target", Role::Target}, {"prop", Role::Prop},           {"caption", Role::Caption},
+        {"title", Role::Title},   {"text", Role::Text},           {"backdrop", Role::Backdrop},
+        {"indicator", Role::Indicator}, {"mark", Role::Mark},     {"shade", Role::Shade},
+        {"unavailable", Role::Unavailable}, {"hint", Role::Hint}};
+    for (auto& [n, r] : names)
+        if (n == name) return r;
+    return Role::None;
+}
+
+Role roleOf(const DisplayObject& object) {
+    if (Role r = roleNamed(object.role); r != Role::None) return r;
+    if (dynamic_cast<const StateButton*>(&object)) return Role::Button;
+    if (dynamic_cast<const TextField*>(&object)) return Role::Text;
+    if (tappable(object)) return Role::Button;
+    if (!object.caption.empty()) return Role::Prop;
+    return Role::None;
+}
+
+std::pair<double, double> roughMeasure(const std::string& text, int pixels, double wrapWidth) {
+    double chars = 0;
+    for (unsigned char c : text) chars += (c & 0xC0) != 0x80;  // code points, not bytes
+    double w = chars * pixels * 0.55, lines = 1;
+    if (wrapWidth > 0 && w > wrapWidth) {
+        lines = std::ceil(w / wrapWidth);
+        w = wrapWidth;
+    }
+    return {std::ceil(w), std::ceil(lines * pixels * 1.2)};
+}
+
+namespace {
+
+std::string labelOf(const DisplayObject& object) {
+    if (auto* field = dynamic_cast<const TextField*>(&object)) return field->text;
+    if (auto* button = dynamic_cast<const StateButton*>(&object); button && !button->label.empty())
+        return button->label;
+    return object.caption;
+}
+
+double opacity(const DisplayObject& object) {
+    double a = 1;
+    for (const DisplayObject* o = &object; o; o = o->parent()) a *= std::clamp(o->alpha, 0.0, 1.0);
+    return a;
+}
+
+double scaleOf(const DisplayObject& object) {
+    double s = 1;
+    for (const DisplayObject* o = &object; o; o = o->parent()) s *= std::abs(o->scaleY);
+    return s;
+}
+
+double typeSizeOf(Role role) {
+    switch (role) {
+        case Role::Title: return typeSize::title;
+        case Role::Caption: return typeSize::caption;
+        case Role::Text: return typeSize::text;
+        case Role::Prop: case Role::Backdrop: case Role::Indicator: return typeSize::prop;
+        default: return typeSize::label;
+    }
+}
+
+}  // namespace
+
+bool boldText(Role role) {
+    return role == Role::Title || role == Role::Caption || role == Role::Button || role == Role::Card ||
+           role == Role::Panel || role == Role::Mark || role == Role::Unavailable;
+}
+
+namespace {
+
+bool isText(Role role) { return role == Role::Text || role == Role::Caption || role == Role::Title; }
+
+// Where a label may go, best first, for a shape of that role.
+std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
+    const Rect& b = s.box;
+    double cx = b.x + (b.w - w) / 2, cy = b.y + (b.h - h) / 2, gap = std::max(2.0, h * 0.2);
+    Rect centre{cx, cy, w, h}, below{cx, b.y + b.h + gap, w, h}, above{cx, b.y - h - gap, w, h};
+    Rect right{b.x + b.w + gap, cy, w, h}, left{b.x - w - gap, cy, w, h};
+    switch (s.role) {
+        case Role::Text: return {{b.x, b.y, w, h}};
+        case Role::Caption: case Role::Title: return {{cx, b.y, w, h}};
+        case Role::Card: case Role::Panel: {
+            Rect top{cx, b.y + gap, w, h};
+            return {top, {cx, top.y + h + gap, w, h}, above};
+        }
+        case Role::Backdrop: return {{b.x + gap, b.y + gap, w, h}, {b.x + b.w - w - gap, b.y + gap, w, h}};
+        case Role::Mark:  // a progress mark's disc holds its symbol; the word goes beside it
+            if (s.object->caption == "finished" || s.object->caption == "locked") return {below, above, right, left};
+            return {centre, below, above, right, left};
+        case Role::Indicator: return {right, above, below, left};
+        case Role::Hint: return {below, above, right, left};  // the ring's words leave what it marks free
+        default: return {centre, below, above, right, left};
+    }
+}
+
+}  // namespace
+
+Layout layOut(Stage& stage, const TextMeasure& measure) {
+    Layout layout;
+    layout.width = stage.pixelWidth();
+    layout.height = stage.pixelHeight();
+    double s = designScale(layout.width, layout.height);
+    layout.design = {(layout.width - 550 * s) / 2, (layout.height - 400 * s) / 2, 550 * s, 400 * s};
+    double minSide = minTapPixels(stage);
+
+    for (DisplayObject* o : stage.drawOrder()) {
+        if (o == &stage) continue;
+        Shape shape;
+        shape.role = roleOf(*o);
+        shape.alpha = opacity(*o);
+        if (shape.role == Role::None || shape.alpha <= 0) continue;  // see-through objects are hit, not drawn
+        shape.object = o;
+        shape.tappable = tappable(*o);
+        shape.label = labelOf(*o);
+        shape.box = pixelBox(stage, *o);
+        shape.fontPixels = static_cast<int>(std::clamp(std::lround(typeSizeOf(shape.role) * scaleOf(*o)), 8L, 160L));
+        if (auto* button = dynamic_cast<const StateButton*>(o)) {
+            shape.lookAlpha = std::clamp(button->currentLook().alpha, 0.0, 1.0);
+            shape.down = button->state == StateButton::State::Down;
+            shape.over = button->state == StateButton::State::Over;
+        }
+        if (shape.box.empty()) {
+            if (shape.label.empty()) continue;
+            double px = 0, py = 0;
+            stage.toStage(*o, px, py);
+            auto [w, h] = measure(shape.label, shape.fontPixels, 0, boldText(shape.role));
+            shape.box = {px, py, w, h};
+        }
+        if (shape.tappable) shape.box = atLeast(shape.box, minSide);
+        shape.wraps = shape.role == Role::Text && !o->bounds.empty();
+        layout.shapes.push_back(std::move(shape));
+    }
+
+    // Labels: the topmost shapes choose first; a label wholly under a later card or panel is not drawn.
+    std::vector<LabelRequest> requests;
+    std::vector<std::size_t> owners;
+    for (std::size_t i = layout.shapes.size(); i-- > 0;) {
+        Shape& shape = layout.shapes[i];
+        if (shape.label.empty()) continue;
+        auto [w, h] = measure(shape.label, shape.fontPixels, shape.wraps ? shape.box.w : 0, boldText(shape.role));
+        auto spots = spotsFor(shape, w, h);
+        bool covered = false;
+        for (std::size_t j = i + 1; j < layout.shapes.size() && !covered; ++j) {
+            const Shape& above = layout.shapes[j];
+            if (above.role != Role::Card && above.role != Role::Panel) continue;
+            bool inside = false;
+            for (DisplayObject* p = above.object->parent(); p && !inside; p = p->parent()) inside = p == shape.object;
+            const Rect& a = above.box;
+            const Rect& r = spots.front();
+            covered = !inside && r.x >= a.x && r.y >= a.y && r.x + r.w <= a.x + a.w && r.y + r.h <= a.y + a.h;
+        }
+        if (covered) continue;
+        requests.push_back({std::move(spots), isText(shape.role)});
+        owners.push_back(i);
+    }
+    auto placed = placeLabels(requests);
+    for (std::size_t k = 0; k < owners.size(); ++k) layout.shapes[owners[k]].labelBox = placed[k];
+    return layout;
+}
+
+}  // namespace mirlox
+
+namespace mirlox {
+
+std::uint64_t fingerprint(const Layout& layout) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto add = [&](const void* data, std::size_t n) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    auto addRect = [&](const Rect& r) {
+        double v[4] = {r.x, r.y, r.w, r.h};
+        add(v, sizeof v);
+    };
+    add(&layout.width, sizeof layout.width);
+    add(&layout.height, sizeof layout.height);
+    for (const Shape& s : layout.shapes) {
+        add(&s.object, sizeof s.object);
+        add(&s.role, sizeof s.role);
+        addRect(s.box);
+        addRect(s.labelBox);
+        double v[2] = {s.alpha, s.lookAlpha};
+        add(v, sizeof v);
+        bool b[3] = {s.down, s.over, s.wraps};
+        add(b, sizeof b);
+        add(&s.fontPixels, sizeof s.fontPixels);
+        add(s.label.data(), s.label.size());
+        add(s.object->caption.data(), s.object->caption.size());
+    }
+    return h;
+}
+
+}  // namespace mirlox

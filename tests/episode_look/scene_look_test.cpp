@@ -1,0 +1,200 @@
+// The episode drawn without art: what each object of a scene is to the player, where it stands, and the
+// scene around it, worked out on copies of the state.
+#include <gtest/gtest.h>
+
+#include "episode_look/scene_dressing.h"
+#include "episode_runtime/episode_timeline.h"
+#include "episode_runtime/fixture/fixture.h"
+#include "episode_runtime/recording_host.h"
+#include "test_platform.h"
+
+namespace mirlox {
+namespace {
+
+using fixture::Obj;
+
+constexpr SceneCaption captions[] = {
+    {3,  "The hall"     },
+    {4,  "The side room"},
+    {7,  "The door"     },
+    {10, "The trap"     },
+};
+constexpr ItemName itemNames[] = {
+    {Obj::keyInv, "brass key"},
+};
+// The fixture with captions and item names; roles come from the object kinds and the pickup rules.
+constexpr PackageLook fixtureLook{captions, itemNames, {}};
+
+struct Scene : RecordingHost {
+    TestPlatform tp;
+    EpisodeTimeline timeline;
+    explicit Scene(PackageContent content = fixture::content()) : timeline(std::move(content), {tp.log, tp.audio, tp.stores}) {
+        timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), fixtureLook));
+        tp.platform.stage.addChild(timeline.timeline());
+        timeline.run(*this, "");
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 200 && !timeline.machine().atRest(); ++i) tp.platform.tick();
+    }
+    DisplayObject& part(std::string_view name) {
+        DisplayObject* o = timeline.timeline()->child(name);
+        if (!o) throw std::runtime_error("no " + std::string(name) + " on the clip");
+        return *o;
+    }
+    DisplayObject& shape(Obj o) { return part(timeline.machine().objectName(static_cast<ObjId>(o))); }
+    void tap(Obj o) { tp.platform.stage.tap(shape(o)); }
+};
+
+bool drawn(const DisplayObject& o) { return o.visible && o.alpha > 0 && !o.bounds.empty(); }
+Rect boxOf(const DisplayObject& o) { return {o.x, o.y, o.bounds.w, o.bounds.h}; }
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(SceneLook, TheHallShowsWhereEachWayLeadsWhatToPickUpAndLeavesTheRealStateAlone) {
+    Scene scene;
+    ASSERT_EQ(scene.timeline.machine().state.frame, 3);
+    const EpisodeState before = scene.timeline.machine().state;
+    const auto soundsBefore = scene.tp.audio.events.size();
+    scene.timeline.mirror();
+    EXPECT_EQ(scene.timeline.machine().state, before) << "the taps were tried on copies";
+    EXPECT_EQ(scene.tp.audio.events.size(), soundsBefore) << "the copies make no sound";
+    EXPECT_EQ(scene.calls, (std::vector<std::string>{"loadSave", "delayOpenHowTo"})) << "nor ask the host anything";
+
+    struct Case {
+        Obj object;
+        const char* role;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {Obj::s3,     "hotspot", "\u2192 The door"     },  // through the door animation to the door
+        {Obj::s2_3,   "hotspot", "\u2192 The side room"},  // the jump to the same frame plays on
+        {Obj::keyBtn, "item",    "brass key"           },  // the slot its pickup handler shows
+        {Obj::lever,  "prop",    "lever"               },
+    };
+    for (const Case& c : cases) {
+        DisplayObject& o = scene.shape(c.object);
+        SCOPED_TRACE(o.name);
+        EXPECT_TRUE(drawn(o));
+        EXPECT_EQ(o.role, c.role);
+        EXPECT_EQ(o.caption, c.caption);
+    }
+    EXPECT_EQ(scene.part("scene_caption").caption, "The hall");
+    EXPECT_TRUE(scene.part("scene_caption").visible);
+    EXPECT_EQ(scene.part("scene_backdrop").caption, "Rooms");
+    EXPECT_FALSE(scene.part("scene_progress").visible);
+    EXPECT_FALSE(drawn(scene.shape(Obj::keyInv))) << "nothing held yet";
+}
+
+TEST(SceneLook, APickedItemMovesIntoTheStripAndTapsOnTheSceneAroundTheObjectsDoNothing) {
+    Scene scene;
+    scene.tp.platform.stage.tap(scene.part("scene_backdrop"));
+    scene.tp.platform.stage.tap(scene.part("inventory_strip"));
+    EXPECT_EQ(scene.timeline.machine().state.frame, 3);
+
+    scene.tap(Obj::keyBtn);
+    DisplayObject& slot = scene.shape(Obj::keyInv);
+    ASSERT_TRUE(drawn(slot));
+    EXPECT_EQ(slot.role, "slot");
+    EXPECT_EQ(slot.caption, "brass key");
+    Rect strip = boxOf(scene.part("inventory_strip")), held = boxOf(slot);
+    EXPECT_TRUE(held.x >= strip.x && held.y >= strip.y && held.x + held.w <= strip.x + strip.w &&
+                held.y + held.h <= strip.y + strip.h)
+        << "the held item stands in the strip";
+    EXPECT_EQ(scene.part("inventory_strip").caption, "Inventory");
+    EXPECT_FALSE(drawn(scene.shape(Obj::keyBtn))) << "picked up: gone from the scene";
+}
+
+TEST(SceneLook, BetweenScenesAProgressLineNamesWhereTheTimelineComesToRest) {
+    Scene scene;
+    scene.tap(Obj::s3);  // on through the door animation
+    ASSERT_TRUE(scene.timeline.machine().state.playing);
+    DisplayObject& progress = scene.part("scene_progress");
+    EXPECT_TRUE(progress.visible);
+    EXPECT_EQ(progress.role, "indicator");
+    EXPECT_EQ(progress.caption, "\u2192 The door");
+    EXPECT_FALSE(scene.part("scene_caption").visible);
+
+    scene.settle();
+    EXPECT_EQ(scene.timeline.machine().state.frame, 7);
+    EXPECT_FALSE(progress.visible);
+    EXPECT_EQ(scene.part("scene_caption").caption, "The door");
+    // On the trap's frame, an invisible tap area that nobody listens to is not drawn.
+    scene.tap(Obj::s7);
+    scene.settle();
+    ASSERT_EQ(scene.timeline.machine().state.frame, 10);
+    EXPECT_FALSE(drawn(scene.shape(Obj::ghost)));
+    EXPECT_TRUE(drawn(scene.shape(Obj::hall)));
+}
+
+TEST(SceneLook, ASceneIsWorkedOutOnceNotOnEveryTick) {
+    Scene scene;
+    SceneLook counted(scene.timeline.machine().content(), fixtureLook);
+    EpisodeMachine& m = scene.timeline.machine();
+    counted.of(m, 0);
+    for (int i = 0; i < 50; ++i) {
+        scene.tp.platform.tick();
+        counted.of(m, 0);
+    }
+    EXPECT_EQ(counted.looksMade(), 1u) << "standing on a scene";
+
+    m.playFrom(5);  // the door animation: 5 shows the door, 6 hides it, 7 stops
+    std::size_t made = counted.looksMade();
+    counted.of(m, 5);
+    counted.of(m, 5);
+    EXPECT_EQ(counted.looksMade(), made + 1);
+    m.tick();  // 6: the door is hidden, so the scene looks different
+    counted.of(m, 5);
+    EXPECT_EQ(counted.looksMade(), made + 2);
+    EXPECT_EQ(counted.of(m, 5).restsAt, "The door");
+    EXPECT_EQ(counted.of(m, 3).restsAt, "The door") << "another run: worked out again, to the same place";
+    EXPECT_EQ(counted.looksMade(), made + 3);
+}
+
+// Every scene of the fixture, with and without the key: nothing a player taps is smaller than the smallest
+// tap, nothing leaves the design or goes under the options button, nothing drawn covers anything else.
+TEST(SceneLook, ShapesStayApartInsideTheDesignAndBigEnoughToTap) {
+    struct Case {
+        const char* name;
+        std::vector<Obj> taps;
+    };
+    const Case cases[] = {
+        {"hall",                   {}                         },
+        {"hall with the key",      {Obj::keyBtn}              },
+        {"side room",              {Obj::s2_3}                },
+        {"door",                   {Obj::s3}                  },
+        {"trap, holding the key",  {Obj::keyBtn, Obj::s3, Obj::s7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        for (Obj o : c.taps) {
+            scene.tap(o);
+            scene.settle();
+        }
+        std::vector<const DisplayObject*> shapes;
+        for (auto& kid : scene.timeline.timeline()->children())
+            if (kid->name != "scene_backdrop" && drawn(*kid)) shapes.push_back(kid.get());
+        ASSERT_GE(shapes.size(), 3u);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const DisplayObject& a = *shapes[i];
+            SCOPED_TRACE(a.name);
+            Rect box = boxOf(a);
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 550 && box.y + box.h <= 400);
+            EXPECT_FALSE(overlap(box, sceneArea::optionsCorner));
+            if (!a.tapped.empty()) {
+                EXPECT_GE(box.w, sceneArea::minTap);
+                EXPECT_GE(box.h, sceneArea::minTap);
+            }
+            for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+                const DisplayObject& b = *shapes[j];
+                bool strip = a.name == "inventory_strip" && b.role == "slot";
+                EXPECT_TRUE(strip || !overlap(box, boxOf(b))) << b.name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mirlox
