@@ -56,6 +56,10 @@ Parsed parseCommand(std::string_view line) {
         if (args != 0) return wrongArgs(verb == "back" ? "back" : verb == "state" ? "state" : "quit");
         return Command{verb == "back" ? K::Back : verb == "state" ? K::State : K::Quit};
     }
+    if (verb == "hint") {
+        if (args != 0) return wrongArgs("hint");
+        return Command{K::Hint};
+    }
     if (verb == "focus") {
         if (args == 1 && w[1] == "lost") return Command{K::FocusLost};
         if (args == 1 && w[1] == "gained") return Command{K::FocusGained};

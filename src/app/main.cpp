@@ -31,6 +31,8 @@ public:
     bool ended() const override { return session.ended(); }
     bool atRest() override { return session.atRest(); }
     nlohmann::json state() override { return session.state(); }
+    std::string hint() override { return session.hint(); }
+    bool working() override { return session.working(); }
     bool click(int x, int y, std::string& why) override {
         mirlox::Stage& stage = session.platform().stage;
         mirlox::DisplayObject* target = mirlox::targetAt(stage, x, y);

@@ -39,8 +39,9 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
       strip(scenePart("inventory_strip", "panel")),
       caption(scenePart("scene_caption", "caption")),
       progress(scenePart("scene_progress", "indicator")),
-      hint(scenePart("speed_hint", "hint")) {
-    hint->caption = "Hold Space (or press and hold) to speed up";
+      speedHint(scenePart("speed_hint", "advice")),
+      mark(scenePart("hint_mark", "hint")) {
+    speedHint->caption = "Hold Space (or press and hold) to speed up";
 }
 
 // Where and how each live object is drawn, and the scene around them.
@@ -77,8 +78,33 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     progress->visible = scene && layout.moving;
     progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
     place(*progress, layout.progressBox);
-    hint->visible = scene && layout.moving && runLength > longRunTicks;
-    place(*hint, layout.hintBox);
+    speedHint->visible = scene && layout.moving && runLength > longRunTicks;
+    place(*speedHint, layout.hintBox);
+    dressMark(m, layout);
+}
+
+void SceneDressing::markStep(EpisodeHint::Kind kind, ObjId object, int taps) {
+    markKind = kind;
+    markObject = object;
+    markTaps = taps;
+}
+
+// The walkthrough's mark: on the object to tap, named by its label ("→ The hall" reads "Tap → The hall").
+void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout) {
+    const std::string left = " \u00b7 " + std::to_string(markTaps) + (markTaps == 1 ? " tap left" : " taps left");
+    const bool onObject = markKind == EpisodeHint::Kind::tap && markObject < layout.objects.size() &&
+                          m.state.objects[markObject].live && layout.objects[markObject].drawn;
+    mark->visible = layout.shown && (onObject || markKind == EpisodeHint::Kind::wait);
+    if (onObject) {
+        std::string label = layout.objects[markObject].caption;
+        if (label.starts_with("\u2192 ")) label.erase(0, std::string("\u2192 ").size());
+        if (label.empty()) label = std::string(m.content().names.objects[markObject].name);
+        mark->caption = "Tap \u2192 " + label + left;
+        place(*mark, layout.objects[markObject].box);
+    } else {
+        mark->caption = "Wait: the scene plays on" + left;
+        place(*mark, layout.captionBox);
+    }
 }
 
 }  // namespace mirlox

@@ -71,6 +71,7 @@ void EpisodeTimeline::startTicks() {
     tickingOn = stage;
     tickingOn->ticked.add(tickKey, [this] {
         m.tick();
+        ticked();
         mirror();
     });
 }
@@ -81,6 +82,7 @@ void EpisodeTimeline::stopTicks() {
 }
 
 void EpisodeTimeline::onTapped(ObjId object) {
+    playerTapped();
     m.tap(object);
     if (dressing) dressing->interrupted();
     mirror();
@@ -129,6 +131,11 @@ void EpisodeTimeline::dressWith(std::unique_ptr<TimelineDressing> look) {
     dressing = std::move(look);
     beneath = dressing ? dressing->beneath() : std::vector<std::shared_ptr<DisplayObject>>{};
     above = dressing ? dressing->above() : std::vector<std::shared_ptr<DisplayObject>>{};
+    mirror();
+}
+
+void EpisodeTimeline::setMark(EpisodeHint::Kind kind, ObjId object, int taps) {
+    if (dressing) dressing->markStep(kind, object, taps);
     mirror();
 }
 

@@ -16,7 +16,7 @@ Role roleNamed(std::string_view name) {
         {"target", Role::Target}, {"prop", Role::Prop},           {"caption", Role::Caption},
         {"title", Role::Title},   {"text", Role::Text},           {"backdrop", Role::Backdrop},
         {"indicator", Role::Indicator}, {"mark", Role::Mark},     {"shade", Role::Shade},
-        {"unavailable", Role::Unavailable}, {"hint", Role::Hint}};
+        {"unavailable", Role::Unavailable}, {"hint", Role::Hint}, {"advice", Role::Advice}};
     for (auto& [n, r] : names)
         if (n == name) return r;
     return Role::None;
@@ -68,7 +68,7 @@ double typeSizeOf(Role role) {
         case Role::Title: return typeSize::title;
         case Role::Caption: return typeSize::caption;
         case Role::Text: return typeSize::text;
-        case Role::Prop: case Role::Backdrop: case Role::Indicator: case Role::Hint: return typeSize::prop;
+        case Role::Prop: case Role::Backdrop: case Role::Indicator: case Role::Hint: case Role::Advice: return typeSize::prop;
         default: return typeSize::label;
     }
 }
@@ -102,7 +102,8 @@ std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
             if (s.object->caption == "finished" || s.object->caption == "locked") return {below, above, right, left};
             return {centre, below, above, right, left};
         case Role::Indicator: return {right, above, below, left};
-        case Role::Hint: return {{cx, b.y, w, h}, below};
+        case Role::Advice: return {{cx, b.y, w, h}, below};
+        case Role::Hint: return {below, above, right, left};  // the ring's words leave what it marks free
         default: return {centre, below, above, right, left};
     }
 }

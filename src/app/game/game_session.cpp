@@ -107,7 +107,24 @@ void GameSession::quit() {
 bool GameSession::atRest() {
     if (!gameShell->atRest()) return false;
     Episode* e = gameShell->episodeOnScreen();
-    return !e || e->view().atRest;
+    return !e || (e->view().atRest && !e->hintPending());  // the walkthrough's mark counts as motion
+}
+
+bool GameSession::working() {
+    Episode* e = gameShell->episodeOnScreen();
+    return e && e->hintWorking();
+}
+
+std::string GameSession::hint() {
+    Episode* e = gameShell->episodeOnScreen();
+    if (!e) return "none";
+    EpisodeHint h = e->hintNow();
+    switch (h.kind) {
+        case EpisodeHint::Kind::tap: return h.object + " " + std::to_string(h.taps);
+        case EpisodeHint::Kind::wait: return "wait " + std::to_string(h.taps);
+        case EpisodeHint::Kind::none: break;
+    }
+    return "none";
 }
 
 nlohmann::json GameSession::state() {

@@ -34,6 +34,8 @@ public:
     bool ended() const override { return lifecycle.exitRequested(); }
     bool atRest() override;
     nlohmann::json state() override;
+    std::string hint() override;
+    bool working() override;
 
     GameShell& shell() { return *gameShell; }
     DesktopLifecycle& desktopLifecycle() { return lifecycle; }
