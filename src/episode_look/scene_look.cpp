@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/audio/no_audio.h"
+
 namespace mirlox {
 
 namespace {
@@ -25,17 +27,6 @@ std::string capitalised(std::string_view text) {
     if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
     return s;
 }
-
-class Silence : public Audio {
-  public:
-    ChannelId openChannel(int) override { return 1; }
-    ChannelId play(std::string_view, int, int) override { return 1; }
-    void playOn(ChannelId, std::string_view, int) override {}
-    void setLevel(ChannelId, int) override {}
-    int level(ChannelId) const override { return 0; }
-    void stop(ChannelId) override {}
-    void setOwnerLevel(std::string_view, int) override {}
-};
 
 // Answers nothing, but keeps what the copy asked of it: two taps that reach one scene may still differ there.
 class Inert : public Host {
@@ -148,7 +139,7 @@ double rowsHeight(const std::vector<Piece>& pieces, double width, double gapX, d
 
 struct SceneLook::Quiet {
     Log log{[](std::string_view) {}};
-    Silence audio;
+    NoAudio audio;
     Inert host;
     EpisodeMachine copy;
     explicit Quiet(const PackageContent& content) : copy(content, log, audio, nullptr) { copy.gameRoot = &host; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "episode_runtime/episode_machine.h"
+#include "platform/audio/no_audio.h"
 
 namespace mirlox::explore {
 
@@ -75,16 +76,6 @@ class Player {
     std::size_t actions() const { return tried; }
 
   private:
-    class SilentAudio : public Audio {
-      public:
-        ChannelId openChannel(int) override { return 1; }
-        ChannelId play(std::string_view, int, int) override { return 1; }
-        void playOn(ChannelId, std::string_view, int) override {}
-        void setLevel(ChannelId, int) override {}
-        int level(ChannelId) const override { return 0; }
-        void stop(ChannelId) override {}
-        void setOwnerLevel(std::string_view, int) override {}
-    };
     // A host for a play off the screen that notes what the episode asks of it during one action.
     class NotingHost : public Host {
       public:
@@ -106,7 +97,7 @@ class Player {
     int maxTicks;
     std::vector<std::string> lines;
     Log log;
-    SilentAudio audio;
+    NoAudio audio;
     NotingHost host;
     EpisodeMachine m;
     std::vector<std::string> wiringFailure;
