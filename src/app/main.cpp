@@ -40,7 +40,7 @@ public:
 
 private:
     mirlox::GameSession& session;
-    mirlox::Log& log;
+    [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
 };
 
 int headless(const mirlox::Options& options, mirlox::Log& log) {

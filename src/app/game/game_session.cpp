@@ -3,8 +3,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "build_pieces.h"
 #include "paths.h"
-#include "platform/services/measurement_analytics.h"
 
 namespace mirlox {
 namespace {
@@ -22,33 +22,15 @@ std::uint64_t seedOf(const Options& o) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// The analytics client id stays the same for an install, so a player is one user across runs.
-std::string clientId(Stores& stores) {
-    Store* s = stores.open("mirloxanalytics");
-    if (!s) return {};
-    if (auto* v = s->get("clientId"); v && v->is_string() && !v->get<std::string>().empty())
-        return v->get<std::string>();
-    std::string id = MeasurementAnalytics::newClientId();
-    s->set("clientId", id);
-    s->flush();
-    return id;
-}
-
 }  // namespace
 
 GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser)
-    : log(log),
-      dataDir(chosenDataDir(options, log)),
-      stores(dataDir, log),
-      packages(queue, log, {"np1", "np2", "np3", "np4"}, packageDir()),
+    : dataDir(chosenDataDir(options, log)),
+      stores(dataDir, log, nullptr, storeWriter()),
+      packages(packageLoader(queue, log, linkedPackages, {"np1", "np2", "np3", "np4"})),
       lifecycle(options.deviceArch) {
     ShellSettings settings = loadSettings(shippedSettingsFile(), playerSettingsFile(), log);
-    MeasurementSettings measurement;
-    measurement.measurementId = settings.analyticsMeasurementId;
-    measurement.apiSecret = settings.analyticsApiSecret;
-    if (!settings.analyticsEndpoint.empty()) measurement.endpoint = settings.analyticsEndpoint;
-    if (!measurement.measurementId.empty() && !measurement.apiSecret.empty()) measurement.clientId = clientId(stores);
-    analytics = std::make_unique<MeasurementAnalytics>(log, std::move(measurement));
+    analytics = mirlox::analytics(log, settings, stores);
     plat = std::make_unique<Platform>(log, audio, stores, queue, packages,
                                       Services{lifecycle, browser, playGames, gameCenter, *analytics},
                                       options.fps, seedOf(options));

@@ -33,10 +33,10 @@ public:
     DesktopLifecycle& desktopLifecycle() { return lifecycle; }
 
 private:
-    Log& log;
     std::filesystem::path dataDir;
     Stores stores;
     MainQueue queue;
+    PackageRegistry linkedPackages;  // the packages linked into the executable, where the build has them
     PackageLoader packages;
     DesktopLifecycle lifecycle;
     AbsentPlayGames playGames;

@@ -1,5 +1,16 @@
 #include "module_file.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace mirlox {
+
+// The browser build opens no module files (its packages are linked in): there is nothing to look at.
+std::optional<std::string> cutOffModule(const std::filesystem::path&) { return std::nullopt; }
+
+}  // namespace mirlox
+
+#else
+
 #include <link.h>
 
 #include <cstring>
@@ -39,3 +50,5 @@ std::optional<std::string> cutOffModule(const std::filesystem::path& file) {
 }
 
 }  // namespace mirlox
+
+#endif

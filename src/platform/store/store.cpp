@@ -22,15 +22,19 @@ void Store::flush() {
     owner.submit(storeName, doc.dump(-1, ' ', false, Value::error_handler_t::replace));
 }
 
-Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> fileOps)
-    : dir(std::move(folder)), log(log), ops(fileOps ? std::move(fileOps) : std::make_shared<FileOps>()) {
+Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> fileOps, StoreWriter writerPolicy)
+    : dir(std::move(folder)),
+      log(log),
+      ops(fileOps ? std::move(fileOps) : std::make_shared<FileOps>()),
+      policy(writerPolicy) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) log.line("store: the data folder cannot be made (" + ec.message() + ")");
-    writer = std::thread([this] { writerLoop(); });
+    if (policy == StoreWriter::ownThread) writer = std::thread([this] { writerLoop(); });
 }
 
 Stores::~Stores() {
+    if (policy != StoreWriter::ownThread) return;  // every flush was written before it returned
     {
         std::lock_guard guard(lock);
         stopping = true;
@@ -82,6 +86,13 @@ Store* Stores::open(std::string_view name) {
 }
 
 void Stores::submit(const std::string& name, std::string bytes) {
+    enqueue(name, std::move(bytes));
+    if (policy != StoreWriter::inFlush) return;
+    std::unique_lock guard(lock);
+    while (!queued.empty()) writeNext(guard);
+}
+
+void Stores::enqueue(const std::string& name, std::string bytes) {
     std::lock_guard guard(lock);
     auto stored = onDisk.find(name);
     bool equalsDisk = stored != onDisk.end() && stored->second == bytes;
@@ -107,34 +118,38 @@ void Stores::writerLoop() {
     for (;;) {
         wake.wait(guard, [this] { return stopping || !queued.empty(); });
         if (queued.empty()) return;
-        auto next = queued.extract(queued.begin());
-        writing = std::move(next.key());
-        writingBytes = std::move(next.mapped());
-        busy = true;
-        guard.unlock();
-
-        const std::string fileName = writing + ".json";
-        ReplaceResult result = replaceDurably(*ops, dir, fileName, writingBytes);
-        if (!result.ok) {
-            log.line("store " + writing + ": " +
-                     (result.renamed
-                          ? fileName + " was replaced but may not be on disk yet (" + result.failure + ")"
-                          : fileName + " could not be replaced (" + result.failure +
-                                "); the previous file stays"));
-        }
-
-        guard.lock();
-        // After a failure the file's content is not known, so the next flush writes whatever it holds.
-        if (result.ok)
-            onDisk[writing] = std::move(writingBytes);
-        else
-            onDisk.erase(writing);
-        writeOk[writing] = result.ok;
-        busy = false;
-        writing.clear();
-        writingBytes.clear();
-        if (queued.empty()) idle.notify_all();
+        writeNext(guard);
     }
+}
+
+void Stores::writeNext(std::unique_lock<std::mutex>& guard) {
+    auto next = queued.extract(queued.begin());
+    writing = std::move(next.key());
+    writingBytes = std::move(next.mapped());
+    busy = true;
+    guard.unlock();
+
+    const std::string fileName = writing + ".json";
+    ReplaceResult result = replaceDurably(*ops, dir, fileName, writingBytes);
+    if (!result.ok) {
+        log.line("store " + writing + ": " +
+                 (result.renamed
+                      ? fileName + " was replaced but may not be on disk yet (" + result.failure + ")"
+                      : fileName + " could not be replaced (" + result.failure +
+                            "); the previous file stays"));
+    }
+
+    guard.lock();
+    // After a failure the file's content is not known, so the next flush writes whatever it holds.
+    if (result.ok)
+        onDisk[writing] = std::move(writingBytes);
+    else
+        onDisk.erase(writing);
+    writeOk[writing] = result.ok;
+    busy = false;
+    writing.clear();
+    writingBytes.clear();
+    if (queued.empty()) idle.notify_all();
 }
 
 void Stores::waitIdle() {

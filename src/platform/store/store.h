@@ -1,9 +1,11 @@
 #pragma once
 // Persistent named key-value stores: one JSON document per store in the data folder, replaced atomically.
 //
-// A flush serialises the value on the calling thread and hands the bytes to one writer thread, which
-// replaces the file durably (temporary file in the same folder, fsync, rename over the old one, fsync of
-// the folder). The latest value wins; bytes equal to what is already stored are not written again.
+// A flush serialises the value on the calling thread and hands the bytes to the writer, which replaces the
+// file durably (temporary file in the same folder, fsync, rename over the old one, fsync of the folder).
+// The writer is a thread of its own, or the flushing call itself where there are no threads (the browser,
+// whose files live in memory). The latest value wins; bytes equal to what is already stored are not
+// written again.
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -23,6 +25,9 @@ using Value = nlohmann::json;
 
 class Stores;
 
+// Who replaces the files: a writer thread, so that a flush never waits for the disk, or the flush itself.
+enum class StoreWriter { ownThread, inFlush };
+
 class Store {
 public:
     const std::string& name() const { return storeName; }
@@ -38,6 +43,9 @@ public:
 
 private:
     friend class Stores;
+
+// Who replaces the files: a writer thread, so that a flush never waits for the disk, or the flush itself.
+enum class StoreWriter { ownThread, inFlush };
     Store(Stores& owner, std::string name, Value doc) : owner(owner), storeName(std::move(name)), doc(std::move(doc)) {}
     Stores& owner;
     std::string storeName;
@@ -47,7 +55,8 @@ private:
 class Stores {
 public:
     // `ops` is the file-call seam; nullptr uses the real calls.
-    Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> ops = nullptr);
+    Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> ops = nullptr,
+           StoreWriter writerPolicy = StoreWriter::ownThread);
     ~Stores();  // waits until every store is on disk
     Stores(const Stores&) = delete;
     Stores& operator=(const Stores&) = delete;
@@ -71,11 +80,15 @@ public:
 private:
     friend class Store;
     void submit(const std::string& name, std::string bytes);
+    void enqueue(const std::string& name, std::string bytes);
     void writerLoop();
+    // Takes the first queued store, replaces its file with the lock released, and records the outcome.
+    void writeNext(std::unique_lock<std::mutex>& guard);
 
     std::filesystem::path dir;
     Log& log;
     std::shared_ptr<FileOps> ops;
+    StoreWriter policy;
     std::map<std::string, std::unique_ptr<Store>, std::less<>> stores;  // main thread only
 
     std::mutex lock;  // guards everything below
@@ -87,7 +100,7 @@ private:
     bool busy = false;
     std::map<std::string, bool, std::less<>> writeOk;
     bool stopping = false;
-    std::thread writer;
+    std::thread writer;  // with StoreWriter::ownThread only
 };
 
 }  // namespace mirlox
