@@ -11,9 +11,9 @@
 #include "platform/packages/package_loader.h"
 #include "platform/services/absent_services.h"
 #include "platform/services/browsers.h"
-#include "platform/services/desktop_lifecycle.h"
+#include "platform_desktop/desktop_lifecycle.h"
 #include "platform/services/fakes.h"
-#include "platform_sdl/screenshot.h"
+#include "platform_sdl/sdl_surface.h"
 
 namespace mirlox {
 namespace {

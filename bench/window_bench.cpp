@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/display/button.h"
-#include "platform_sdl/screenshot.h"
+#include "platform_sdl/sdl_surface.h"
 #include "platform_sdl/window_front_end.h"
 
 namespace mirlox {

@@ -10,7 +10,7 @@
 #include "platform/audio/recording_audio.h"
 #include "platform/platform.h"
 #include "platform/services/browsers.h"
-#include "platform/services/desktop_lifecycle.h"
+#include "platform_desktop/desktop_lifecycle.h"
 #include "platform/services/fakes.h"
 
 namespace mirlox {

@@ -8,7 +8,8 @@
 #include "app/game/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
-#include "platform/audio/recording_audio.h"
+#include "frontend/tap_targets.h"
+#include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
 
 #ifdef MIRLOX_HAS_WINDOW
@@ -17,7 +18,7 @@
 
 namespace {
 
-// Headless play with the window's hit testing and pictures, where this build has them.
+// Headless play with the window's hit testing, and its pictures where this build has a window.
 class HeadlessTarget : public mirlox::RunTarget {
 public:
     HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log) : session(session), log(log) {}
@@ -29,10 +30,17 @@ public:
     bool ended() const override { return session.ended(); }
     bool atRest() override { return session.atRest(); }
     nlohmann::json state() override { return session.state(); }
-#ifdef MIRLOX_HAS_WINDOW
     bool click(int x, int y, std::string& why) override {
-        return mirlox::headlessClick(session.platform().stage, x, y, why);
+        mirlox::Stage& stage = session.platform().stage;
+        mirlox::DisplayObject* target = mirlox::targetAt(stage, x, y);
+        if (!target) {
+            why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
+            return false;
+        }
+        stage.tap(*target);
+        return true;
     }
+#ifdef MIRLOX_HAS_WINDOW
     bool shot(const std::string& file, std::string& why) override {
         return mirlox::headlessShot(session.platform().stage, file, log, why);
     }
@@ -44,7 +52,7 @@ private:
 };
 
 int headless(const mirlox::Options& options, mirlox::Log& log) {
-    mirlox::RecordingAudio audio;
+    mirlox::SilentAudio audio;
     mirlox::RecordingBrowser browser(log);  // headless play opens no browser; the links are logged
     mirlox::GameSession session(options, log, audio, browser);
     HeadlessTarget target(session, log);

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "sdl_surface.h"
+
 namespace mirlox {
 
 Surface renderToSurface(Stage& stage, int w, int h, Log& log, const std::string& fontFile, const DrawExtras& extras) {

@@ -1,25 +1,13 @@
 #pragma once
 // Pictures of the stage as PNG files, drawn in software, so they need no window and no display.
-#include <SDL.h>
-
-#include <memory>
 #include <string>
 
-#include "renderer.h"
+#include "platform/display/stage.h"
+#include "platform/log.h"
 
 namespace mirlox {
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-// The stage drawn into a new w by h picture (8 bits a channel); nullptr with a log line on failure.
-Surface renderToSurface(Stage& stage, int w, int h, Log& log, const std::string& fontFile = {},
-                        const DrawExtras& extras = {});
-// Writes `picture` as a PNG file; false with a log line when it cannot.
-bool savePng(SDL_Surface* picture, const std::string& file, Log& log);
-// What a window of w by h pixels would show, as a PNG file.
+// What a window of w by h pixels would show, as a PNG file; false with a log line when it cannot be written.
 bool renderToPng(Stage& stage, int w, int h, const std::string& file, Log& log);
 
 }  // namespace mirlox

@@ -1,6 +1,8 @@
 #include "sdl_audio.h"
 
-#include "sound_synth.h"
+#include <SDL.h>
+
+#include "frontend/sound_synth.h"
 
 namespace mirlox {
 

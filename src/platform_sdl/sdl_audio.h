@@ -2,12 +2,11 @@
 // Sound through the machine's audio device: one mixer fed by the device's callback thread, with the game's
 // own placeholder sounds made on first use. Without a device the game runs silent: the channels keep their
 // levels and nothing is heard.
-#include <SDL.h>
-
+#include <cstdint>
 #include <map>
 #include <string>
 
-#include "mixer.h"
+#include "frontend/mixer.h"
 #include "platform/log.h"
 
 namespace mirlox {
@@ -42,11 +41,11 @@ public:
     void render(float* out, int frames);
 
 private:
-    static void feed(void* self, Uint8* stream, int bytes);
+    static void feed(void* self, std::uint8_t* stream, int bytes);
     Mixer::Sound sound(std::string_view name);
 
     Log& log;
-    SDL_AudioDeviceID device = 0;
+    std::uint32_t device = 0;  // the device's id; 0 when there is none
     bool subsystem = false;
     Mixer mixer;
     std::map<std::string, Mixer::Sound, std::less<>> sounds;  // main thread only

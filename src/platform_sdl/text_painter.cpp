@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "layout.h"
+#include "frontend/layout.h"
 
 namespace mirlox {
 

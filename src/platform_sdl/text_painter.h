@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-#include "look.h"
+#include "frontend/look.h"
 #include "platform/log.h"
 
 namespace mirlox {

@@ -1,28 +1,20 @@
 #include "window_front_end.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/button.h"
+#include "renderer.h"
 #include "screenshot.h"
-#include "tap_targets.h"
+#include "sdl_surface.h"
 
 namespace mirlox {
-
-namespace {
-
-StateButton* buttonOf(DisplayObject* o) {
-    for (; o; o = o->parent())
-        if (auto* b = dynamic_cast<StateButton*>(o)) return b;
-    return nullptr;
-}
-
-}  // namespace
 
 WindowFrontEnd::WindowFrontEnd(Stage& stage, const Clock& clock, Log& log, std::function<void()> tick,
                                AppCallbacks callbacks, WindowSettings settings)
     : stage(stage), clock(clock), log(log), tick(std::move(tick)), callbacks(std::move(callbacks)),
-      settings(std::move(settings)), pacer(clock.tickRate()) {}
+      settings(std::move(settings)), input(stage), pacer(clock.tickRate()) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
     renderer.reset();  // its textures belong to the window's renderer
@@ -79,61 +71,6 @@ void WindowFrontEnd::toggleFullScreen() {
     sizeChanged();
 }
 
-void WindowFrontEnd::hover(DisplayObject* under) {
-    StateButton* now = buttonOf(under);
-    auto before = hovered.lock();
-    if (before.get() != now) {
-        if (auto* b = dynamic_cast<StateButton*>(before.get()); b && b->state == StateButton::State::Over)
-            b->state = StateButton::State::Up;
-        hovered.reset();
-    }
-    if (now && now->state == StateButton::State::Up && tappable(*now)) {
-        now->state = StateButton::State::Over;
-        hovered = now->weak_from_this();
-    }
-    dirty = true;
-}
-
-void WindowFrontEnd::pointerDown(int x, int y) {
-    pointerHeld = true;
-    holdX = x, holdY = y;
-    DisplayObject* t = targetAt(stage, x, y);
-    if (t && !tappable(*t)) {
-        bool listened = false;
-        for (DisplayObject* o = t; o && !listened; o = o->parent()) listened = tappable(*o);
-        if (!listened) t = nullptr;  // something drawn but not a control: an empty spot to the player
-    }
-    if (!t) {
-        longPressDue = now() + longPress;
-        pressedObject.reset();
-        return;
-    }
-    pressedObject = t->weak_from_this();
-    stage.press(*t);
-    dirty = true;
-}
-
-void WindowFrontEnd::pointerUp(int x, int y, bool touch) {
-    pointerHeld = false;
-    longPressDue = -1;
-    longPressing = false;
-    auto pressed = pressedObject.lock();
-    pressedObject.reset();
-    if (pressed) {
-        DisplayObject* under = targetAt(stage, x, y);
-        if (under) stage.release(*under);  // a tap only when it is the object pressed
-        if (under != pressed.get()) pressed->onReleaseState();
-    }
-    hover(touch ? nullptr : targetAt(stage, x, y));
-    dirty = true;
-}
-
-void WindowFrontEnd::pointerMoved(int x, int y, bool touch) {
-    if (longPressDue >= 0 && std::hypot(x - holdX, y - holdY) > minTapPixels(stage) / 2)
-        longPressDue = -1;  // a drag, not a hold
-    if (!touch && !pointerHeld) hover(targetAt(stage, x, y));
-}
-
 void WindowFrontEnd::key(const SDL_KeyboardEvent& k, bool down) {
     SDL_Keycode code = k.keysym.sym;
     if (code == SDLK_SPACE) {
@@ -141,20 +78,17 @@ void WindowFrontEnd::key(const SDL_KeyboardEvent& k, bool down) {
         return;
     }
     if (!down || k.repeat) return;
-    auto targets = [&] { return tapTargets(stage); };
     switch (code) {
         case SDLK_ESCAPE: case SDLK_BACKSPACE: case SDLK_AC_BACK:
             if (callbacks.backKey) callbacks.backKey();
             break;
         case SDLK_F11: toggleFullScreen(); break;
-        case SDLK_TAB: focus.step(targets(), (k.keysym.mod & KMOD_SHIFT) == 0); break;
-        case SDLK_LEFT: focus.move(targets(), -1, 0); break;
-        case SDLK_RIGHT: focus.move(targets(), 1, 0); break;
-        case SDLK_UP: focus.move(targets(), 0, -1); break;
-        case SDLK_DOWN: focus.move(targets(), 0, 1); break;
-        case SDLK_RETURN: case SDLK_KP_ENTER:
-            if (DisplayObject* f = focus.current(targets())) stage.tap(*f);
-            break;
+        case SDLK_TAB: input.key((k.keysym.mod & KMOD_SHIFT) == 0 ? StageKey::Next : StageKey::Previous); break;
+        case SDLK_LEFT: input.key(StageKey::Left); break;
+        case SDLK_RIGHT: input.key(StageKey::Right); break;
+        case SDLK_UP: input.key(StageKey::Up); break;
+        case SDLK_DOWN: input.key(StageKey::Down); break;
+        case SDLK_RETURN: case SDLK_KP_ENTER: input.key(StageKey::Tap); break;
         default: return;
     }
     dirty = true;
@@ -180,19 +114,27 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                     if (focusWasLost && callbacks.focusGained) callbacks.focusGained();
                     focusWasLost = false;
                     break;
-                case SDL_WINDOWEVENT_LEAVE: hover(nullptr); break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    input.pointerLeft();
+                    dirty = true;
+                    break;
                 default: break;
             }
             break;
         case SDL_KEYDOWN: key(e.key, true); break;
         case SDL_KEYUP: key(e.key, false); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) pointerDown(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT && input.pointerDown(e.button.x, e.button.y, now())) dirty = true;
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) pointerUp(e.button.x, e.button.y, e.button.which == SDL_TOUCH_MOUSEID);
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                input.pointerUp(e.button.x, e.button.y, e.button.which == SDL_TOUCH_MOUSEID);
+                dirty = true;
+            }
             break;
-        case SDL_MOUSEMOTION: pointerMoved(e.motion.x, e.motion.y, e.motion.which == SDL_TOUCH_MOUSEID); break;
+        case SDL_MOUSEMOTION:
+            if (input.pointerMoved(e.motion.x, e.motion.y, e.motion.which == SDL_TOUCH_MOUSEID)) dirty = true;
+            break;
         default: break;  // touches arrive as mouse events too (SDL's default), so they need no case here
     }
 }
@@ -204,12 +146,9 @@ void WindowFrontEnd::pumpEvents() {
 
 void WindowFrontEnd::draw(bool always) {
     if (!renderer) return;
-    auto targets = tapTargets(stage);
     DrawExtras extras;
     extras.ticks = clock.ticks();
-    if (DisplayObject* f = focus.current(targets))
-        for (auto& t : targets)
-            if (t.object == f) extras.focusBox = t.box;
+    extras.focusBox = input.focusBox();
     Layout layout = renderer->layOut(stage);
     std::uint64_t picture = fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
     for (auto& s : layout.shapes)
@@ -225,12 +164,19 @@ void WindowFrontEnd::draw(bool always) {
 
 void WindowFrontEnd::present() { draw(true); }
 
+void WindowFrontEnd::keepScreenAwake(bool on) {
+    if (awakeKnown && on == awake) return;
+    awakeKnown = true;
+    awake = on;
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 bool WindowFrontEnd::click(int x, int y) {
-    bool reached = false;
-    if (DisplayObject* t = targetAt(stage, x, y))
-        for (DisplayObject* o = t; o && !reached; o = o->parent()) reached = tappable(*o);
-    pointerDown(x, y);
-    pointerUp(x, y, true);
+    bool reached = input.click(x, y, now());
+    dirty = true;
     return reached;
 }
 
@@ -252,7 +198,7 @@ void WindowFrontEnd::run(const std::function<bool()>& over) {
     pacer.start(now());
     while (!closing && !over()) {
         double t = now(), wait = pacer.untilNext(t);
-        if (longPressDue >= 0) wait = std::min(wait, std::max(0.0, longPressDue - t));
+        if (input.longPressDue() >= 0) wait = std::min(wait, std::max(0.0, input.longPressDue() - t));
         if (dirty) wait = std::min(wait, std::max(0.0, lastDraw + frame - t));
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)))) {
@@ -260,10 +206,7 @@ void WindowFrontEnd::run(const std::function<bool()>& over) {
             pumpEvents();
         }
         t = now();
-        if (longPressDue >= 0 && t >= longPressDue) {
-            longPressDue = -1;
-            longPressing = pointerHeld;
-        }
+        input.passTime(t);
         int n = pacer.due(t) * (fast() ? fastRate : 1);
         for (int i = 0; i < n && !closing && !over(); ++i) tick();
         if (n > 0 || (dirty && t >= lastDraw + frame)) draw(false);

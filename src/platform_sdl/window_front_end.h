@@ -5,18 +5,23 @@
 // The app wires it: make the Platform (with an SdlAudio), make this with callbacks into the application's
 // lifecycle, open(), then run() until the game ends. For scripted play the runner instead calls pumpEvents(),
 // ticks the platform itself on virtual time, and calls present(), click() and shot() between commands.
-#include <SDL.h>
-
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "key_focus.h"
+#include "frontend/stage_input.h"
+#include "frontend/tick_pacer.h"
 #include "platform/platform.h"
-#include "renderer.h"
-#include "tick_pacer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_KeyboardEvent;
+union SDL_Event;
 
 namespace mirlox {
+
+class Renderer;
 
 // What the window reports to the application.
 struct AppCallbacks {
@@ -37,7 +42,6 @@ struct WindowSettings {
 class WindowFrontEnd {
 public:
     static constexpr int fastRate = 8;          // ticks per tick interval while fast play is held
-    static constexpr double longPress = 0.5;    // seconds of holding an empty spot that start fast play
 
     // Plays `platform`: its stage, its clock's rate, its tick().
     WindowFrontEnd(Platform& platform, AppCallbacks callbacks, WindowSettings settings = {});
@@ -64,17 +68,16 @@ public:
     // A PNG of what the window shows.
     bool shot(const std::string& pngFile);
 
+    // Keeps the screen saver away while `on`, as the game asks through its lifecycle.
+    void keepScreenAwake(bool on);
+
     bool closed() const { return closing; }
-    bool fast() const { return spaceHeld || longPressing; }
+    bool fast() const { return spaceHeld || input.longPressing(); }
     SDL_Window* window() const { return win; }
 
 private:
     void handle(const SDL_Event& e);
     void key(const SDL_KeyboardEvent& k, bool down);
-    void pointerDown(int x, int y);
-    void pointerUp(int x, int y, bool touch);
-    void pointerMoved(int x, int y, bool touch);
-    void hover(DisplayObject* under);
     void sizeChanged();
     void toggleFullScreen();
     void draw(bool always);
@@ -92,13 +95,10 @@ private:
     bool video = false;
     bool closing = false;
     bool focusWasLost = false;
+    bool awakeKnown = false, awake = false;
 
-    std::weak_ptr<DisplayObject> pressedObject, hovered;
-    bool pointerHeld = false;
-    double longPressDue = -1;  // when a hold on an empty spot turns into fast play; -1 when none is pending
-    int holdX = 0, holdY = 0;
-    bool longPressing = false, spaceHeld = false;
-    KeyFocus focus;
+    StageInput input;
+    bool spaceHeld = false;
 
     TickPacer pacer;
     double lastDraw = -1;

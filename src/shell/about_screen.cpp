@@ -29,7 +29,7 @@ std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
                           "Story, puzzles and code: the Mirlox team\n"
                           "Pictures and sounds: drawn and made by the game itself\n"
                           "Type: DejaVu Sans\n"
-                          "Built with SDL2, SDL2_ttf and nlohmann/json"));
+                          "Built with free libraries for the window, sound, type and JSON"));
     screen->addChild(back);
     screen->addChild(site);
     return screen;

@@ -4,6 +4,7 @@
 
 #include "platform/display/button.h"
 #include "platform_sdl/screenshot.h"
+#include "platform_sdl/sdl_surface.h"
 #include "sdl_rig.h"
 
 namespace mirlox {
@@ -11,7 +12,7 @@ namespace {
 
 class Drawing : public ::testing::Test {
 protected:
-    SdlRig rig;
+    StageRig rig;
     Surface draw() {
         Surface s = renderToSurface(rig.stage, rig.stage.pixelWidth(), rig.stage.pixelHeight(), rig.log);
         EXPECT_TRUE(s);

@@ -9,8 +9,8 @@
 
 #include "platform/display/button.h"
 #include "platform_sdl/renderer.h"
-#include "platform_sdl/screenshot.h"
-#include "platform_sdl/tap_targets.h"
+#include "platform_sdl/sdl_surface.h"
+#include "frontend/tap_targets.h"
 #include "shell/game_shell.h"
 #include "test_platform.h"
 

@@ -14,7 +14,7 @@ namespace {
 
 class Window : public ::testing::Test {
 protected:
-    SdlRig rig;
+    StageRig rig;
     std::vector<std::string> reports;
     std::unique_ptr<WindowFrontEnd> window;
     std::shared_ptr<DisplayObject> root = std::make_shared<DisplayObject>("GameShell");

@@ -9,7 +9,7 @@
 #include "app/script_runner.h"
 #include "platform/platform.h"
 #include "platform/services/absent_services.h"
-#include "platform/services/desktop_lifecycle.h"
+#include "platform_desktop/desktop_lifecycle.h"
 #include "shell/game_shell.h"
 
 namespace mirlox {

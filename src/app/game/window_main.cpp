@@ -4,23 +4,12 @@
 #include <iostream>
 
 #include "game_session.h"
-#include "platform/services/browsers.h"
+#include "platform_desktop/desktop_browser.h"
 #include "platform_sdl/screenshot.h"
 #include "platform_sdl/sdl_audio.h"
-#include "platform_sdl/tap_targets.h"
 #include "platform_sdl/window_front_end.h"
 
 namespace mirlox {
-
-bool headlessClick(Stage& stage, int x, int y, std::string& why) {
-    DisplayObject* target = targetAt(stage, x, y);
-    if (!target) {
-        why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
-        return false;
-    }
-    stage.tap(*target);
-    return true;
-}
 
 bool headlessShot(Stage& stage, const std::string& file, Log& log, std::string& why) {
     if (renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), file, log)) return true;
@@ -58,26 +47,6 @@ private:
     WindowFrontEnd& window;
 };
 
-// Keeps the screen saver away while the game asks the screen to stay awake.
-class ScreenAwake {
-public:
-    explicit ScreenAwake(const DesktopLifecycle& lifecycle) : lifecycle(lifecycle) {}
-    void follow() {
-        bool want = lifecycle.screenAwake();
-        if (known && want == awake) return;
-        known = true;
-        awake = want;
-        if (awake)
-            SDL_DisableScreenSaver();
-        else
-            SDL_EnableScreenSaver();
-    }
-
-private:
-    const DesktopLifecycle& lifecycle;
-    bool known = false, awake = false;
-};
-
 }  // namespace
 
 int windowMain(const Options& options, Log& log) {
@@ -93,7 +62,6 @@ int windowMain(const Options& options, Log& log) {
         std::cerr << "mirlox: no window can be opened (" << why << "); try --headless" << std::endl;
         return 1;
     }
-    ScreenAwake screen(session.desktopLifecycle());
     if (!options.script.empty()) {
         std::ifstream in(options.script);
         if (!in) {
@@ -107,14 +75,14 @@ int windowMain(const Options& options, Log& log) {
         while (going && std::getline(in, line)) {
             window.pumpEvents();
             going = runner.runLine(line);
-            screen.follow();
+            window.keepScreenAwake(session.desktopLifecycle().screenAwake());
             window.present();
         }
         if (runner.failed()) return 1;
         if (!going) return 0;
     }
     window.run([&] {
-        screen.follow();
+        window.keepScreenAwake(session.desktopLifecycle().screenAwake());
         return session.ended();
     });
     session.quit();

@@ -11,8 +11,7 @@ namespace mirlox {
 // between commands) and the game then goes on in real time.
 int windowMain(const Options& options, Log& log);
 
-// Headless `click` and `shot`: the same hit testing as the window, at the stage's current pixel size.
-bool headlessClick(Stage& stage, int x, int y, std::string& why);
+// Headless `shot`: the picture the window would show at the stage's current pixel size.
 bool headlessShot(Stage& stage, const std::string& file, Log& log, std::string& why);
 
 }  // namespace mirlox

@@ -1,6 +1,6 @@
 #pragma once
-// The browsers of a desktop: one that hands web links to the desktop's opener, and one that only records
-// them (tests and headless play). Both refuse anything but http and https links.
+// A browser that only records the links it is given (tests and headless play), refusing anything but http and
+// https links as every browser does; the desktop's own is in platform_desktop/desktop_browser.h.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,18 +12,6 @@ namespace mirlox {
 
 // A link as it may appear in a log line: cut to a sane length, control characters shown as '?'.
 std::string linkForLog(std::string_view url);
-
-class DesktopBrowser : public Browser {
-  public:
-    // `opener` is the program given the link as its only argument, found on PATH unless it holds a '/'.
-    explicit DesktopBrowser(Log& log, std::string opener = "xdg-open");
-    // Starts the opener without a shell and without waiting for it.
-    bool open(std::string_view url) override;
-
-  private:
-    Log& log;
-    std::string opener;
-};
 
 class RecordingBrowser : public Browser {
   public:

@@ -1,0 +1,29 @@
+#pragma once
+// What a front end draws the game with: filled and rounded rectangles, lines and text, each at an opacity.
+// The drawing of the roles (role_drawing.h) works through it alone, so every front end draws the same.
+#include <string>
+#include <utility>
+
+#include "look.h"
+#include "platform/display/display_object.h"
+
+namespace mirlox {
+
+class Painter {
+public:
+    virtual ~Painter() = default;
+    // The whole picture in `colour`, opaque.
+    virtual void clear(Colour colour) = 0;
+    // `alpha` (0 to 1) multiplies the colour's own opacity; a shape at alpha 0 or with no area draws nothing.
+    virtual void fill(const Rect& box, Colour colour, double alpha) = 0;
+    virtual void fillRounded(const Rect& box, double radius, Colour colour, double alpha) = 0;
+    virtual void line(double x0, double y0, double x1, double y1, double thickness, Colour colour, double alpha) = 0;
+    // Width and height in pixels of `text` at `pixels` size; `wrapWidth` > 0 breaks it into lines that wide.
+    virtual std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth,
+                                                  bool bold) = 0;
+    // `text` with its top left corner at (x, y), laid out as measureText() measured it.
+    virtual void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
+                          Colour colour, double alpha) = 0;
+};
+
+}  // namespace mirlox

@@ -1,0 +1,171 @@
+#include "role_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace mirlox {
+
+namespace {
+
+Colour mixed(Colour a, Colour b, double t) {
+    auto m = [&](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x + (y - x) * t); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), a.a};
+}
+
+Colour backdropFor(const std::string& caption) {
+    std::size_t h = 0;
+    for (unsigned char c : caption) h = h * 31 + c;
+    return palette::backdrops[h % std::size(palette::backdrops)];
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+void plate(Painter& p, const Rect& r, double radius, Colour fillColour, Colour border, double thickness, double alpha) {
+    p.fillRounded(r, radius, border, alpha);
+    p.fillRounded({r.x + thickness, r.y + thickness, r.w - 2 * thickness, r.h - 2 * thickness}, radius - thickness,
+                fillColour, alpha);
+}
+
+void fillCircle(Painter& p, double cx, double cy, double radius, Colour c, double alpha) {
+    p.fillRounded({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius, c, alpha);
+}
+
+void outline(Painter& p, const Rect& r, double t, Colour c, double alpha, bool dashed = false) {
+    if (alpha <= 0 || r.empty()) return;
+    if (!dashed) {
+        p.fill({r.x, r.y, r.w, t}, c, alpha);
+        p.fill({r.x, r.y + r.h - t, r.w, t}, c, alpha);
+        p.fill({r.x, r.y + t, t, r.h - 2 * t}, c, alpha);
+        p.fill({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c, alpha);
+        return;
+    }
+    double dash = std::max(4.0, 3 * t);
+    for (double x = r.x; x < r.x + r.w; x += 2 * dash) {
+        double w = std::min(dash, r.x + r.w - x);
+        p.fill({x, r.y, w, t}, c, alpha);
+        p.fill({x, r.y + r.h - t, w, t}, c, alpha);
+    }
+    for (double y = r.y; y < r.y + r.h; y += 2 * dash) {
+        double h = std::min(dash, r.y + r.h - y);
+        p.fill({r.x, y, t, h}, c, alpha);
+        p.fill({r.x + r.w - t, y, t, h}, c, alpha);
+    }
+}
+
+void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onPlate) {
+    if (s.labelBox.empty() || s.label.empty()) return;
+    const Rect& b = s.labelBox;
+    double wrap = s.wraps ? s.box.w : 0;
+    if (onPlate || !inside(b, s.box)) {  // a label moved off its shape gets a plate, so it reads over anything
+        double pad = std::max(2.0, s.fontPixels * 0.2);
+        p.fillRounded({b.x - pad, b.y - pad / 2, b.w + 2 * pad, b.h + pad}, pad, palette::paper, alpha * 0.85);
+        if (colour.r > 200 && colour.g > 200 && colour.b > 200) colour = palette::ink;
+    }
+    p.drawText(s.label, s.fontPixels, wrap, boldText(s.role), b.x, b.y, colour, alpha);
+}
+
+void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
+    const Rect& b = s.box;
+    double a = s.alpha, unit = std::max(1.0, s.fontPixels / 10.0), radius = 4 * unit;
+    // a role stands for the art, so it shows at the object's opacity; the button's look only lights it up
+    double lit = s.down ? 0.35 : s.over ? 0.2 * s.lookAlpha : 0;
+    switch (s.role) {
+        case Role::Backdrop:
+            p.fill(b, backdropFor(s.object->caption), a);
+            drawLabel(p, s, palette::frame, a * 0.7, false);
+            break;
+        case Role::Panel:
+        case Role::Card:
+            p.fillRounded({b.x + 2 * unit, b.y + 3 * unit, b.w, b.h}, radius * 1.5, palette::shadow, a);
+            plate(p, b, radius * 1.5, s.role == Role::Card ? mixed(palette::paper, palette::button, lit) : palette::paper,
+                  palette::frame, std::max(1.0, unit), a);
+            drawLabel(p, s, palette::ink, a, false);
+            break;
+        case Role::Button: {
+            Colour c = s.down ? palette::buttonDown : s.over ? palette::buttonOver : palette::button;
+            double la = a * s.lookAlpha;
+            p.fillRounded({b.x, b.y + unit, b.w, b.h}, radius, palette::shadow, la);
+            p.fillRounded(b, radius, c, la);
+            drawLabel(p, s, palette::onButton, la, false);
+            break;
+        }
+        case Role::Hotspot:
+            p.fill(b, palette::hotspot, a * (0.12 + lit));
+            outline(p, b, std::max(2.0, unit * 1.5), palette::hotspot, a);
+            drawLabel(p, s, palette::ink, a, true);
+            break;
+        case Role::Item:
+            plate(p, b, std::min(b.w, b.h) / 2, mixed(palette::item, palette::paper, lit), mixed(palette::item, palette::ink, 0.4),
+                  std::max(1.0, unit), a);
+            drawLabel(p, s, palette::ink, a, false);
+            break;
+        case Role::Slot:
+            plate(p, b, radius, mixed(palette::paper, palette::item, lit), palette::slot, std::max(1.0, unit), a);
+            drawLabel(p, s, palette::ink, a, false);
+            break;
+        case Role::Target:
+            p.fill(b, palette::target, a * (0.1 + lit));
+            outline(p, b, std::max(2.0, unit * 1.5), palette::target, a, true);
+            drawLabel(p, s, palette::ink, a, true);
+            break;
+        case Role::Prop:
+            outline(p, b, 1, palette::prop, a * 0.9);
+            if (!s.labelBox.empty()) {
+                const Rect& l = s.labelBox;
+                double pad = std::max(2.0, s.fontPixels * 0.3);
+                p.fillRounded({l.x - pad, l.y - pad / 2, l.w + 2 * pad, l.h + pad}, pad, mixed(palette::prop, palette::paper, lit), a);
+            }
+            drawLabel(p, s, palette::ink, a, false);
+            break;
+        case Role::Indicator: {
+            p.fillRounded(b, b.h / 2, palette::prop, a);
+            double w = b.w / 4, at = (extras.ticks % 24) / 24.0 * (b.w + w) - w;
+            double x0 = std::max(b.x, b.x + at), x1 = std::min(b.x + b.w, b.x + at + w);
+            if (x1 > x0) p.fillRounded({x0, b.y, x1 - x0, b.h}, b.h / 2, palette::button, a);
+            drawLabel(p, s, palette::ink, a, false);
+            break;
+        }
+        case Role::Mark: {
+            double r = std::min(b.w, b.h) / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+            fillCircle(p, cx, cy, r, palette::mark, a);
+            if (s.label.empty()) {
+                double k = r * 0.5, t = std::max(2.0, r * 0.25);
+                p.line(cx - k, cy - k, cx + k, cy + k, t, palette::paper, a);
+                p.line(cx - k, cy + k, cx + k, cy - k, t, palette::paper, a);
+            }
+            drawLabel(p, s, palette::paper, a, false);
+            break;
+        }
+        case Role::Caption:
+        case Role::Title:
+        case Role::Text:
+            if (s.tappable) outline(p, b, 1, palette::frame, a * 0.4);
+            drawLabel(p, s, palette::ink, a, false);
+            break;
+        case Role::None: break;
+    }
+}
+
+}  // namespace
+
+Layout layOut(Stage& stage, Painter& painter) {
+    return layOut(stage, [&painter](const std::string& t, int px, double wrap, bool bold) {
+        return painter.measureText(t, px, wrap, bold);
+    });
+}
+
+void drawFrame(Painter& p, const Layout& layout, const DrawExtras& extras) {
+    p.clear(palette::strip);
+    p.fill(layout.design, palette::stage, 1);
+    for (const Shape& s : layout.shapes) drawShape(p, s, extras);
+    if (const Rect& f = extras.focusBox; !f.empty()) {
+        double t = std::max(2.0, layout.height / 400.0 * 1.5);
+        outline(p, {f.x - 2 * t, f.y - 2 * t, f.w + 4 * t, f.h + 4 * t}, t, palette::focus, 1);
+    }
+}
+
+}  // namespace mirlox

@@ -1,0 +1,20 @@
+#pragma once
+// The drawing of a frame on a painter: the quiet backdrop beside the design, then every shown object by its
+// role (see look.h), its labels, and the keyboard's focus ring.
+#include <cstdint>
+
+#include "layout.h"
+#include "painter.h"
+
+namespace mirlox {
+
+struct DrawExtras {
+    Rect focusBox;           // the keyboard's focus, in pixels; drawn as a ring when not empty
+    std::int64_t ticks = 0;  // the game clock, for the indicators' moving highlight
+};
+
+// The stage laid out with the painter's own text measure.
+Layout layOut(Stage& stage, Painter& painter);
+void drawFrame(Painter& painter, const Layout& layout, const DrawExtras& extras = {});
+
+}  // namespace mirlox

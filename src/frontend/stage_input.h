@@ -1,0 +1,51 @@
+#pragma once
+// The player's pointer and keys on the stage, whatever delivers them: a press reaches what the hit testing
+// finds, a release there taps it, a hover lights a button up, a hold on an empty spot asks for fast play, and
+// the keyboard's focus moves over the tap targets and taps the focused one.
+#include <memory>
+
+#include "key_focus.h"
+#include "platform/display/stage.h"
+
+namespace mirlox {
+
+// What a key does on the stage; the front end maps its own key codes to these.
+enum class StageKey { Next, Previous, Left, Right, Up, Down, Tap };
+
+class StageInput {
+public:
+    static constexpr double longPress = 0.5;  // seconds of holding an empty spot that start fast play
+
+    explicit StageInput(Stage& stage) : stage(stage) {}
+
+    // Pointer at window pixel (x, y); `now` in seconds on any steady clock. A touch never hovers. Down and
+    // moved say whether the picture may have changed (something pressed, something hovered).
+    bool pointerDown(int x, int y, double now);
+    void pointerUp(int x, int y, bool touch);
+    bool pointerMoved(int x, int y, bool touch);
+    // The pointer left the window.
+    void pointerLeft() { hover(nullptr); }
+    // A press and release at (x, y), as a touch; false when nothing there takes taps.
+    bool click(int x, int y, double now);
+    void key(StageKey key);
+
+    // A pending hold turns into fast play once it is due; -1 when none is pending.
+    double longPressDue() const { return holdDue; }
+    void passTime(double now);
+    bool longPressing() const { return holding; }
+    // The focused target's box in pixels; empty when nothing is focused.
+    Rect focusBox();
+
+private:
+    void hover(DisplayObject* under);
+
+    Stage& stage;
+    std::weak_ptr<DisplayObject> pressedObject, hovered;
+    bool pointerHeld = false;
+    double holdDue = -1;
+    int holdX = 0, holdY = 0;
+    bool holding = false;
+    KeyFocus focus;
+};
+
+}  // namespace mirlox

@@ -1,0 +1,138 @@
+// The episodes' scenes as the window draws them: on a walk through each episode, every scene's labels stay
+// apart, everything a player taps is named and big enough, and a full inventory still fits its strip.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "episode_runtime/episode_timeline.h"
+#include "episode_runtime/recording_host.h"
+#include "episodes/registry.h"
+#include "frontend/layout.h"
+#include "frontend/tap_targets.h"
+#include "test_platform.h"
+
+namespace mirlox {
+namespace {
+
+struct Played : RecordingHost {
+    TestPlatform tp;
+    std::shared_ptr<DisplayObject> root = std::make_shared<DisplayObject>("GameShell");
+    std::unique_ptr<Episode> episode;
+
+    explicit Played(const std::string& package = "np1", const std::string& part = {}) {
+        addEpisodePackages(tp.registry);
+        const ModuleInfo* info = tp.registry.find(package);
+        if (!info) throw std::runtime_error(package + " is not in the registry");
+        episode.reset(createEpisode(*info, tp.platform));
+        tp.platform.stage.resize(1100, 800);
+        root->scaleX = root->scaleY = 2;  // the design doubled, as the shell scales it at the default window
+        tp.platform.stage.addChild(root);
+        root->addChild(episode->timeline());
+        episode->run(*this, part);
+        settle();
+    }
+    EpisodeTimeline& timeline() { return dynamic_cast<EpisodeTimeline&>(*episode); }
+    bool settle() {
+        for (int i = 0; i < 5000; ++i) {
+            if (episode->view().atRest) return true;
+            tp.platform.tick();
+        }
+        return false;
+    }
+    Layout layout() {
+        return layOut(tp.platform.stage, [](const std::string& t, int px, double wrap, bool) {
+            return roughMeasure(t, px, wrap);
+        });
+    }
+};
+
+bool apart(const Rect& a, const Rect& b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+}
+
+// What a player must be able to read and tap on the picture the window would draw now.
+void expectPlayable(Played& game, const std::string& where) {
+    SCOPED_TRACE(where);
+    Layout layout = game.layout();
+    std::vector<const Shape*> labelled;
+    int tappable = 0;
+    for (const Shape& s : layout.shapes) {
+        if (!s.labelBox.empty()) labelled.push_back(&s);
+        if (!s.tappable) continue;
+        ++tappable;
+        SCOPED_TRACE(s.object->name);
+        EXPECT_FALSE(s.label.empty()) << "a player is told what it is";
+        EXPECT_GE(s.box.w, 44);
+        EXPECT_GE(s.box.h, 44);
+    }
+    EXPECT_EQ(tappable, static_cast<int>(game.episode->view().tappable.size())) << "all that reacts is drawn";
+    std::vector<const Shape*> scene;  // the episode's own shapes, but its backdrop, stand apart (slots in the strip)
+    for (const Shape& s : layout.shapes)
+        if (s.object->parent() == game.episode->timeline().get() && s.role != Role::Backdrop) scene.push_back(&s);
+    for (std::size_t i = 0; i < scene.size(); ++i)
+        for (std::size_t j = i + 1; j < scene.size(); ++j) {
+            bool held = scene[i]->role == Role::Panel && scene[j]->role == Role::Slot;
+            EXPECT_TRUE(held || apart(scene[i]->box, scene[j]->box))
+                << scene[i]->object->name << " / " << scene[j]->object->name;
+        }
+    for (std::size_t i = 0; i < labelled.size(); ++i) {
+        const Rect& a = labelled[i]->labelBox;
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 1100 && a.y + a.h <= 800) << labelled[i]->label;
+        for (std::size_t j = i + 1; j < labelled.size(); ++j)
+            EXPECT_TRUE(apart(a, labelled[j]->labelBox)) << labelled[i]->label << " / " << labelled[j]->label;
+    }
+}
+
+TEST(EpisodeScenes, AWalkThroughEachEpisodeKeepsEverySceneReadableAndTappable) {
+    struct Case {
+        const char* package;
+        const char* part;
+    };
+    for (const Case& c : {Case{"np1", ""}, Case{"np2", ""}, Case{"np3", ""}, Case{"np4", "ep4"}, Case{"np4", "ep5"}}) {
+        SCOPED_TRACE(std::string(c.package) + " " + c.part);
+        Played game(c.package, c.part);
+        std::uint32_t seed = 20240611;
+        for (int step = 0; step < 200 && game.calls.back() != "finished"; ++step) {
+            EpisodeView v = game.episode->view();
+            ASSERT_TRUE(v.atRest) << "frame " << v.frame;
+            expectPlayable(game, "frame " + std::to_string(v.frame));
+            if (v.tappable.empty()) break;
+            seed = seed * 1664525u + 1013904223u;
+            const std::string& pick = v.tappable[(seed >> 8) % v.tappable.size()];
+            DisplayObject* target = game.tp.platform.stage.findPath(pick);
+            ASSERT_NE(target, nullptr) << pick;
+            game.tp.platform.stage.tap(*target);
+            if (!game.settle()) break;  // a long animation: as far as this walk goes
+        }
+    }
+}
+
+TEST(EpisodeScenes, AFullInventoryFitsItsStripWithEveryNameReadable) {
+    for (const char* package : {"np1", "np2", "np3", "np4"}) {
+        SCOPED_TRACE(package);
+        Played game(package);
+        EpisodeMachine& m = game.timeline().machine();
+        int slots = 0;
+        for (std::size_t i = 0; i < m.content().names.objects.size(); ++i)
+            if (m.content().names.objects[i].kind == ObjectKind::slot && m.state.objects[i].live) {
+                m.setShown(static_cast<ObjId>(i), true);
+                ++slots;
+            }
+        game.timeline().mirror();
+        ASSERT_EQ(static_cast<int>(game.episode->view().held.size()), slots);
+        expectPlayable(game, "everything held");
+        DisplayObject* strip = game.episode->timeline()->child("inventory_strip");
+        ASSERT_NE(strip, nullptr);
+        for (const std::string& name : game.episode->view().held) {
+            DisplayObject* slot = game.episode->timeline()->child(name);
+            ASSERT_NE(slot, nullptr);
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(slot->caption.empty());
+            EXPECT_GE(slot->y, strip->y);
+            EXPECT_LE(slot->y + slot->bounds.h, strip->y + strip->bounds.h);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mirlox

@@ -1,0 +1,128 @@
+// Working out a frame: labels clear of each other, tap targets big enough, what a pointer reaches.
+#include <gtest/gtest.h>
+
+#include "platform/display/button.h"
+#include "frontend/label_placement.h"
+#include "frontend/layout.h"
+#include "frontend/tap_targets.h"
+#include "frontend/stage_rig.h"
+
+namespace mirlox {
+namespace {
+
+void expectNoOverlaps(const std::vector<Rect>& boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            SCOPED_TRACE(testing::Message() << "labels " << i << " and " << j);
+            EXPECT_FALSE(overlaps(boxes[i], boxes[j]));
+        }
+}
+
+TEST(LabelPlacement, LabelsWantingOneSpotEndUpApart) {
+    std::vector<LabelRequest> requests;
+    for (int i = 0; i < 8; ++i) requests.push_back({{{100, 100, 60, 12}, {100, 114, 60, 12}, {170, 100, 60, 12}}, false});
+    auto placed = placeLabels(requests);
+    expectNoOverlaps(placed);
+    EXPECT_EQ(placed[0].y, 100);  // the first comes first: its best spot
+    EXPECT_EQ(placed[1].y, 114);
+    EXPECT_EQ(placed[2].x, 170);
+}
+
+TEST(LabelPlacement, FixedTextStaysAndOthersMoveOffIt) {
+    std::vector<LabelRequest> requests = {{{{0, 0, 50, 10}}, false}, {{{0, 0, 200, 40}}, true}};
+    auto placed = placeLabels(requests);
+    EXPECT_EQ(placed[1].w, 200);
+    EXPECT_EQ(placed[1].y, 0);
+    EXPECT_GE(placed[0].y, 40);
+}
+
+class Frame : public ::testing::Test {
+protected:
+    StageRig rig;
+    std::shared_ptr<DisplayObject> root = std::make_shared<DisplayObject>("root");
+    void SetUp() override {
+        rig.stage.resize(1100, 800);  // the default window: the design doubled
+        root->scaleX = root->scaleY = 2;
+        rig.stage.addChild(root);
+    }
+    Layout layout() { return layOut(rig.stage, roughMeasure4); }
+    static std::pair<double, double> roughMeasure4(const std::string& t, int px, double wrap, bool) {
+        return roughMeasure(t, px, wrap);
+    }
+};
+
+TEST_F(Frame, CrowdedSceneLabelsDoNotOverlap) {
+    const char* names[] = {"to the junction", "to the pipe", "jar", "crowbar", "rope", "the door"};
+    int taps = 0;
+    for (int i = 0; i < 6; ++i) {  // six hotspots piled within a few units of each other
+        auto h = placed(*root, "s" + std::to_string(i), i % 2 ? "item" : "hotspot", 200 + i * 3, 150 + i * 2, 30, 20);
+        h->caption = names[i];
+        countTaps(*h, taps);
+    }
+    placed(*root, "tag", "prop", 205, 152, 10, 10)->caption = "old lamp";
+    std::vector<Rect> boxes;
+    for (auto& s : layout().shapes)
+        if (!s.labelBox.empty()) boxes.push_back(s.labelBox);
+    EXPECT_EQ(boxes.size(), 7u);
+    expectNoOverlaps(boxes);
+}
+
+TEST_F(Frame, LabelUnderAPanelIsDroppedAndThePanelsOwnStay) {
+    auto under = placed(*root, "under", "button", 100, 100, 60, 20);
+    under->caption = "beneath";
+    auto panel = placed(*root, "menumc", "panel", 50, 50, 300, 200);
+    panel->caption = "Options";
+    auto snd = placed<StateButton>(*panel, "snd_btn", "", 50, 50, 80, 20);
+    snd->label = "Sound";
+    std::map<std::string, Rect> labels;
+    for (auto& s : layout().shapes) labels[s.object->name] = s.labelBox;
+    EXPECT_TRUE(labels["under"].empty());
+    EXPECT_FALSE(labels["menumc"].empty());
+    EXPECT_FALSE(labels["snd_btn"].empty());
+}
+
+TEST_F(Frame, EveryTapTargetIsAtLeast44PixelsAtTheDefaultWindow) {
+    int taps = 0;
+    struct Case {
+        const char* name;
+        double w, h;
+    } cases[] = {{"dot", 4, 4}, {"thin", 200, 3}, {"tall", 2, 100}, {"big", 60, 40}};
+    double x = 10;
+    for (auto& c : cases) {
+        auto o = placed(*root, c.name, "hotspot", x, 100, c.w, c.h);
+        countTaps(*o, taps);
+        x += c.w + 40;
+    }
+    auto layoutNow = layout();
+    auto targets = tapTargets(rig.stage);
+    ASSERT_EQ(targets.size(), std::size(cases));
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_GE(targets[i].box.w, 44);
+        EXPECT_GE(targets[i].box.h, 44);
+        EXPECT_GE(layoutNow.shapes[i].box.w, 44);  // drawn as big as it is hit
+        EXPECT_GE(layoutNow.shapes[i].box.h, 44);
+    }
+}
+
+TEST_F(Frame, PointerReachesSmallTargetsNearbyButNotThroughAPanel) {
+    int dotTaps = 0;
+    auto dot = placed(*root, "dot", "hotspot", 100, 100, 4, 4);  // 8 pixels drawn, 44 reachable
+    countTaps(*dot, dotTaps);
+    struct Case {
+        const char* what;
+        double px, py;
+        bool reaches;
+    } cases[] = {{"on it", 204, 204, true},      {"beside it", 190, 190, true}, {"below it", 204, 224, true},
+                 {"too far", 204, 240, false}, {"far left", 170, 204, false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(targetAt(rig.stage, c.px, c.py) == dot.get(), c.reaches);
+    }
+    auto panel = placed(*root, "menumc", "panel", 95, 103, 100, 100);  // over the lower part of the dot's reach
+    EXPECT_EQ(targetAt(rig.stage, 204, 204), dot.get()) << "the dot itself is still above nothing";
+    EXPECT_EQ(targetAt(rig.stage, 204, 220), panel.get()) << "the panel covers the dot's reach there";
+}
+
+}  // namespace
+}  // namespace mirlox

@@ -1,0 +1,77 @@
+// The drawing of a frame on a painter, with no window library: what a second front end gets to draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frontend/painter.h"
+#include "frontend/role_drawing.h"
+#include "frontend/stage_rig.h"
+#include "platform/display/button.h"
+
+namespace mirlox {
+namespace {
+
+bool same(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Records every call as what it draws and in which colour; text is 6 pixels a character, 12 high.
+struct RecordingPainter : Painter {
+    struct Op {
+        std::string what;
+        Colour colour;
+        Rect box;
+    };
+    std::vector<Op> ops;
+
+    void clear(Colour c) override { ops.push_back({"clear", c, {}}); }
+    void fill(const Rect& r, Colour c, double) override { ops.push_back({"fill", c, r}); }
+    void fillRounded(const Rect& r, double, Colour c, double) override { ops.push_back({"rounded", c, r}); }
+    void line(double, double, double, double, double, Colour c, double) override { ops.push_back({"line", c, {}}); }
+    std::pair<double, double> measureText(const std::string& t, int, double, bool) override {
+        return {6.0 * t.size(), 12};
+    }
+    void drawText(const std::string& t, int, double, bool, double x, double y, Colour c, double) override {
+        ops.push_back({"text " + t, c, {x, y, 6.0 * t.size(), 12}});
+    }
+    std::ptrdiff_t first(const std::string& what, Colour c) const {
+        auto it = std::find_if(ops.begin(), ops.end(), [&](const Op& o) { return o.what == what && same(o.colour, c); });
+        return it == ops.end() ? -1 : it - ops.begin();
+    }
+};
+
+TEST(RoleDrawing, AFrameIsTheBackdropThenEachShapeBottomFirstThenTheFocusRing) {
+    StageRig rig;
+    rig.stage.resize(640, 400);
+    placed(rig.stage, "panel", "panel", 100, 100, 200, 150);
+    auto button = placed<StateButton>(rig.stage, "play_btn", "", 150, 150, 120, 40);
+    button->label = "Play";
+    RecordingPainter painter;
+    Layout layout = layOut(rig.stage, painter);
+    auto shape = std::find_if(layout.shapes.begin(), layout.shapes.end(),
+                              [&](const Shape& s) { return s.object == button.get(); });
+    ASSERT_NE(shape, layout.shapes.end());
+    EXPECT_EQ(shape->labelBox.w, 24) << "the layout measures with the painter's text";
+
+    drawFrame(painter, layout, DrawExtras{shape->box, 0});
+    ASSERT_GE(painter.ops.size(), 6u);
+    EXPECT_EQ(painter.ops[0].what, "clear");
+    EXPECT_TRUE(same(painter.ops[0].colour, palette::strip));
+    EXPECT_EQ(painter.ops[1].what, "fill");
+    EXPECT_TRUE(same(painter.ops[1].colour, palette::stage));
+    std::ptrdiff_t panel = painter.first("rounded", palette::paper), plate = painter.first("rounded", palette::button),
+                   label = painter.first("text Play", palette::onButton);
+    EXPECT_GT(panel, 1);
+    EXPECT_GT(plate, panel) << "the button lies on the panel";
+    EXPECT_GT(label, plate) << "its label on the button";
+    EXPECT_EQ(painter.ops[label].box.x, shape->labelBox.x);
+    EXPECT_EQ(painter.ops[label].box.y, shape->labelBox.y);
+    for (std::size_t i = painter.ops.size() - 4; i < painter.ops.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(painter.ops[i].what, "fill");
+        EXPECT_TRUE(same(painter.ops[i].colour, palette::focus)) << "the focus ring goes over everything";
+    }
+}
+
+}  // namespace
+}  // namespace mirlox

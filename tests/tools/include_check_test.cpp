@@ -1,0 +1,152 @@
+// The include check on small trees of its own: each include that crosses a layer it may not is found, with
+// its file and line, and a tree that keeps to the table passes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "include_check/include_rules.h"
+
+namespace mirlox::includecheck {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* tableText = R"(
+roots src tools
+src/platform
+src/frontend        src/platform
+src/platform_sdl    src/frontend src/platform
+src/episode_runtime src/platform
+src/shell           src/platform src/episode_runtime/host.h
+src/app             src
+tools/explorer      src/episode_runtime src/platform
+<SDL                src/platform_sdl
+)";
+
+// A tree that keeps to the table, with one line of each file left for the case to fill in.
+class Tree {
+public:
+    Tree() : root(fs::temp_directory_path() / ("include_check_" + std::to_string(::getpid()) + "_" + std::to_string(next++))) {
+        write("layers.txt", tableText);
+        write("src/platform/log.h", "#pragma once\n");
+        write("src/platform/display/stage.h", "#pragma once\n#include \"../log.h\"\n#include <vector>\n");
+        write("src/frontend/layout.h", "#pragma once\n#include \"platform/display/stage.h\"\n");
+        write("src/platform_sdl/window.cpp", "#include <SDL.h>\n#include \"frontend/layout.h\"\n");
+        write("src/episode_runtime/host.h", "#pragma once\n#include \"platform/log.h\"\n");
+        write("src/episode_runtime/machine.h", "#pragma once\n#include \"host.h\"\n");
+        write("src/shell/shell.cpp", "#include \"episode_runtime/host.h\"\n#include \"platform/log.h\"\n");
+        write("src/app/main.cpp", "#include \"shell/shell.cpp\"\n#include \"platform_sdl/window.cpp\"\n");
+        write("tools/explorer/walk.cpp", "#include \"episode_runtime/machine.h\"\n#include \"explorer/walk.h\"\n");
+        write("tools/explorer/walk.h", "#pragma once\n");
+        write("tests/anything.cpp", "#include \"shell/shell.cpp\"\n#include <SDL.h>\n");
+    }
+    ~Tree() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    void write(const std::string& file, const std::string& text) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+    std::vector<std::string> findings() const {
+        std::vector<std::string> errors;
+        Table table = parseTable(tableText, errors);
+        EXPECT_TRUE(errors.empty());
+        std::vector<std::string> out;
+        for (const Finding& f : checkTree(root, table)) out.push_back(f.file + ":" + std::to_string(f.line) + ": " + f.why);
+        return out;
+    }
+
+    const fs::path root;
+
+private:
+    static inline int next = 0;
+};
+
+TEST(IncludeCheck, aTreeThatKeepsToTheTablePasses) {
+    Tree tree;
+    EXPECT_EQ(tree.findings(), std::vector<std::string>{});
+}
+
+TEST(IncludeCheck, findsEachIncludeAcrossAForbiddenArrow) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"src/platform/display/clip.h", "#pragma once\n#include \"shell/shell.cpp\"\n",
+         "src/platform/display/clip.h:2: includes \"shell/shell.cpp\" (src/shell), which src/platform may not include"},
+        // a relative path that climbs out of the layer is judged by where it lands
+        {"src/platform/display/clip.h", "#include \"../../frontend/layout.h\"\n",
+         "src/platform/display/clip.h:1: includes \"../../frontend/layout.h\" (src/frontend), which src/platform may "
+         "not include"},
+        // of the runtime, the shell sees only the host contract
+        {"src/shell/menu.cpp", "#include \"episode_runtime/host.h\"\n#include \"episode_runtime/machine.h\"\n",
+         "src/shell/menu.cpp:2: includes \"episode_runtime/machine.h\" (src/episode_runtime), which src/shell may not "
+         "include"},
+        {"src/frontend/mixer.cpp", "#include <vector>\n#include <SDL_audio.h>\n",
+         "src/frontend/mixer.cpp:2: includes <SDL_audio.h>, which only src/platform_sdl may include"},
+        // an angled include of a project header is an include all the same
+        {"src/episode_runtime/sound.cpp", "  #  include <platform_sdl/window.cpp>\n",
+         "src/episode_runtime/sound.cpp:1: includes <platform_sdl/window.cpp> (src/platform_sdl), which "
+         "src/episode_runtime may not include"},
+        {"tools/explorer/map.cpp", "#include \"shell/shell.cpp\"\n",
+         "tools/explorer/map.cpp:1: includes \"shell/shell.cpp\" (src/shell), which tools/explorer may not include"},
+        {"src/frontend/gone.cpp", "#include \"frontend/moved_away.h\"\n",
+         "src/frontend/gone.cpp:1: includes \"frontend/moved_away.h\", which names no file"},
+        {"src/newlayer/thing.h", "#pragma once\n", "src/newlayer/thing.h:0: belongs to no layer of the table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + std::string(": ") + c.text);
+        Tree tree;
+        tree.write(c.file, c.text);
+        EXPECT_EQ(tree.findings(), std::vector<std::string>{c.finding});
+    }
+}
+
+TEST(IncludeCheck, includesInCommentsAreNotRead) {
+    Tree tree;
+    tree.write("src/platform/notes.h",
+               "// #include \"shell/shell.cpp\"\n/* once:\n#include \"shell/shell.cpp\"\n*/\n#include \"log.h\"\n");
+    EXPECT_EQ(tree.findings(), std::vector<std::string>{});
+}
+
+TEST(IncludeCheck, aMalformedTableIsRefused) {
+    std::vector<std::string> errors;
+    parseTable("roots src\nsrc/a\nsrc/a src/b\n<SDL\n<png.h src/nowhere\n", errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{"3: src/a is listed twice",
+                                                "4: a kept header needs a name and the layers that may include it",
+                                                "<png.h is kept to src/nowhere, which is no layer"}));
+}
+
+// The program the build runs: exit 1 on a wrong include, so the build fails; 0 on a clean tree.
+TEST(IncludeCheck, theProgramFailsOnAWrongIncludeAndPassesACleanTree) {
+    const char* bin = std::getenv("MIRLOX_BIN");
+    ASSERT_NE(bin, nullptr);
+    Tree tree;
+    std::string run = std::string(bin) + "/mirlox-include-check " + tree.root.string() + " " +
+                      (tree.root / "layers.txt").string() + " 2>" +
+                      (tree.root / "out.txt").string();
+    int status = std::system(run.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    tree.write("src/platform/log.h", "#pragma once\n#include \"frontend/layout.h\"\n");
+    status = std::system(run.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(tree.root / "out.txt");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "src/platform/log.h:2: includes \"frontend/layout.h\" (src/frontend), which src/platform may not include");
+}
+
+}  // namespace
+}  // namespace mirlox::includecheck
