@@ -5,6 +5,7 @@
 
 #include "build_pieces.h"
 #include "paths.h"
+#include "shell_view.h"
 
 namespace mirlox {
 namespace {
@@ -55,30 +56,8 @@ void GameSession::quit() {
     stores.waitIdle();
 }
 
-bool GameSession::atRest() {
-    if (!gameShell->atRest()) return false;
-    Episode* e = gameShell->episodeOnScreen();
-    return !e || e->view().atRest;
-}
+bool GameSession::atRest() { return shellAtRest(*gameShell); }
 
-nlohmann::json GameSession::state() {
-    nlohmann::json s;
-    s["window"] = gameShell->currentWindow;
-    s["overlays"] = gameShell->openOverlays();
-    Episode* e = gameShell->episodeOnScreen();
-    if (e) {
-        EpisodeView v = e->view();
-        s["frame"] = v.frame;
-        s["playing"] = v.playing;
-        s["tappable"] = v.tappable;
-        s["held"] = v.held;
-    } else {
-        s["frame"] = nullptr;
-        s["playing"] = nullptr;
-        s["tappable"] = nlohmann::json::array();
-        s["held"] = nlohmann::json::array();
-    }
-    return s;
-}
+nlohmann::json GameSession::state() { return shellState(*gameShell); }
 
 }  // namespace mirlox

@@ -1,0 +1,14 @@
+#pragma once
+// What scripted play reads of a running shell, the same in every build: whether it is at rest, and the
+// `state` line's object.
+#include <nlohmann/json.hpp>
+
+#include "shell/game_shell.h"
+
+namespace mirlox {
+
+// At rest apart from the platform's own queues: the running episode, if any, stands on a handled frame.
+bool shellAtRest(GameShell& shell);
+nlohmann::json shellState(GameShell& shell);
+
+}  // namespace mirlox
