@@ -1,0 +1,236 @@
+// The browser game in Debian's Chromium, driven by puppeteer-core as a phone: touch at 3x in landscape,
+// served from 127.0.0.1. Prints one line per check and then "N passed, N failed"; exits 1 on a failure.
+//   node tests/web/page_test.js build/web/site
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const site = path.resolve(process.argv[2] || 'build/web/site');
+const walkthroughs = path.resolve(__dirname, '../walkthroughs');
+const chromium = process.env.MIRLOX_CHROMIUM || '/usr/bin/chromium';
+const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf',
+               '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
+
+// A static server for the site folder, which the test can stop to see the page work offline.
+function serve() {
+  const sockets = new Set();
+  const server = http.createServer((req, res) => {
+    let file = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    if (file.endsWith('/')) file += 'index.html';
+    file = path.join(site, file);
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache'});
+    res.end(fs.readFileSync(file));
+  });
+  server.on('connection', s => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    stop: () => new Promise(done => { server.close(done); sockets.forEach(s => s.destroy()); })
+  })));
+}
+
+const results = [];
+async function check(name, body) {
+  try {
+    await body();
+    results.push(true);
+    console.log(`passed: ${name}`);
+  } catch (err) {
+    results.push(false);
+    console.log(`FAILED: ${name}: ${err && err.stack || err}`);
+  }
+}
+function expect(ok, what) { if (!ok) throw new Error(what); }
+function same(actual, expected, what) {
+  if (JSON.stringify(actual) !== JSON.stringify(expected))
+    throw new Error(`${what}: got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+const problems = [];  // console errors and uncaught exceptions of every page
+async function phonePage(context) {
+  const page = await context.newPage();
+  page.on('console', m => { if (m.type() === 'error') problems.push(m.text()); });
+  page.on('pageerror', e => problems.push(e.message));
+  await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36'});
+  return page;
+}
+async function started(page) { await page.waitForFunction('window.mirlox && window.mirlox.ready', {timeout: 30000}); }
+async function state(page) {
+  const lines = await page.evaluate(() => mirlox.command('state'));
+  return JSON.parse(lines[lines.length - 1].replace(/^state /, ''));
+}
+// Waits until the game's state passes `test` (the game runs in real time).
+async function until(page, test, what) {
+  for (let i = 0; i < 300; ++i) {
+    const s = await state(page);
+    if (test(s)) return s;
+    await new Promise(r => setTimeout(r, 50));
+  }
+  throw new Error(`the game never reached ${what}; it is at ${JSON.stringify(await state(page))}`);
+}
+// A real touch at the middle of where the object at `objectPath` is drawn; returns the presses it made.
+async function touch(page, objectPath) {
+  let box = null;
+  for (let i = 0; i < 100 && !box; ++i) {  // it may still be on its way in
+    box = await page.evaluate(p => mirlox.where(p), objectPath);
+    if (!box) await new Promise(r => setTimeout(r, 50));
+  }
+  expect(box, `${objectPath} is not on the screen`);
+  const before = await page.evaluate(() => mirlox.presses());
+  await page.touchscreen.tap(box.x + box.w / 2, box.y + box.h / 2);
+  await new Promise(r => setTimeout(r, 100));  // a mouse press after the touch would come now
+  return (await page.evaluate(() => mirlox.presses())) - before;
+}
+
+// What the desktop build prints for a walkthrough, and the save files it leaves, as run_walkthrough.cmake
+// compares them.
+function expected(name) {
+  const read = ext => { const f = path.join(walkthroughs, name + ext); return fs.existsSync(f) ? fs.readFileSync(f, 'utf8') : null; };
+  return {out: read('.out'), err: read('.err') || '', saves: read('.saves')};
+}
+
+// The frame the headless game for node resumes episode 1 at after tapping `hotspots` and starting again.
+function resumedHeadless(hotspots) {
+  const game = path.resolve(site, '../headless/mirlox');
+  const data = fs.mkdtempSync(path.join(require('os').tmpdir(), 'mirlox-web-'));
+  const open = 'settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\n';
+  const run = script => require('child_process').execFileSync(game, ['--headless', '--seed', '1', '--data-dir', data],
+                                                               {input: script, encoding: 'utf8'});
+  run(open + hotspots.map(h => `tap ${h}\nsettle\n`).join(''));
+  const last = run(open + 'state\n').trim().split('\n').pop();
+  fs.rmSync(data, {recursive: true, force: true});
+  return JSON.parse(last.replace(/^state /, '')).frame;
+}
+
+async function playWalkthrough(browser, url, name) {
+  const script = fs.readFileSync(path.join(walkthroughs, name + '.play'), 'utf8');
+  const arch = /^# args:.*--device-arch (\S+)/m.exec(script);
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.goto(`${url}?seed=1&clock=script&device-arch=${arch ? arch[1] : 'x86_64'}`);
+  await started(page);
+  const played = await page.evaluate(text => {
+    const out = mirlox.log().filter(l => !l.startsWith('error: '));
+    const err = [];
+    for (const line of text.split('\n')) {
+      if (document.getElementById('ended').style.display === 'flex') break;  // the game ended
+      for (const l of mirlox.command(line)) (l.startsWith('error: ') ? err : out).push(l);
+    }
+    const saves = FS.readdir('/data').filter(f => f !== '.' && f !== '..').sort()
+      .map(f => `== ${f}\n${FS.readFile('/data/' + f, {encoding: 'utf8'}).replace(/\n+$/, '')}\n`).join('');
+    return {out: out.map(l => l + '\n').join(''), err: err.map(l => l + '\n').join(''), saves,
+            ended: document.getElementById('ended').style.display === 'flex'};
+  }, script);
+  await context.close();
+  return played;
+}
+
+(async () => {
+  const server = await serve();
+  const browser = await puppeteer.launch({executablePath: chromium, headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=user-gesture-required']});
+  const page = await phonePage(browser.defaultBrowserContext());  // installable only outside incognito
+  let shownAt = 0;
+
+  await check('the page starts on a phone at device pixels, told "ARM"', async () => {
+    const begun = Date.now();
+    await page.goto(server.url);
+    await started(page);
+    await page.waitForFunction('mirlox.firstFrame() > 0', {timeout: 10000});
+    shownAt = await page.evaluate(() => mirlox.firstFrame());
+    console.log(`  first frame ${shownAt.toFixed(0)} ms after the page began to load (${Date.now() - begun} ms here)`);
+    same(await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]),
+         [phone.width * 3, phone.height * 3], 'canvas size');
+    same(await page.evaluate(() => mirlox.arch()), 'ARM', 'architecture');
+    await until(page, s => s.window === 'mm', 'the main menu');
+  });
+
+  await check('the first touch starts the sound, and a touch on Play is one press', async () => {
+    same(await page.evaluate(() => mirlox.audioState()), 'none', 'sound before any touch');
+    same(await touch(page, 'play_btn'), 1, 'presses for one touch');
+    await until(page, s => s.window === 'lvl', 'the episode selection');
+    await page.waitForFunction('mirlox.audioState() === "running"', {timeout: 5000});
+  });
+
+  await check('touches on a card and its play button start episode 1', async () => {
+    same(await touch(page, 'card1/btn'), 1, 'presses on the card');
+    await new Promise(r => setTimeout(r, 300));
+    same(await touch(page, 'play_btn'), 1, 'presses on play');
+    await until(page, s => s.window === 'game' && s.frame === 1054 && !s.playing, 'the first scene of episode 1');
+  });
+
+  let frameBefore = 0;
+  await check('touches on the first hotspots of episode 1 each click once', async () => {
+    for (const [hotspot, next] of [['s1054', 1072], ['s1072', 1090]]) {
+      same(await touch(page, hotspot), 1, `presses on ${hotspot}`);
+      await until(page, s => s.frame === next && !s.playing, `frame ${next}`);
+      const clicked = (await page.evaluate(() => mirlox.log())).filter(l => l === `CLICKED ${hotspot}${hotspot.slice(1)}`);
+      same(clicked.length, 1, `CLICKED lines for ${hotspot}`);
+    }
+  });
+
+  await check('the back gesture opens the options overlay and the page stays', async () => {
+    const url = page.url();
+    await page.goBack();
+    await until(page, s => s.overlays.includes('menumc'), 'the options overlay');
+    same(page.url(), url, 'address after the back gesture');
+    await page.goBack();
+    await until(page, s => !s.overlays.includes('menumc'), 'the overlay closed by a second back gesture');
+  });
+
+  // The game saves the scenes an episode resumes at, not every frame it passes: the headless game, after
+  // the same taps and a restart, says where that is.
+  await check('a reload resumes the episode from IndexedDB where it was', async () => {
+    frameBefore = resumedHeadless(['s1054', 's1072']);
+    expect(frameBefore !== 1054, 'the headless game resumes at the first scene: the check would show nothing');
+    await page.waitForFunction('!mirlox.syncing()');
+    await page.reload();
+    await started(page);
+    await until(page, s => s.window === 'mm', 'the main menu after the reload');
+    const said = await page.evaluate(() => ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn',
+                                             'settle'].map(l => mirlox.command(l)).flat());
+    same(said.filter(l => l.startsWith('error: ')), [], 'errors from the commands');
+    const s = await until(page, s => s.window === 'game' && !s.playing, 'the episode');
+    same(s.frame, frameBefore, 'frame after resuming');
+  });
+
+  await check('the service worker controls the page and Chromium finds nothing against installing it', async () => {
+    await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 10000});
+    const cdp = await page.createCDPSession();
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    same(installabilityErrors, [], 'installability errors');
+  });
+
+  await check('with the server stopped, a reload still starts and plays', async () => {
+    await server.stop();
+    await page.reload();
+    await started(page);
+    await until(page, s => s.window === 'mm', 'the main menu offline');
+    same(await touch(page, 'play_btn'), 1, 'presses offline');
+    await until(page, s => s.window === 'lvl', 'the episode selection offline');
+  });
+  await page.close();
+
+  const again = await serve();
+  for (const name of ['shell_startup', 'shell_screens', 'shell_howto_overlay', 'shell_options_overlay', 'ep1']) {
+    await check(`window.mirlox.command plays walkthrough ${name} as the desktop build does`, async () => {
+      const want = expected(name);
+      const got = await playWalkthrough(browser, again.url, name);
+      same(got.out.split('\n'), want.out.split('\n'), 'standard output');
+      same(got.err.split('\n'), want.err.split('\n'), 'standard error');
+      if (want.saves !== null) same(got.saves.split('\n'), want.saves.split('\n'), 'save files');
+      // the back key on the main menu ends the game: a page cannot close, so it offers to play again
+      if (name === 'shell_options_overlay') same(got.ended, true, 'the "Play again" screen');
+    });
+  }
+  await again.stop();
+
+  await check('no error on the console', async () => same(problems, [], 'console errors'));
+  await browser.close();
+  const passed = results.filter(r => r).length;
+  console.log(`${passed} passed, ${results.length - passed} failed`);
+  process.exit(passed === results.length ? 0 : 1);
+})().catch(err => { console.log(`FAILED: the test run: ${err && err.stack || err}`); process.exit(1); });
