@@ -92,17 +92,16 @@ function expected(name) {
   return {out: read('.out'), err: read('.err') || '', saves: read('.saves')};
 }
 
-// The frame the headless game for node resumes episode 1 at after tapping `hotspots` and starting again.
-function resumedHeadless(hotspots) {
+// The frame the headless game for node resumes episode 1 at from the save files `saves` (name -> text).
+function resumedHeadless(saves) {
   const game = path.resolve(site, '../headless/mirlox');
   const data = fs.mkdtempSync(path.join(require('os').tmpdir(), 'mirlox-web-'));
-  const open = 'settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\n';
-  const run = script => require('child_process').execFileSync(game, ['--headless', '--seed', '1', '--data-dir', data],
-                                                               {input: script, encoding: 'utf8'});
-  run(open + hotspots.map(h => `tap ${h}\nsettle\n`).join(''));
-  const last = run(open + 'state\n').trim().split('\n').pop();
+  for (const [name, text] of Object.entries(saves)) fs.writeFileSync(path.join(data, name), text);
+  const said = require('child_process').execFileSync(
+    game, ['--headless', '--seed', '1', '--device-arch', 'ARM', '--data-dir', data],
+    {input: 'settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\nstate\n', encoding: 'utf8'});
   fs.rmSync(data, {recursive: true, force: true});
-  return JSON.parse(last.replace(/^state /, '')).frame;
+  return JSON.parse(said.split('\n').filter(l => l.startsWith('state ')).pop().replace(/^state /, '')).frame;
 }
 
 async function playWalkthrough(browser, url, name) {
@@ -135,7 +134,7 @@ async function playWalkthrough(browser, url, name) {
   const page = await phonePage(browser.defaultBrowserContext());  // installable only outside incognito
   let shownAt = 0;
 
-  await check('the page starts on a phone at device pixels, told "ARM"', async () => {
+  await check('the page starts on a phone at device pixels, told "ARM", and keeps the screen awake', async () => {
     const begun = Date.now();
     await page.goto(server.url);
     await started(page);
@@ -145,6 +144,8 @@ async function playWalkthrough(browser, url, name) {
     same(await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]),
          [phone.width * 3, phone.height * 3], 'canvas size');
     same(await page.evaluate(() => mirlox.arch()), 'ARM', 'architecture');
+    // on a phone the game keeps the screen awake: the page holds the screen wake lock
+    await page.waitForFunction('mirlox.awake()', {timeout: 5000});
     await until(page, s => s.window === 'mm', 'the main menu');
   });
 
@@ -162,7 +163,6 @@ async function playWalkthrough(browser, url, name) {
     await until(page, s => s.window === 'game' && s.frame === 1054 && !s.playing, 'the first scene of episode 1');
   });
 
-  let frameBefore = 0;
   await check('touches on the first hotspots of episode 1 each click once', async () => {
     for (const [hotspot, next] of [['s1054', 1072], ['s1072', 1090]]) {
       same(await touch(page, hotspot), 1, `presses on ${hotspot}`);
@@ -170,6 +170,24 @@ async function playWalkthrough(browser, url, name) {
       const clicked = (await page.evaluate(() => mirlox.log())).filter(l => l === `CLICKED ${hotspot}${hotspot.slice(1)}`);
       same(clicked.length, 1, `CLICKED lines for ${hotspot}`);
     }
+  });
+
+  await check('hiding the page is one focus loss: the sound goes quiet once and the saves are written', async () => {
+    const before = await page.evaluate(() => [mirlox.log().length, mirlox.syncs()]);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+      window.dispatchEvent(new Event('pagehide'));
+    });
+    const hidden = await page.evaluate(n => mirlox.log().slice(n), before[0]);
+    same(hidden, ['soundVolume=0', 'musicVolume=0'], 'log lines when hidden');
+    expect(await page.evaluate(() => mirlox.syncs()) > before[1], 'no sync of the saves when hidden');
+    await page.evaluate(() => {
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    same(await page.evaluate(n => mirlox.log().slice(n), before[0] + 2), ['soundVolume=1', 'musicVolume=1'],
+         'log lines when shown again');
   });
 
   await check('the back gesture opens the options overlay and the page stays', async () => {
@@ -181,12 +199,26 @@ async function playWalkthrough(browser, url, name) {
     await until(page, s => !s.overlays.includes('menumc'), 'the overlay closed by a second back gesture');
   });
 
-  // The game saves the scenes an episode resumes at, not every frame it passes: the headless game, after
-  // the same taps and a restart, says where that is.
-  await check('a reload resumes the episode from IndexedDB where it was', async () => {
-    frameBefore = resumedHeadless(['s1054', 's1072']);
-    expect(frameBefore !== 1054, 'the headless game resumes at the first scene: the check would show nothing');
+  // A phone hides the page before it ends it. An episode saves itself every few seconds and when the game
+  // loses focus, not at every frame: given the saves the page holds once hidden, the headless game says
+  // where the episode resumes.
+  await check('a page hidden and reloaded resumes the episode from IndexedDB where it was', async () => {
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const read = () => page.evaluate(() => Object.fromEntries(FS.readdir('/data').filter(f => f.endsWith('.json'))
+      .map(f => [f, FS.readFile('/data/' + f, {encoding: 'utf8'})])));
+    // the page is not really hidden, so its clock goes on: wait out the next autosave (41 ticks)
+    let saves = await read(), last = null;
+    while (JSON.stringify(saves) !== JSON.stringify(last)) {
+      last = saves;
+      await new Promise(r => setTimeout(r, 2500));
+      saves = await read();
+    }
     await page.waitForFunction('!mirlox.syncing()');
+    const frameBefore = resumedHeadless(saves);
+    expect(frameBefore !== 1054, 'the saves resume at the first scene: the check would show nothing');
     await page.reload();
     await started(page);
     await until(page, s => s.window === 'mm', 'the main menu after the reload');

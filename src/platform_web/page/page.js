@@ -10,7 +10,7 @@
   var ended = false;
   var audio = null, audioNode = null, audioBuffer = 0, audioFrames = 2048;
   var wakeLock = null, wantAwake = false;
-  var syncing = false, syncAgain = false;
+  var syncing = false, syncAgain = false, syncCount = 0;
   var firstFrame = 0;
   var clockFromScript = params.get('clock') === 'script';  // only commands move the clock, as headless
 
@@ -34,6 +34,7 @@
     if (typeof FS === 'undefined') return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
+    ++syncCount;
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) console.log('store: the saves could not be written to IndexedDB (' + err + ')');
@@ -299,7 +300,10 @@
     // Milliseconds from the start of the page's load to the game's first drawn frame; 0 before it.
     firstFrame: function () { return firstFrame; },
     audioState: function () { return audio ? audio.state : 'none'; },
-    syncing: function () { return syncing; }
+    syncing: function () { return syncing; },
+    // Whether the page holds the screen wake lock now, and the syncs of the saves it has started.
+    awake: function () { return wakeLock !== null; },
+    syncs: function () { return syncCount; }
   };
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
