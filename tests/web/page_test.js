@@ -3,34 +3,14 @@
 //   node tests/web/page_test.js build/web/site
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {serve} = require('./static_server');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const walkthroughs = path.resolve(__dirname, '../walkthroughs');
 const chromium = process.env.MIRLOX_CHROMIUM || '/usr/bin/chromium';
 const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf',
-               '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
-
-// A static server for the site folder, which the test can stop to see the page work offline.
-function serve() {
-  const sockets = new Set();
-  const server = http.createServer((req, res) => {
-    let file = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    if (file.endsWith('/')) file += 'index.html';
-    file = path.join(site, file);
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache'});
-    res.end(fs.readFileSync(file));
-  });
-  server.on('connection', s => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve({
-    url: `http://127.0.0.1:${server.address().port}/`,
-    stop: () => new Promise(done => { server.close(done); sockets.forEach(s => s.destroy()); })
-  })));
-}
 
 const results = [];
 async function check(name, body) {
@@ -128,7 +108,7 @@ async function playWalkthrough(browser, url, name) {
 }
 
 (async () => {
-  const server = await serve();
+  const server = await serve(site);
   const browser = await puppeteer.launch({executablePath: chromium, headless: true,
     args: ['--no-sandbox', '--autoplay-policy=user-gesture-required']});
   const page = await phonePage(browser.defaultBrowserContext());  // installable only outside incognito
@@ -246,7 +226,7 @@ async function playWalkthrough(browser, url, name) {
   });
   await page.close();
 
-  const again = await serve();
+  const again = await serve(site);
   for (const name of ['shell_startup', 'shell_screens', 'shell_howto_overlay', 'shell_options_overlay', 'ep1']) {
     await check(`window.mirlox.command plays walkthrough ${name} as the desktop build does`, async () => {
       const want = expected(name);
