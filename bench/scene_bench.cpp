@@ -4,11 +4,14 @@
 
 #include <memory>
 
+#include "episode_look/scene_look.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
+#include "episodes/ep1/look.h"
 #include "episodes/registry.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/packages/package_loader.h"
+#include "platform/platform.h"
 #include "platform/services/absent_services.h"
 #include "platform/services/browsers.h"
 #include "platform_desktop/desktop_lifecycle.h"
@@ -39,7 +42,7 @@ struct FullScene {
 
     FullScene() {
         addEpisodePackages(registry);
-        episode.reset(createEpisode(*registry.find("np1"), platform));
+        episode.reset(createEpisode(*registry.find("np1"), {log, audio, stores}));
         platform.stage.resize(1100, 800);
         root->scaleX = root->scaleY = 2;
         platform.stage.addChild(root);
@@ -84,7 +87,7 @@ void BM_WorkOutANewScene(benchmark::State& state) {
     FullScene scene;
     const EpisodeMachine& m = scene.timeline().machine();
     for (auto _ : state) {
-        SceneLook look(m.content());
+        SceneLook look(m.content(), ep1::look());
         benchmark::DoNotOptimize(look.of(m, 0));
     }
     state.counters["of60HzFrame"] = shareOfFrame(state);

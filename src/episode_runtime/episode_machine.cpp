@@ -102,6 +102,7 @@ void EpisodeMachine::onAdded() {
 
 void EpisodeMachine::onRemoved() {
     if (!state.watching) return;
+    keepPlay();  // before it silences itself, as on focus loss
     state.watching = false;
     state.placeArmed = true;
     setSnd("sound", 0);

@@ -60,6 +60,7 @@ class EpisodeMachine {
 
     // The store: the saved-state list and the frame. An error names what kept the store as it was.
     std::optional<std::string> writeSO();
+    void keepPlay();  // writeSO while a play runs on the screen; a failure is logged
 
     // Timeline control, as rules use it.
     void play() { state.playing = true; }

@@ -22,6 +22,13 @@ std::optional<std::string> EpisodeMachine::writeSO() {
     return std::nullopt;
 }
 
+// The play-through as it stands, when the player leaves or the device takes the focus away: the last
+// autosave may be up to 41 ticks old. A finished play is not kept; no later play reads it.
+void EpisodeMachine::keepPlay() {
+    if (!mySO || !state.watching || package.params.finishes(state.frame)) return;
+    if (auto error = writeSO()) log.line("err:" + package.params.storeName(state.gamePart) + ": " + *error);
+}
+
 // The init frame: a clean state, sound, then the stored play-through or a fresh one.
 void EpisodeMachine::initScript() {
     stop();

@@ -1,17 +1,11 @@
 #include "episode_timeline.h"
 
+#include "platform/display/button.h"
+#include "platform/display/stage.h"
+
 namespace mirlox {
 
 namespace {
-
-// What the art would show of an object of that kind.
-const char* kindRole(ObjectKind kind) {
-    switch (kind) {
-        case ObjectKind::prop: return "prop";
-        case ObjectKind::slot: return "item";
-        default: return "hotspot";
-    }
-}
 
 std::shared_ptr<DisplayObject> makeShape(const ObjectInfo& info) {
     std::shared_ptr<DisplayObject> shape;
@@ -30,35 +24,15 @@ std::shared_ptr<DisplayObject> makeShape(const ObjectInfo& info) {
             shape = std::make_shared<DisplayObject>(std::string(info.name));
             break;
     }
-    shape->role = kindRole(info.kind);
     return shape;
-}
-
-// A part of the scene around the episode's objects: drawn, never tapped.
-std::shared_ptr<DisplayObject> scenePart(std::string name, std::string role) {
-    auto part = std::make_shared<DisplayObject>(std::move(name));
-    part->role = std::move(role);
-    part->tapsIgnored = true;
-    return part;
-}
-
-void place(DisplayObject& object, const Rect& box) {
-    object.x = box.x;
-    object.y = box.y;
-    object.bounds = {0, 0, box.w, box.h};
 }
 
 }  // namespace
 
-EpisodeTimeline::EpisodeTimeline(PackageContent content, Platform& platform)
-    : m(std::move(content), platform.log, platform.audio, &platform.stores),
+EpisodeTimeline::EpisodeTimeline(PackageContent content, const EpisodeContext& context)
+    : m(std::move(content), context.log, context.audio, &context.stores),
       clip(std::make_shared<Clip>(std::string(m.content().params.name), m.content().names.lastFrame)),
       shapes(m.content().names.objects.size()),
-      look(m.content()),
-      backdrop(scenePart("scene_backdrop", "backdrop")),
-      strip(scenePart("inventory_strip", "panel")),
-      caption(scenePart("scene_caption", "caption")),
-      progress(scenePart("scene_progress", "indicator")),
       tickKey("episode:" + std::string(m.content().params.name)) {
     clip->stopAt(1);  // the clip only shows the value's frame; it never plays by itself
     clip->added.add("episode", [this] {
@@ -84,7 +58,7 @@ EpisodeTimeline::~EpisodeTimeline() {
 
 void EpisodeTimeline::run(Host& host, const std::string& customstart) {
     m.run(host, customstart);
-    runStarts = true;
+    if (dressing) dressing->interrupted();
     mirror();
 }
 
@@ -108,7 +82,7 @@ void EpisodeTimeline::stopTicks() {
 
 void EpisodeTimeline::onTapped(ObjId object) {
     m.tap(object);
-    runStarts = true;
+    if (dressing) dressing->interrupted();
     mirror();
 }
 
@@ -117,25 +91,23 @@ void EpisodeTimeline::mirror() {
     clip->visible = s.shown;
     if (s.frame >= 1 && s.frame != clip->currentFrame()) clip->stopAt(s.frame);
 
-    std::vector<DisplayObject*> wanted{backdrop.get(), strip.get()};
+    std::vector<DisplayObject*> wanted;
+    for (const auto& part : beneath) wanted.push_back(part.get());
     for (std::size_t i = 0; i < s.objects.size(); ++i) {
         if (!s.objects[i].live) continue;
         if (!shapes[i]) shapes[i] = makeShape(m.content().names.objects[i]);
         wanted.push_back(shapes[i].get());
     }
-    wanted.push_back(caption.get());
-    wanted.push_back(progress.get());
+    for (const auto& part : above) wanted.push_back(part.get());
     const auto& kids = clip->children();
     bool same = kids.size() == wanted.size();
     for (std::size_t i = 0; same && i < kids.size(); ++i) same = kids[i].get() == wanted[i];
     if (!same) {
         clip->removeChildren();
-        clip->addChild(backdrop);
-        clip->addChild(strip);
+        for (const auto& part : beneath) clip->addChild(part);
         for (std::size_t i = 0; i < s.objects.size(); ++i)
             if (s.objects[i].live) clip->addChild(shapes[i]);
-        clip->addChild(caption);
-        clip->addChild(progress);
+        for (const auto& part : above) clip->addChild(part);
     }
     std::vector<bool> wired(s.objects.size());
     for (const Attachment& a : s.attached) wired[a.object] = true;
@@ -150,40 +122,14 @@ void EpisodeTimeline::mirror() {
         else
             shapes[i]->tapped.add("episode", [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
     }
-    applyLook();
+    if (dressing) dressing->dress(m, shapes);
 }
 
-// Where and how each live object is drawn, and the scene around them.
-void EpisodeTimeline::applyLook() {
-    const EpisodeState& s = m.state;
-    if (!s.playing) {
-        runStarts = true;
-    } else if (runStarts) {
-        playStart = s.frame;
-        runStarts = false;
-    }
-    const SceneLayout& layout = look.of(m, playStart);
-    for (std::size_t i = 0; i < s.objects.size(); ++i) {
-        if (!s.objects[i].live) continue;
-        DisplayObject& shape = *shapes[i];
-        const ObjectLook& o = layout.objects[i];
-        shape.alpha = o.drawn ? 1 : 0;  // an invisible tap area that nobody listens to stays invisible
-        place(shape, o.drawn ? o.box : Rect{});
-        shape.role = o.drawn ? o.role : kindRole(m.content().names.objects[i].kind);
-        shape.caption = o.caption;
-    }
-    bool scene = layout.shown;
-    backdrop->visible = strip->visible = scene;
-    place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
-    backdrop->caption = layout.area;
-    place(*strip, layout.stripBox);
-    strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
-    caption->visible = scene && !layout.moving;
-    caption->caption = layout.caption;
-    place(*caption, layout.captionBox);
-    progress->visible = scene && layout.moving;
-    progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
-    place(*progress, layout.progressBox);
+void EpisodeTimeline::dressWith(std::unique_ptr<TimelineDressing> look) {
+    dressing = std::move(look);
+    beneath = dressing ? dressing->beneath() : std::vector<std::shared_ptr<DisplayObject>>{};
+    above = dressing ? dressing->above() : std::vector<std::shared_ptr<DisplayObject>>{};
+    mirror();
 }
 
 }  // namespace mirlox

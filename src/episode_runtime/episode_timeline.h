@@ -13,23 +13,22 @@
 // whose children are the live named objects (state buttons for hotspots), mirrored after every tick, tap and
 // host call. Placement of that clip drives onAdded/onRemoved, the stage's tick drives the machine while it is
 // on the screen (off the screen the timeline does not play), and a tap on a wired child reaches the object's
-// handlers. Without art the objects are laid out by SceneLook (scene_look.h), with the scene's backdrop,
-// caption, inventory strip and progress line around them. Tools and tests that want no display work on
-// EpisodeMachine and copies of its state.
+// handlers. How the objects are drawn, and what is drawn around them, is the dressing's (timeline_dressing.h),
+// which the package's module gives the timeline; without one the objects stand undressed. Tools and tests
+// that want no display work on EpisodeMachine and copies of its state.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "episode_machine.h"
 #include "host.h"
-#include "scene_look.h"
-#include "platform/platform.h"
+#include "timeline_dressing.h"
 
 namespace mirlox {
 
 class EpisodeTimeline : public Episode {
   public:
-    EpisodeTimeline(PackageContent content, Platform& platform);
+    EpisodeTimeline(PackageContent content, const EpisodeContext& context);
     ~EpisodeTimeline() override;
     EpisodeTimeline(const EpisodeTimeline&) = delete;
     EpisodeTimeline& operator=(const EpisodeTimeline&) = delete;
@@ -37,25 +36,25 @@ class EpisodeTimeline : public Episode {
     std::shared_ptr<Clip> timeline() override { return clip; }
     void run(Host& host, const std::string& customstart) override;
     void setSnd(const std::string& what, double value) override;
+    void writeSO() override { m.keepPlay(); }
     EpisodeView view() const override { return m.view(); }
 
     EpisodeMachine& machine() { return m; }
     // Shows the value again; call it after changing machine() directly while the clip is on the screen.
     void mirror();
+    // Dresses the clip with `look` from now on, and shows the value in it.
+    void dressWith(std::unique_ptr<TimelineDressing> look);
 
   private:
     void startTicks();
     void stopTicks();
     void onTapped(ObjId object);
-    void applyLook();
 
     EpisodeMachine m;
     std::shared_ptr<Clip> clip;
     std::vector<std::shared_ptr<DisplayObject>> shapes;  // by object, made on first need
-    SceneLook look;
-    std::shared_ptr<DisplayObject> backdrop, strip, caption, progress;  // the scene around its objects
-    int playStart = 0;        // the frame the timeline's current run started from
-    bool runStarts = true;    // the next run of the timeline starts anew (after a tap or a host call)
+    std::unique_ptr<TimelineDressing> dressing;
+    std::vector<std::shared_ptr<DisplayObject>> beneath, above;  // the dressing's parts around the objects
     Stage* tickingOn = nullptr;
     std::string tickKey;
 };

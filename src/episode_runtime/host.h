@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio.h"
 #include "platform/display/clip.h"
-#include "platform/platform.h"
+#include "platform/log.h"
+#include "platform/packages/module_abi.h"
+#include "platform/store/store.h"
 
 namespace mirlox {
 
@@ -39,12 +42,21 @@ public:
     virtual std::shared_ptr<Clip> timeline() = 0;
     virtual void run(Host& host, const std::string& customstart) = 0;
     virtual void setSnd(const std::string& what, double value) = 0;
+    // Writes the play-through as it stands (the shell calls it on focus loss, before it silences the episode).
+    virtual void writeSO() = 0;
     virtual EpisodeView view() const = 0;
 };
 
-// ModuleInfo::create receives a Platform* as its context and returns an Episode*.
-inline Episode* createEpisode(const ModuleInfo& info, Platform& platform) {
-    return static_cast<Episode*>(info.create(&platform));
+// What a package module is given of the platform: the log, the audio and the stores, nothing more.
+struct EpisodeContext {
+    Log& log;
+    Audio& audio;
+    Stores& stores;
+};
+
+// ModuleInfo::create receives an EpisodeContext* as its context and returns an Episode*.
+inline Episode* createEpisode(const ModuleInfo& info, EpisodeContext context) {
+    return static_cast<Episode*>(info.create(&context));
 }
 
 }  // namespace mirlox

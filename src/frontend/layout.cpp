@@ -15,7 +15,8 @@ Role roleNamed(std::string_view name) {
         {"hotspot", Role::Hotspot}, {"item", Role::Item},         {"slot", Role::Slot},
         {"target", Role::Target}, {"prop", Role::Prop},           {"caption", Role::Caption},
         {"title", Role::Title},   {"text", Role::Text},           {"backdrop", Role::Backdrop},
-        {"indicator", Role::Indicator}, {"mark", Role::Mark}};
+        {"indicator", Role::Indicator}, {"mark", Role::Mark},     {"shade", Role::Shade},
+        {"unavailable", Role::Unavailable}};
     for (auto& [n, r] : names)
         if (n == name) return r;
     return Role::None;
@@ -76,7 +77,7 @@ double typeSizeOf(Role role) {
 
 bool boldText(Role role) {
     return role == Role::Title || role == Role::Caption || role == Role::Button || role == Role::Card ||
-           role == Role::Panel || role == Role::Mark;
+           role == Role::Panel || role == Role::Mark || role == Role::Unavailable;
 }
 
 namespace {
@@ -97,6 +98,9 @@ std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
             return {top, {cx, top.y + h + gap, w, h}, above};
         }
         case Role::Backdrop: return {{b.x + gap, b.y + gap, w, h}, {b.x + b.w - w - gap, b.y + gap, w, h}};
+        case Role::Mark:  // a progress mark's disc holds its symbol; the word goes beside it
+            if (s.object->caption == "finished" || s.object->caption == "locked") return {below, above, right, left};
+            return {centre, below, above, right, left};
         case Role::Indicator: return {right, above, below, left};
         default: return {centre, below, above, right, left};
     }
@@ -108,8 +112,8 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
     Layout layout;
     layout.width = stage.pixelWidth();
     layout.height = stage.pixelHeight();
-    double s = layout.height / 400.0;
-    layout.design = {(layout.width - 550 * s) / 2, 0, 550 * s, static_cast<double>(layout.height)};
+    double s = designScale(layout.width, layout.height);
+    layout.design = {(layout.width - 550 * s) / 2, (layout.height - 400 * s) / 2, 550 * s, 400 * s};
     double minSide = minTapPixels(stage);
 
     for (DisplayObject* o : stage.drawOrder()) {

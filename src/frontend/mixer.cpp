@@ -57,7 +57,7 @@ void Mixer::mix(float* out, int frames) {
     std::fill(out, out + std::max(0, frames), 0.0f);
     for (ChannelId id : active) {
         Channel& c = channels[id];
-        float gain = static_cast<float>(std::max(0, c.level));
+        float gain = c.level > 0 ? 1.0f : 0.0f;  // levels above 1 play at the recorded loudness, never louder
         const auto& s = *c.sound;
         for (int i = 0; i < frames && c.playsLeft > 0; ++i) {
             out[i] += gain * s[c.at];

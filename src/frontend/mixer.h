@@ -1,7 +1,8 @@
 #pragma once
 // The sound mix: channels, each playing one sound a number of times at its level, summed into one signal.
-// A level is a gain (0 silent, 1 as made, 2 twice as loud); the sum passes through a soft clipper, so loud
-// levels saturate gently instead of cracking. Not thread-safe: the owner locks around it.
+// A level is 0 (silent) or above: every level of 1 and above plays a sound at its recorded loudness, so the
+// episodes' levels 2 and 4 sound as 1 and a change between them is not heard. The sum passes through a soft
+// clipper, so overlapping sounds saturate gently instead of cracking. Not thread-safe: the owner locks around it.
 #include <map>
 #include <memory>
 #include <vector>

@@ -56,6 +56,22 @@ void outline(Painter& p, const Rect& r, double t, Colour c, double alpha, bool d
     }
 }
 
+// A card's progress: a green disc with a tick for a finished episode, a grey one with a padlock for a closed one.
+void drawProgressMark(Painter& p, double cx, double cy, double r, bool finished, double a) {
+    fillCircle(p, cx, cy, r, palette::paper, a);
+    fillCircle(p, cx, cy, r * 0.9, finished ? palette::finished : palette::locked, a);
+    double t = std::max(2.0, r * 0.18);
+    if (finished) {
+        p.line(cx - r * 0.45, cy + r * 0.02, cx - r * 0.12, cy + r * 0.35, t, palette::paper, a);
+        p.line(cx - r * 0.12, cy + r * 0.35, cx + r * 0.48, cy - r * 0.35, t, palette::paper, a);
+        return;
+    }
+    // the shackle above, the body below with its keyhole
+    outline(p, {cx - r * 0.28, cy - r * 0.55, r * 0.56, r * 0.6}, std::max(1.5, r * 0.12), palette::paper, a);
+    p.fillRounded({cx - r * 0.45, cy - r * 0.1, r * 0.9, r * 0.65}, r * 0.1, palette::paper, a);
+    fillCircle(p, cx, cy + r * 0.18, r * 0.1, palette::locked, a);
+}
+
 void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onPlate) {
     if (s.labelBox.empty() || s.label.empty()) return;
     const Rect& b = s.labelBox;
@@ -131,6 +147,12 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
         }
         case Role::Mark: {
             double r = std::min(b.w, b.h) / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+            const std::string& kind = s.object->caption;
+            if (kind == "finished" || kind == "locked") {
+                drawProgressMark(p, cx, cy, r, kind == "finished", a);
+                drawLabel(p, s, palette::ink, a, true);
+                break;
+            }
             fillCircle(p, cx, cy, r, palette::mark, a);
             if (s.label.empty()) {
                 double k = r * 0.5, t = std::max(2.0, r * 0.25);
@@ -140,6 +162,13 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
             drawLabel(p, s, palette::paper, a, false);
             break;
         }
+        case Role::Shade:
+            p.fill(b, palette::shade, a);
+            break;
+        case Role::Unavailable:
+            p.fillRounded(b, radius, palette::unavailable, a);
+            drawLabel(p, s, palette::onUnavailable, a, false);
+            break;
         case Role::Caption:
         case Role::Title:
         case Role::Text:
@@ -159,11 +188,14 @@ Layout layOut(Stage& stage, Painter& painter) {
 }
 
 void drawFrame(Painter& p, const Layout& layout, const DrawExtras& extras) {
-    p.clear(palette::strip);
-    p.fill(layout.design, palette::stage, 1);
+    // The bands beside (or above and below) the design belong to the screen: they have its ground too.
+    p.clear(palette::stage);
     for (const Shape& s : layout.shapes) drawShape(p, s, extras);
     if (const Rect& f = extras.focusBox; !f.empty()) {
-        double t = std::max(2.0, layout.height / 400.0 * 1.5);
+        double t = std::max(2.0, layout.design.h / 400.0 * 1.5);
+        // dark rims on both sides of the bright ring: it shows on every colour of the look, orange included
+        outline(p, {f.x - 3 * t, f.y - 3 * t, f.w + 6 * t, f.h + 6 * t}, t, palette::ink, 1);
+        outline(p, {f.x - t, f.y - t, f.w + 2 * t, f.h + 2 * t}, t, palette::ink, 1);
         outline(p, {f.x - 2 * t, f.y - 2 * t, f.w + 4 * t, f.h + 4 * t}, t, palette::focus, 1);
     }
 }

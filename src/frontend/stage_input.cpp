@@ -89,7 +89,7 @@ void StageInput::passTime(double now) {
 }
 
 void StageInput::key(StageKey key) {
-    auto targets = tapTargets(stage);
+    auto targets = reachableTargets(stage);
     switch (key) {
         case StageKey::Next: focus.step(targets, true); break;
         case StageKey::Previous: focus.step(targets, false); break;
@@ -104,7 +104,7 @@ void StageInput::key(StageKey key) {
 }
 
 Rect StageInput::focusBox() {
-    auto targets = tapTargets(stage);
+    auto targets = reachableTargets(stage);
     Rect box;
     if (DisplayObject* f = focus.current(targets))
         for (auto& t : targets)

@@ -41,7 +41,13 @@ Rect coveredBy(const Stage& stage, const DisplayObject& object) {
 
 Rect pixelBox(const Stage& stage, const DisplayObject& object) { return coveredBy(stage, object); }
 
-double minTapPixels(const Stage& stage) { return minTapUnits * stage.pixelHeight() / 400.0; }
+double designScale(int width, int height) {
+    double s = height / 400.0;
+    if (width * 400.0 < height * 550.0) s = width / 550.0;
+    return s;
+}
+
+double minTapPixels(const Stage& stage) { return minTapUnits * designScale(stage.pixelWidth(), stage.pixelHeight()); }
 
 Rect atLeast(const Rect& box, double side) {
     Rect r = box;
@@ -82,6 +88,23 @@ DisplayObject* targetAt(Stage& stage, double px, double py) {
         return it->object;
     }
     return hit;
+}
+
+std::vector<TapTarget> reachableTargets(Stage& stage) {
+    std::vector<TapTarget> seen;
+    double w = stage.pixelWidth(), h = stage.pixelHeight();
+    for (const TapTarget& t : tapTargets(stage)) {
+        Rect own = pixelBox(stage, *t.object);
+        double x0 = std::max(own.x, 0.0), y0 = std::max(own.y, 0.0);
+        double x1 = std::min(own.x + own.w, w), y1 = std::min(own.y + own.h, h);
+        if (x1 <= x0 || y1 <= y0) continue;  // off the window
+        // the middle of its part in the window: a press there must reach it, not something drawn above it
+        DisplayObject* hit = targetAt(stage, (x0 + x1) / 2, (y0 + y1) / 2);
+        bool reached = false;
+        for (DisplayObject* o = hit; o && !reached; o = o->parent()) reached = o == t.object;
+        if (reached) seen.push_back(t);
+    }
+    return seen;
 }
 
 }  // namespace mirlox

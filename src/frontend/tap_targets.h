@@ -23,6 +23,14 @@ struct TapTarget {
 // Every tappable object in drawing order (bottom first).
 std::vector<TapTarget> tapTargets(Stage& stage);
 
+// The tap targets a player can see and reach: inside the window, and not covered by something drawn above
+// them (a back card behind the front one, controls under an overlay's shade). What the keyboard's focus visits.
+std::vector<TapTarget> reachableTargets(Stage& stage);
+
+// Pixels per design unit: the 550 by 400 design fills the window's height, or its width on a window
+// narrower than 11:8.
+double designScale(int width, int height);
+
 // What a press at pixel (px, py) reaches: the stage's own hit test first; where that finds nothing to tap,
 // the topmost tap target above it whose enlarged box holds the point, so small controls stay easy to hit.
 DisplayObject* targetAt(Stage& stage, double px, double py);

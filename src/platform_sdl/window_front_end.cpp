@@ -79,7 +79,13 @@ void WindowFrontEnd::key(const SDL_KeyboardEvent& k, bool down) {
     }
     if (!down || k.repeat) return;
     switch (code) {
-        case SDLK_ESCAPE: case SDLK_BACKSPACE: case SDLK_AC_BACK:
+        case SDLK_ESCAPE:
+            if (callbacks.escape)
+                callbacks.escape();
+            else if (callbacks.backKey)
+                callbacks.backKey();
+            break;
+        case SDLK_BACKSPACE: case SDLK_AC_BACK:
             if (callbacks.backKey) callbacks.backKey();
             break;
         case SDLK_F11: toggleFullScreen(); break;

@@ -25,7 +25,8 @@ class Renderer;
 
 // What the window reports to the application.
 struct AppCallbacks {
-    std::function<void()> backKey;      // Escape, Backspace or the Android back key
+    std::function<void()> backKey;      // Backspace or the Android back key; Escape too when `escape` is unset
+    std::function<void()> escape;       // Escape, the desktop's own way out
     std::function<void()> focusLost;    // the window lost the keyboard focus
     std::function<void()> focusGained;  // it came back (reported only after a loss)
     std::function<void()> quit;         // the window was closed: the application's exit

@@ -7,16 +7,13 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     auto screen = group("about_mc_33");
-    auto back = button("back_btn", {16 - shell.movedX, 12, 64, 36}, "Back");  // anchored to the left edge
+    auto back = button("back_btn", {16, 12, 64, 36}, "Back");
+    shell.anchorLeft(*back, 16);
     onTap(*back, [&shell] {
         shell.playSound("click");
         shell.changeWindow("mm");
     });
-    auto site = button("btn_mc", {175, 256, 200, 40}, "Our web site");
-    onTap(*site, [&shell] {
-        shell.playSound("click");
-        shell.openLink(shell.settings.site);
-    });
+    auto site = linkButton(shell, "btn_mc", {175, 256, 200, 40}, "Our web site", shell.settings.site);
     auto title = text("title_txt", {75, 50, 400, 40}, "Mirlox");
     title->role = "title";
     auto heading =

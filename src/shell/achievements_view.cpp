@@ -36,6 +36,7 @@ std::string title(std::string_view key) {
 std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
     auto view = group("achimc");
     std::weak_ptr<DisplayObject> self = view;
+    view->addChild(shade(shell));
     view->addChild(panel("bg_mc", {-160, 20, 320, 314}));
     auto heading = text("title_txt", {-80, 30, 160, 24}, "Achievements");
     heading->role = "caption";

@@ -99,7 +99,7 @@ bool GameShell::atRest() const {
 // Start-up step 1: the design is laid out in 550 x 400 units and follows the stage's size.
 void GameShell::displaySetUp() {
     platform.stage.resized.add(hookKey, [this](int w, int h) { onRes(w, h); });
-    movedX = 0;
+    movedX = movedY = 0;
     // The front end may have sized the stage before the shell came: take that size as a first resize.
     onRes(platform.stage.pixelWidth(), platform.stage.pixelHeight());
 }
@@ -126,7 +126,7 @@ void GameShell::soundRecordAndLifecycleSetUp() {
     for (auto& [file, episode] : episodeLoaders) episode = nullptr;
     restoreRecord();
     side_mc = makeSideStrip(*this);
-    side_mc->x = 550 + movedX;
+    anchorRight(*side_mc, 550);
     addChild(side_mc);
 }
 
@@ -140,11 +140,19 @@ void GameShell::restoreRecord() {
         return;
     }
     gameDat = restoreGameDat(*stored, gameDat, platform.log);
+    linksFromSettings();
     // Both switches first: each setSnd copies both into the record.
     sound.soundVolume = gameDat.sound;
     sound.musicVolume = gameDat.music;
     setSnd("sound", sound.soundVolume, false);
     setSnd("music", sound.musicVolume, false);
+}
+
+// A walkthrough link set in the settings (a release, or the player's own file) reaches a record stored
+// before it; where the settings have none, the stored link stays.
+void GameShell::linksFromSettings() {
+    for (std::size_t i = 0; i < gameDat.episodes.size(); ++i)
+        if (!settings.walkthroughs[i].empty()) gameDat.episodes[i].walk = settings.walkthroughs[i];
 }
 
 void GameShell::writeSO() {
@@ -154,13 +162,9 @@ void GameShell::writeSO() {
 }
 
 void GameShell::changeWindow(const std::string& what) {
-    if (currentWindow == "game") {
-        DisplayObject* h = holder();
-        if (!h)
-            platform.log.line("err:holder_mc is not on the screen; no episode to take out");
-        else if (!h->children().empty())
-            h->removeChild(*h->children().front());
-    }
+    // After `blank` the holder is already gone with the episode in it: nothing is left to take out.
+    if (currentWindow == "game")
+        if (DisplayObject* h = holder(); h && !h->children().empty()) h->removeChild(*h->children().front());
     if (!frameOf(what)) {
         platform.log.line("err:no screen " + what);
         return;
@@ -171,15 +175,6 @@ void GameShell::changeWindow(const std::string& what) {
 }
 
 void GameShell::showBlank() { stopAt(blankFrame); }
-
-void GameShell::onRes(int width, int height) {
-    if (width <= 0 || height <= 0) return;  // a minimised window has no size to fit
-    double s = height / 400.0;
-    scaleX = scaleY = s;
-    x = (width - 550 * s) / 2;
-    y = 0;
-    movedX = x / s;
-}
 
 void GameShell::handleKeys(Lifecycle::BackKey& key) {
     key.suppressDefault = true;
@@ -200,6 +195,14 @@ void GameShell::handleKeys(Lifecycle::BackKey& key) {
 }
 
 void GameShell::handleDeactivate() {
+    // The device may end the application while it is away: the episode keeps what was just done.
+    if (Episode* episode = episodeOnScreen()) {
+        try {
+            episode->writeSO();
+        } catch (const std::exception& e) {
+            platform.log.line(std::string("err:") + e.what());
+        }
+    }
     tmpsnd = sound.soundVolume;
     tmpmus = sound.musicVolume;
     setSnd("sound", 0, false);
@@ -249,6 +252,19 @@ void GameShell::toggleOverlay(const std::string& childName,
     overlay->x = 275;
     overlay->y = 0;
     addChild(overlay);
+    // The options button stays within reach above the overlay's shade, so a second tap still closes it.
+    if (side_mc) addChild(side_mc);
+}
+
+void GameShell::optionsButton() {
+    playSound("click");
+    openOptions();
+}
+
+bool GameShell::desktopEscape() {
+    if (platform.services.lifecycle.architecture() == "ARM") return false;  // there Escape is the back key
+    if (side_mc) optionsButton();  // the desktop's own way out: Escape is the options button
+    return true;
 }
 
 void GameShell::openOptions() { toggleOverlay("menumc", makeOptionsOverlay); }

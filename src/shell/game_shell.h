@@ -34,6 +34,12 @@ class GameShell : public Clip, public Host {
     void changeWindow(const std::string& what);
     void showBlank();  // the empty screen, for the moment the game screen is left
     void onRes(int width, int height);
+    // A control anchored to the left or right screen edge: placed at `designX` less (or plus) `movedX`, and
+    // placed again on every resize.
+    void anchorLeft(DisplayObject& control, double designX);
+    void anchorRight(DisplayObject& control, double designX);
+    // Bounds that cover the whole window, for an object whose parent stands at (parentX, parentY) of the design.
+    void coverScreen(DisplayObject& object, double parentX, double parentY);
     void handleKeys(Lifecycle::BackKey& key);
     void handleDeactivate();
     void handleActivate();
@@ -44,6 +50,9 @@ class GameShell : public Clip, public Host {
     void setSnd(const std::string& what, int vol, bool saves = true);
 
     // Overlays.
+    void optionsButton();  // what a tap on the side strip's options button does
+    // Escape off "ARM" acts as the options button; false on "ARM", where Escape is the device back key.
+    bool desktopEscape();
     void openOptions();
     void openHowTo();
     void openAchievements();  // the shell's own list of the fifteen, for a device without a games service
@@ -72,6 +81,7 @@ class GameShell : public Clip, public Host {
 
     std::string currentWindow;
     double movedX = 0;
+    double movedY = 0;  // the band above and below the design, in design units, on a screen narrower than 11:8
     int tmpsnd = 1, tmpmus = 1;  // volumes to bring back when focus returns
     bool animateFinished = false;
     GameDat gameDat;
@@ -84,6 +94,7 @@ class GameShell : public Clip, public Host {
     void servicesSetUp();
     void soundRecordAndLifecycleSetUp();
     void restoreRecord();
+    void linksFromSettings();
     void enterGame();
     void requestPackage(const std::string& file);
     void packageLoaded(const std::string& file, const ModuleInfo* info);
@@ -92,6 +103,14 @@ class GameShell : public Clip, public Host {
     bool awaitingEpisode() const;  // the game screen shows its loading indicator
     void toggleOverlay(const std::string& childName, std::shared_ptr<DisplayObject> (*make)(GameShell&));
 
+    struct Anchor {
+        std::weak_ptr<DisplayObject> object;
+        enum class Edge { left, right, screen } edge;
+        double x, y;  // the design x of an edge control; the parent's design place for one that covers the screen
+    };
+    void anchor(DisplayObject& object, Anchor::Edge edge, double x, double y);
+    void placeAnchored(const Anchor& a);
+    std::vector<Anchor> anchors;
     Store* store = nullptr;
     bool resumePlay = false;  // what loadSave() answers: the selected episode's save on entering `game`
     bool lifecycleHooked = false;

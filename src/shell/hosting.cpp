@@ -51,7 +51,7 @@ void GameShell::packageLoaded(const std::string& file, const ModuleInfo* info) {
     if (!entry) {
         Episode* made = nullptr;
         try {
-            made = createEpisode(*info, platform);
+            made = createEpisode(*info, {platform.log, platform.audio, platform.stores});
         } catch (const std::exception& e) {
             platform.log.line("err:" + file + ": " + e.what());
         }

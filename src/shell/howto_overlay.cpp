@@ -12,6 +12,7 @@ std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell) {
         shell.playSound("click");
         if (auto o = self.lock()) removeFromParent(*o);
     };
+    overlay->addChild(shade(shell));
     overlay->addChild(panel("bg_mc", {-180, 28, 360, 268}));
     auto title = text("title_txt", {-120, 38, 240, 24}, "How to play");
     title->role = "caption";

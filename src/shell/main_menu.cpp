@@ -15,20 +15,18 @@ std::shared_ptr<DisplayObject> makeMainMenu(GameShell& shell) {
         shell.playSound("click");
         shell.changeWindow("lvl");
     });
-    // Anchored to the left screen edge.
-    auto info = button("i_btn", {16 - shell.movedX, 344, 48, 36}, "About");
+    auto info = button("i_btn", {16, 344, 48, 36}, "About");
     onTap(*info, [&shell] {
         shell.playSound("click");
         shell.changeWindow("about");
     });
-    auto social = button("f_btn", {70 - shell.movedX, 344, 78, 36}, "Our page");
-    onTap(*social, [&shell] {
-        shell.playSound("click");
-        shell.openLink(shell.settings.social);
-    });
+    auto social = linkButton(shell, "f_btn", {70, 344, 78, 36}, "Our page", shell.settings.social);
     screen->addChild(play);
     screen->addChild(info);
     screen->addChild(social);
+    // Anchored to the left screen edge.
+    shell.anchorLeft(*info, 16);
+    shell.anchorLeft(*social, 70);
     return screen;
 }
 

@@ -25,6 +25,7 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
         if (auto o = self.lock()) removeFromParent(*o);
     };
 
+    overlay->addChild(shade(shell));
     auto bg = panel("bg_mc", {-150, 28, 300, 330});
     auto title = text("title_txt", {-100, 38, 200, 24}, "Options");
     title->role = "caption";

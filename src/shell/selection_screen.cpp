@@ -73,7 +73,8 @@ void SelectionScreen::makeCard(int n) {
 }
 
 void SelectionScreen::build() {
-    backBtn = button("back_btn", {16 - shell.movedX, 12, 64, 36}, "Back");  // anchored to the left edge
+    backBtn = button("back_btn", {16, 12, 64, 36}, "Back");
+    shell.anchorLeft(*backBtn, 16);
     finMc = picture("fin_mc", {0, 80, cardW, cardH}, "card", "The end");
     finMc->bounds = {70, 30, 170, 140};  // a smaller card clear of the last one
     pMc = picture("p_mc", {216, 332, 30, 30}, "decoration", "");

@@ -9,10 +9,7 @@ std::shared_ptr<DisplayObject> makeSideStrip(GameShell& shell) {
     auto strip = group("side_mc_3");
     // Left of the strip's origin, the screen edge.
     auto options = button("opt_btn", {-80, 12, 72, 36}, "Options");
-    onTap(*options, [&shell] {
-        shell.playSound("click");
-        shell.openOptions();
-    });
+    onTap(*options, [&shell] { shell.optionsButton(); });
     strip->addChild(options);
     return strip;
 }

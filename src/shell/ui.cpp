@@ -1,5 +1,7 @@
 #include "ui.h"
 
+#include "game_shell.h"
+
 namespace mirlox {
 namespace {
 void place(DisplayObject& o, Box at) {
@@ -53,6 +55,27 @@ void onTap(DisplayObject& object, std::function<void()> fn) {
     object.tapped.add("tap", [&object, fn = std::move(fn)](DisplayObject& target) {
         if (&target == &object) fn();
     });
+}
+
+std::shared_ptr<DisplayObject> shade(GameShell& shell) {
+    auto s = std::make_shared<DisplayObject>("shade_mc");
+    s->role = "shade";
+    shell.coverScreen(*s, 275, 0);
+    return s;
+}
+
+std::shared_ptr<StateButton> linkButton(GameShell& shell, std::string name, Box at, std::string label,
+                                        const std::string& link) {
+    auto b = button(std::move(name), at, std::move(label));
+    if (link.empty()) {
+        b->role = "unavailable";
+        return b;
+    }
+    onTap(*b, [&shell, link] {
+        shell.playSound("click");
+        shell.openLink(link);
+    });
+    return b;
 }
 
 void onPress(DisplayObject& object, std::function<void()> fn) {

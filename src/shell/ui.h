@@ -9,6 +9,8 @@
 
 namespace mirlox {
 
+class GameShell;
+
 struct Box {
     double x, y, w, h;
 };
@@ -23,7 +25,14 @@ std::shared_ptr<DisplayObject> picture(std::string name, Box at, std::string rol
 // A backing that takes the taps that land on it, so they do not reach what lies beneath.
 std::shared_ptr<DisplayObject> panel(std::string name, Box at);
 
+// An overlay's dimmed backdrop over the whole window: it takes every tap beside the overlay's panel and does
+// nothing with it. For an overlay placed at (275, 0).
+std::shared_ptr<DisplayObject> shade(GameShell& shell);
+
 void onTap(DisplayObject& object, std::function<void()> fn);
+// A button that opens `link` in the browser; without a link it is drawn unavailable and takes no tap.
+std::shared_ptr<StateButton> linkButton(GameShell& shell, std::string name, Box at, std::string label,
+                                        const std::string& link);
 void onPress(DisplayObject& object, std::function<void()> fn);
 // Takes `object` out of whatever holds it; nothing when it is held by nothing.
 void removeFromParent(DisplayObject& object);

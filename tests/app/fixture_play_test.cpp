@@ -10,7 +10,7 @@
 
 #include "app/script_runner.h"
 #include "episode_runtime/fixture/fixture.h"
-#include "episode_runtime/package_module.h"
+#include "episode_look/package_module.h"
 #include "shell/game_shell.h"
 #include "test_platform.h"
 
@@ -118,11 +118,10 @@ state
         R"(state {"frame":7,"held":["keyInv"],"overlays":[],"playing":false,"tappable":["doorBtn","s7"],"window":"game"})",
         "CLICKED s77",
         R"(state {"frame":10,"held":["keyInv"],"overlays":[],"playing":false,"tappable":["trap","hall","s10"],"window":"game"})",
-        "err:holder_mc is not on the screen; no episode to take out",
         R"(state {"frame":null,"held":[],"overlays":[],"playing":null,"tappable":[],"window":"lvl"})",
     };
     EXPECT_EQ(play.transcript, first);
-    EXPECT_EQ(play.game.stored("fixturestore", "goTo"), 10) << "the autosave is where the next play resumes";
+    EXPECT_EQ(play.game.stored("fixturestore", "goTo"), 10) << "written when it was left: the next play resumes there";
     EXPECT_EQ(play.game.stored("mirloxvenda3", "savedObject")["episodes"][0]["save"], true);
     EXPECT_TRUE(play.game.shell->episodeLoaders.at("np1")) << "the package stays cached";
 
@@ -150,7 +149,6 @@ wait 1
         "ACHIVEMENT: ep1ok",
         "Not signed in!",
         "not logged in!",
-        "err:holder_mc is not on the screen; no episode to take out",
         R"(state {"frame":null,"held":[],"overlays":[],"playing":null,"tappable":[],"window":"lvl"})",
     };
     EXPECT_EQ(play.transcript, second);

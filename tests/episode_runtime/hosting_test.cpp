@@ -5,7 +5,7 @@
 
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/fixture/fixture.h"
-#include "episode_runtime/package_module.h"
+#include "episode_look/package_module.h"
 #include "episode_runtime/recording_host.h"
 #include "episodes/registry.h"
 #include "test_platform.h"
@@ -24,7 +24,7 @@ struct GameScreen : RecordingHost {
     std::string customstart;
     bool episodeWasPlacedFirst = false;
 
-    explicit GameScreen(const ModuleInfo& info) : episode(createEpisode(info, tp.platform)) {
+    explicit GameScreen(const ModuleInfo& info) : episode(createEpisode(info, {tp.log, tp.audio, tp.stores})) {
         tp.platform.stage.addChild(holder);
     }
     EpisodeMachine& machine() { return dynamic_cast<EpisodeTimeline&>(*episode).machine(); }
@@ -143,7 +143,8 @@ TEST(EpisodeHosting, ACachedPackageRerunsWithAnotherPart) {
     EXPECT_EQ(screen.machine().state.gamePart, "ep5");
     EXPECT_EQ(screen.episode->view().frame, 194);
     EXPECT_EQ(*screen.tp.stores.open("mirlox4ep5")->get("goTo"), 5) << "written fresh from the init frame";
-    EXPECT_EQ(*screen.tp.stores.open("mirlox4ep4")->get("goTo"), 5) << "episode 4's store is its own";
+    EXPECT_EQ(*screen.tp.stores.open("mirlox4ep4")->get("goTo"), 1431)
+        << "episode 4's store holds where it was left; episode 5 writes only its own";
 }
 
 TEST(EpisodeHosting, EachPackageModuleLoadsByNameAndStartsAtItsParameters) {
@@ -176,7 +177,7 @@ TEST(EpisodeHosting, EachPackageModuleLoadsByNameAndStartsAtItsParameters) {
         while (!done) tp.queue.pump();
         ASSERT_NE(info, nullptr);
         EXPECT_STREQ(info->name, c.name);
-        Episode* episode = createEpisode(*info, tp.platform);
+        Episode* episode = createEpisode(*info, {tp.log, tp.audio, tp.stores});
         ASSERT_NE(episode, nullptr);
         EXPECT_EQ(episode->view().frame, 1);
         tp.platform.stage.addChild(episode->timeline());

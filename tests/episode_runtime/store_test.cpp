@@ -114,6 +114,29 @@ TEST(EpisodeStore, EachPartOfAPackageHasItsOwnStoreAndARerunResetsTheState) {
         << "part one's store is untouched";
 }
 
+TEST(EpisodeStore, LeavingWritesThePlayAsItStandsAndAFinishWritesNothing) {
+    FixtureRun run;
+    run.start(false);
+    run.m.tick();  // into the hall, which offers the key
+    ASSERT_EQ(run.m.state.frame, 3);
+    run.tap(keyBtn);  // long before the first autosave
+    ASSERT_LT(run.m.state.tik, 40);
+    run.m.onRemoved();
+    EXPECT_EQ(*run.store().get("goTo"), 3);
+    EXPECT_EQ(*run.store().get("savedObject"), Value::array({true, false, false, false, true, false, true}));
+    EXPECT_TRUE(run.linesStarting("err:").empty());
+
+    run.start(true);
+    EXPECT_EQ(run.m.state.frame, 3);
+    EXPECT_TRUE(run.has(key)) << "the item taken just before leaving is held on the resume";
+    EXPECT_TRUE(run.shown(keyInv));
+
+    run.m.playFrom(12);  // the finish
+    ASSERT_EQ(run.host.calls.back(), "finished");
+    run.m.onRemoved();
+    EXPECT_EQ(*run.store().get("goTo"), 3) << "a finished play is not kept";
+}
+
 TEST(EpisodeStore, APartNameThatCannotNameAStoreStillPlays) {
     FixtureRun run(fixture::partParams);
     run.start(true, "../x");

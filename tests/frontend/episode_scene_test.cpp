@@ -23,7 +23,7 @@ struct Played : RecordingHost {
         addEpisodePackages(tp.registry);
         const ModuleInfo* info = tp.registry.find(package);
         if (!info) throw std::runtime_error(package + " is not in the registry");
-        episode.reset(createEpisode(*info, tp.platform));
+        episode.reset(createEpisode(*info, {tp.log, tp.audio, tp.stores}));
         tp.platform.stage.resize(1100, 800);
         root->scaleX = root->scaleY = 2;  // the design doubled, as the shell scales it at the default window
         tp.platform.stage.addChild(root);

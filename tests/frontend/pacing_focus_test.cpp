@@ -82,5 +82,19 @@ TEST_F(Focus, FocusOnAnObjectThatLeftIsGone) {
     EXPECT_EQ(focused(f), "");
 }
 
+TEST_F(Focus, VisitsOnlyWhatCanBeSeenAndTapped) {
+    rig.stage.resize(550, 400);
+    countTaps(*placed(rig.stage, "offscreen", "button", 560, 50, 60, 30), taps);  // beyond the right edge
+    countTaps(*placed(rig.stage, "halfway", "button", 520, 120, 60, 30), taps);   // half of it in the window
+    placed(rig.stage, "front_card", "panel", 160, 180, 90, 60);                   // drawn over "e"
+    KeyFocus f;
+    std::string seen;
+    for (int i = 0; i < 7; ++i) {
+        f.step(reachableTargets(rig.stage), true);
+        seen += focused(f) + " ";
+    }
+    EXPECT_EQ(seen, "a b c halfway d f a ");
+}
+
 }  // namespace
 }  // namespace mirlox

@@ -56,9 +56,7 @@ TEST(RoleDrawing, AFrameIsTheBackdropThenEachShapeBottomFirstThenTheFocusRing) {
     drawFrame(painter, layout, DrawExtras{shape->box, 0});
     ASSERT_GE(painter.ops.size(), 6u);
     EXPECT_EQ(painter.ops[0].what, "clear");
-    EXPECT_TRUE(same(painter.ops[0].colour, palette::strip));
-    EXPECT_EQ(painter.ops[1].what, "fill");
-    EXPECT_TRUE(same(painter.ops[1].colour, palette::stage));
+    EXPECT_TRUE(same(painter.ops[0].colour, palette::stage)) << "the screen's ground, beside the design too";
     std::ptrdiff_t panel = painter.first("rounded", palette::paper), plate = painter.first("rounded", palette::button),
                    label = painter.first("text Play", palette::onButton);
     EXPECT_GT(panel, 1);
@@ -66,10 +64,13 @@ TEST(RoleDrawing, AFrameIsTheBackdropThenEachShapeBottomFirstThenTheFocusRing) {
     EXPECT_GT(label, plate) << "its label on the button";
     EXPECT_EQ(painter.ops[label].box.x, shape->labelBox.x);
     EXPECT_EQ(painter.ops[label].box.y, shape->labelBox.y);
-    for (std::size_t i = painter.ops.size() - 4; i < painter.ops.size(); ++i) {
+    // The focus ring goes over everything: a bright ring between two dark rims, seen on any colour.
+    ASSERT_GE(painter.ops.size(), 12u);
+    for (std::size_t i = painter.ops.size() - 12; i < painter.ops.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(painter.ops[i].what, "fill");
-        EXPECT_TRUE(same(painter.ops[i].colour, palette::focus)) << "the focus ring goes over everything";
+        bool bright = i >= painter.ops.size() - 4;
+        EXPECT_TRUE(same(painter.ops[i].colour, bright ? palette::focus : palette::ink));
     }
 }
 

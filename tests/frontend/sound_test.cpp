@@ -1,4 +1,4 @@
-// The sound mix and the game's own sounds: levels as gains, repeats, stopping, distinct cues.
+// The sound mix and the game's own sounds: levels, repeats, stopping, distinct cues.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,24 +26,23 @@ std::vector<float> mixed(Mixer& m, int frames) {
     return out;
 }
 
-TEST(Mixer, LevelIsAGain) {
+TEST(Mixer, EveryLevelOfOneAndAbovePlaysAtTheRecordedLoudness) {
     auto tone = std::make_shared<const std::vector<float>>(synthesize("sss_select", rate));
-    struct Case {
-        int level;
-        double rms;
-    } results[] = {{0, 0}, {1, 0}, {2, 0}, {4, 0}};
-    for (auto& r : results) {
+    auto played = [&](int level) {
         Mixer m;
-        m.play(tone, 0, r.level);
-        r.rms = rms(mixed(m, static_cast<int>(tone->size())));
+        m.play(tone, 0, level);
+        return mixed(m, static_cast<int>(tone->size()));
+    };
+    EXPECT_EQ(rms(played(0)), 0.0) << "level 0 is silent";
+    EXPECT_EQ(rms(played(-3)), 0.0);
+    const std::vector<float> one = played(1);
+    EXPECT_GT(rms(one), 0.01);
+    // The episodes' levels 2 and 4 (and anything louder) sound as level 1: touching a switch, which brings
+    // an episode from 4 to 2, changes nothing the player hears.
+    for (int level : {2, 4, 50}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(played(level), one);
     }
-    EXPECT_EQ(results[0].rms, 0.0) << "level 0 is silent";
-    EXPECT_GT(results[1].rms, 0.01);
-    EXPECT_GT(results[2].rms, results[1].rms * 1.5) << "level 2 is louder than 1";
-    EXPECT_GT(results[3].rms, results[2].rms);
-    Mixer loud;
-    loud.play(tone, 0, 50);
-    for (float x : mixed(loud, static_cast<int>(tone->size()))) ASSERT_LE(std::abs(x), 1.0f) << "soft clipping";
 }
 
 TEST(Mixer, RepeatsPlayTheSoundAgainAndStopEndsIt) {
@@ -59,7 +58,7 @@ TEST(Mixer, RepeatsPlayTheSoundAgainAndStopEndsIt) {
     m.playOn(music, blip, 999);
     EXPECT_EQ(rms(mixed(m, 50)), 0.0) << "a channel opened silent plays silent";
     m.setLevel(music, 2);
-    EXPECT_FLOAT_EQ(mixed(m, 50)[0], 0.5f);
+    EXPECT_FLOAT_EQ(mixed(m, 50)[0], 0.25f);
     EXPECT_EQ(m.level(music), 2);
     m.stop(music);
     EXPECT_EQ(rms(mixed(m, 50)), 0.0);
@@ -72,7 +71,7 @@ TEST(Mixer, ChannelsAddUp) {
     Mixer m;
     m.play(blip, 0, 1);
     m.play(blip, 0, 2);
-    EXPECT_NEAR(mixed(m, 10)[5], 0.3f, 1e-6);
+    EXPECT_NEAR(mixed(m, 10)[5], 0.2f, 1e-6);
 }
 
 TEST(Synth, EveryCueSoundsDifferentAndTheMusicLoops) {

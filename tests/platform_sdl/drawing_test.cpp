@@ -75,12 +75,10 @@ TEST_F(Drawing, ButtonsShowTheLookOfTheirState) {
     EXPECT_TRUE(near(pixelAt(s.get(), 110, 110), palette::stage));
 }
 
-TEST_F(Drawing, StripsBesideTheDesignAreTheQuietBackdrop) {
-    rig.stage.resize(1000, 400);  // the design is 550 wide in the middle: strips of 225 on each side
+TEST_F(Drawing, TheBandsBesideTheDesignHaveTheScreensGround) {
+    rig.stage.resize(1000, 400);  // the design is 550 wide in the middle: bands of 225 on each side
     Surface s = draw();
-    EXPECT_TRUE(near(pixelAt(s.get(), 100, 200), palette::strip));
-    EXPECT_TRUE(near(pixelAt(s.get(), 900, 200), palette::strip));
-    EXPECT_TRUE(near(pixelAt(s.get(), 500, 200), palette::stage));
+    for (int x : {100, 500, 900}) EXPECT_TRUE(near(pixelAt(s.get(), x, 200), palette::stage)) << x;
 }
 
 TEST_F(Drawing, TextIsDrawnInsideItsField) {

@@ -90,8 +90,10 @@ void expectClean(ShellOnScreen& game, const std::string& where) {
     for (const Shape& s : layout.shapes) {
         const std::string& name = s.object->name;
         if (!s.labelBox.empty()) labelled.push_back(&s);
-        bool control =
-            s.role == Role::Button || s.role == Role::Mark || s.role == Role::Card || s.role == Role::Panel;
+        // a card's finished and closed marks carry a symbol in their disc and their word beside it
+        bool progressMark = s.role == Role::Mark && (s.label == "finished" || s.label == "locked");
+        bool control = s.role == Role::Button || (s.role == Role::Mark && !progressMark) || s.role == Role::Card ||
+                       s.role == Role::Panel;
         if (control && !s.labelBox.empty()) {
             EXPECT_TRUE(within(s.labelBox, s.box)) << name << ": \"" << s.label << "\" spills out of it";
         }

@@ -27,7 +27,8 @@ protected:
         WindowSettings settings;
         settings.softwareRenderer = true;  // the same drawing as without a graphics card, and no driver of its own
         window = std::make_unique<WindowFrontEnd>(rig.stage, rig.clock, rig.log, [this] { rig.tick(); },
-                                                  AppCallbacks{note("back"), note("lost"), note("gained"), note("quit")},
+                                                  AppCallbacks{.backKey = note("back"), .escape = {}, .focusLost = note("lost"),
+                                                               .focusGained = note("gained"), .quit = note("quit")},
                                                   settings);
         std::string why;
         if (!window->open(why)) GTEST_SKIP() << why;

@@ -1,5 +1,6 @@
-// A missing or broken episode package file: the loader refuses it with one line, the game screen keeps its
-// loading indicator, nothing is started or saved, and the player can leave and try again.
+// A missing or broken episode package file, or one from another build: the loader refuses it with one line,
+// the game screen keeps its loading indicator, nothing is started or saved, and the player can leave and try
+// again.
 #include <elf.h>
 
 #include <algorithm>
@@ -67,8 +68,11 @@ TEST(BrokenPackages, ARefusedPackageKeepsTheIndicatorAndThePlayerCanLeave) {
              std::ofstream text(f);
              for (int i = 0; i < 200; ++i) text << "a text file that only has the package's name\n";
          }, "np1.so"},
-        {"another version",  [](const fs::path& f) { fs::copy_file(MIRLOX_OLD_VERSION_MODULE, f); },
-         "version 2, the game's is 1"},
+        {"from an older build", [](const fs::path& f) { fs::copy_file(MIRLOX_OLD_VERSION_MODULE, f); },
+         "no module contract mark"},
+        // opened, it would end the process: the sanitizers' runtime refuses to start inside a running game
+        {"from another build",  [](const fs::path& f) { fs::copy_file(MIRLOX_OTHER_BUILD_MODULE, f); },
+         "built for module contract"},
     };
     Figures figures("broken packages");
     int refused = 0;

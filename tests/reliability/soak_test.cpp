@@ -34,7 +34,7 @@ std::vector<SoakEpisode> episodesWithContent(PlatformRig& rig) {
         const std::string& file = defaults.episode(no).file;
         const ModuleInfo* info = rig.registry.find(file);
         if (!info) continue;
-        Episode* made = createEpisode(*info, rig.platform);
+        Episode* made = createEpisode(*info, {rig.log, rig.audio, rig.stores});
         auto* timeline = dynamic_cast<EpisodeTimeline*>(made);
         if (timeline && !timeline->machine().content().areas.empty())
             out.push_back({no, file, timeline->machine().content().params.storeName(defaults.episode(no).customstart)});
@@ -119,18 +119,20 @@ class Soak {
         onScreen = nullptr;
         failedFrame = 0;
     }
-    void endGame() {
+    // What the ended run flushed last: an episode on the screen writes its play as it leaves with the shell.
+    std::map<std::string, Value> endGame() {
         rig->lifecycle.exitApplication();
         rig->stores.waitIdle();
         rig->platform.stage.removeChild(*shell);
+        std::map<std::string, Value> flushed;
+        for (const auto& e : storesOf()) flushed[e] = rig->stores.open(e)->data();
         shell.reset();
         rig.reset();
+        return flushed;
     }
     // The application ends and starts again on the same saves, which must be what the ended run flushed.
     void restart() {
-        std::map<std::string, Value> flushed;
-        for (const auto& e : storesOf()) flushed[e] = rig->stores.open(e)->data();
-        endGame();
+        std::map<std::string, Value> flushed = endGame();
         startGame();
         for (const auto& [name, value] : flushed)
             if (rig->stores.open(name)->data() != value && ++counts.restartMismatches <= 3)

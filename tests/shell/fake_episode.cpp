@@ -5,8 +5,8 @@ namespace {
 
 template <int N>
 void* create(void* context) {
-    auto* platform = static_cast<Platform*>(context);
-    Episode* made = new FakeEpisode(*platform, "np" + std::to_string(N));
+    auto* given = static_cast<const EpisodeContext*>(context);
+    Episode* made = new FakeEpisode(*given, "np" + std::to_string(N));
     return made;
 }
 void destroy(void* made) { delete static_cast<Episode*>(made); }
@@ -18,7 +18,7 @@ constexpr ModuleInfo np4{kModuleAbi, "np4", &create<4>, &destroy};
 
 }  // namespace
 
-FakeEpisode::FakeEpisode(Platform&, std::string packageName)
+FakeEpisode::FakeEpisode(const EpisodeContext&, std::string packageName)
     : package(std::move(packageName)), clip(std::make_shared<Clip>("episode_" + package, 10)) {
     clip->setScript(1, [this] {
         clip->stop();
@@ -51,6 +51,8 @@ void FakeEpisode::run(Host& h, const std::string& customstart) {
 void FakeEpisode::setSnd(const std::string& what, double value) {
     calls.push_back("setSnd " + what + " " + std::to_string(static_cast<int>(value)));
 }
+
+void FakeEpisode::writeSO() { calls.push_back("writeSO"); }
 
 EpisodeView FakeEpisode::view() const {
     EpisodeView v;

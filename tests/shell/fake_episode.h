@@ -12,17 +12,19 @@ class FakeEpisode : public Episode {
   public:
     static constexpr int finishFrame = 9;  // playing into it finishes the episode, from its frame script
 
-    FakeEpisode(Platform& platform, std::string package);
+    FakeEpisode(const EpisodeContext& context, std::string package);
     ~FakeEpisode() override;
     std::shared_ptr<Clip> timeline() override { return clip; }
     void run(Host& host, const std::string& customstart) override;
     void setSnd(const std::string& what, double value) override;
+    void writeSO() override;
     EpisodeView view() const override;
 
     std::string package;
     std::shared_ptr<Clip> clip;
     Host* host = nullptr;
-    // "added", "removed", "run <customstart> loadSave=<0|1> sound=<n> music=<n>", "setSnd <what> <value>"
+    // "added", "removed", "run <customstart> loadSave=<0|1> sound=<n> music=<n>", "setSnd <what> <value>",
+    // "writeSO"
     std::vector<std::string> calls;
 };
 

@@ -34,15 +34,20 @@ TEST(StartUp, StepsRunOnThreeTicksThenTheMainMenuStands) {
     EXPECT_EQ(rig.analytics.screenViews, std::vector<std::string>{"start"});  // no view for the first menu
 }
 
-TEST(StartUp, ResizeScalesToTheHeightAndCentres) {
+TEST(StartUp, ResizeFitsTheDesignWithoutCuttingIt) {
+    // 11:8 and wider: the height is filled and the design centred; narrower: the width is filled and the
+    // design centred vertically.
     struct Case {
         int w, h;
-        double scale, x, movedX;
+        double scale, x, y, movedX, movedY;
     } cases[] = {
-        {800,  480, 1.2, 70,  58.333333},
-        {960,  720, 1.8, -15, -8.333333},
-        {1100, 800, 2.0, 0,   0        },
-        {550,  400, 1.0, 0,   0        },
+        {800,  480,  1.2,       70, 0,        58.333333, 0        },
+        {1100, 800,  2.0,       0,  0,        0,         0        },
+        {550,  400,  1.0,       0,  0,        0,         0        },
+        {1920, 1080, 2.7,       217.5, 0,     80.555556, 0        },
+        {960,  720,  960 / 550.0, 0, 10.909091, 0,       6.25     },
+        {700,  800,  700 / 550.0, 0, 145.454545, 0,      114.285714},
+        {400,  700,  400 / 550.0, 0, 204.545455, 0,      281.25   },
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -51,13 +56,14 @@ TEST(StartUp, ResizeScalesToTheHeightAndCentres) {
         rig.platform.stage.resize(c.w, c.h);
         EXPECT_DOUBLE_EQ(rig.shell->scaleX, c.scale);
         EXPECT_DOUBLE_EQ(rig.shell->scaleY, c.scale);
-        EXPECT_NEAR(rig.shell->x, c.x, 1e-9);
-        EXPECT_EQ(rig.shell->y, 0);
+        EXPECT_NEAR(rig.shell->x, c.x, 1e-6);
+        EXPECT_NEAR(rig.shell->y, c.y, 1e-6);
         EXPECT_NEAR(rig.shell->movedX, c.movedX, 1e-6);
+        EXPECT_NEAR(rig.shell->movedY, c.movedY, 1e-6);
     }
 }
 
-TEST(StartUp, EdgeAnchoredControlsTakeTheMarginWhenPlaced) {
+TEST(StartUp, EdgeAnchoredControlsFollowEveryResize) {
     ShellRig rig;
     rig.platform.stage.resize(800, 480);  // sized before the shell came
     rig.startShell();
@@ -69,13 +75,26 @@ TEST(StartUp, EdgeAnchoredControlsTakeTheMarginWhenPlaced) {
     EXPECT_EQ(rig.find("mm_mc_6/play_btn")->x, 200);
     rig.tap("mm_mc_6/i_btn");
     EXPECT_NEAR(rig.find("about_mc_33/back_btn")->x, 16 - m, 1e-9);
-    // A later resize re-centres the shell but moves nothing already placed.
-    rig.platform.stage.resize(550, 400);
-    EXPECT_NEAR(rig.find("about_mc_33/back_btn")->x, 16 - m, 1e-9);
-    EXPECT_NEAR(rig.shell->side_mc->x, 550 + m, 1e-9);
+    // A later resize places them again: a window made narrower keeps its edge controls on it.
+    rig.platform.stage.resize(700, 800);
+    EXPECT_NEAR(rig.find("about_mc_33/back_btn")->x, 16, 1e-9);
+    EXPECT_NEAR(rig.shell->side_mc->x, 550, 1e-9);
+    rig.platform.stage.resize(1920, 1080);
+    double wide = (1920 - 550 * 2.7) / 2 / 2.7;
+    EXPECT_NEAR(rig.find("about_mc_33/back_btn")->x, 16 - wide, 1e-9);
+    EXPECT_NEAR(rig.shell->side_mc->x, 550 + wide, 1e-9);
     rig.tap("about_mc_33/back_btn");
     rig.tap("mm_mc_6/play_btn");
-    EXPECT_NEAR(rig.find("lvl_mc_11/back_btn")->x, 16, 1e-9);
+    EXPECT_NEAR(rig.find("lvl_mc_11/back_btn")->x, 16 - wide, 1e-9);
+    // An overlay's shade covers the whole window, whatever its shape.
+    rig.tap("side_mc_3/opt_btn");
+    rig.platform.stage.resize(400, 700);
+    const Rect& shade = rig.find("menumc/shade_mc")->bounds;
+    double s = 400 / 550.0, band = (700 - 400 * s) / 2 / s;
+    EXPECT_NEAR(shade.x, -275, 1e-9);
+    EXPECT_NEAR(shade.y, -band, 1e-9);
+    EXPECT_NEAR(shade.w, 550, 1e-9);
+    EXPECT_NEAR(shade.h, 400 + 2 * band, 1e-9);
 }
 
 TEST(ScreenFlow, ButtonsMoveBetweenScreensAndReportViews) {
@@ -116,12 +135,16 @@ TEST(ScreenFlow, LinksOpenOnlyWhenSet) {
     }
     {
         ShellRig rig;
-        rig.startShell();  // links unset
+        rig.startShell();  // links unset: the buttons are drawn unavailable and do nothing
+        rig.audio.clear();
+        EXPECT_EQ(rig.find("mm_mc_6/f_btn")->role, "unavailable");
         rig.tap("mm_mc_6/f_btn");
         rig.tap("mm_mc_6/i_btn");
+        EXPECT_EQ(rig.find("about_mc_33/btn_mc")->role, "unavailable");
         rig.tap("about_mc_33/btn_mc");
         EXPECT_TRUE(rig.browser.opened().empty());
         EXPECT_EQ(rig.shell->currentWindow, "about");
+        EXPECT_EQ(rig.audio.played().size(), 1u) << "only the about button clicked";
     }
 }
 

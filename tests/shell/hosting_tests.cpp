@@ -90,7 +90,8 @@ TEST(Hosting, LeavingKeepsTheEpisodeResumableAndWritesNothing) {
     EXPECT_EQ(rig.writesOf("mirloxvenda3"), writes);
     EXPECT_TRUE(rig.shell->sound.musicPlaying);  // the selection screen starts the music again
     auto lines = rig.logLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("err:"); }), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("err:"); }), 0)
+        << "the holder went with the game screen: nothing to take out, nothing logged";
 
     // Playing again resumes.
     EXPECT_EQ(static_cast<StateButton*>(rig.find("lvl_mc_11/play_btn"))->label, "Continue");
@@ -121,7 +122,8 @@ TEST(Hosting, FinishingRecordsTheResultAndCelebratesOnTheSelectionScreen) {
     auto lines = rig.logLines();
     EXPECT_TRUE(has(lines, "ACHIVEMENT: ep2ok"));
     EXPECT_TRUE(has(lines, "Tracked button event: win level Episode 2"));
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("err:"); }), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("err:"); }), 0)
+        << "the holder went with the game screen: nothing to take out, nothing logged";
     EXPECT_EQ(rig.shell->currentWindow, "lvl");
     EXPECT_EQ(rig.shell->episodeOnScreen(), nullptr);
     EXPECT_EQ(episode->calls.back(), "removed");
@@ -178,9 +180,10 @@ TEST(Hosting, FocusLossDuringAnEpisodeSilencesItAndGainRestores) {
     int writes = rig.writesOf("mirloxvenda3");
     rig.lifecycle.reportFocusLost();
     rig.lifecycle.reportFocusGained();
-    EXPECT_EQ(
-        std::vector<std::string>(episode->calls.end() - 4, episode->calls.end()),
-        (std::vector<std::string>{"setSnd sound 0", "setSnd music 0", "setSnd sound 1", "setSnd music 1"}));
+    EXPECT_EQ(std::vector<std::string>(episode->calls.end() - 5, episode->calls.end()),
+              (std::vector<std::string>{"writeSO", "setSnd sound 0", "setSnd music 0", "setSnd sound 1",
+                                        "setSnd music 1"}))
+        << "the episode keeps its play before it is silenced";
     EXPECT_EQ(rig.writesOf("mirloxvenda3"), writes);
     // The back key opens the options over the episode and closes them again.
     rig.lifecycle.reportBackKey();

@@ -10,7 +10,10 @@ TEST(OptionsOverlay, OptionsButtonTogglesItOnTopOfEverything) {
     rig.tap("side_mc_3/opt_btn");
     ASSERT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"});
     auto* overlay = rig.shell->child("menumc");
-    EXPECT_EQ(rig.shell->children().back().get(), overlay);
+    // Above everything but the options button, which stays within reach to close it again.
+    auto& kids = rig.shell->children();
+    EXPECT_EQ(kids[kids.size() - 2].get(), overlay);
+    EXPECT_EQ(kids.back(), rig.shell->side_mc);
     EXPECT_EQ(overlay->x, 275);
     EXPECT_EQ(overlay->y, 0);
     rig.tap("side_mc_3/opt_btn");
@@ -22,6 +25,56 @@ TEST(OptionsOverlay, OptionsButtonTogglesItOnTopOfEverything) {
     rig.tap("side_mc_3/opt_btn");
     rig.tap("mm_mc_6/play_btn");
     EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"});
+}
+
+TEST(Overlays, TakeEveryTapBesideTheirPanelAndLeaveTheOptionsButtonInReach) {
+    struct Case {
+        const char* name;
+        void (*open)(GameShell&);
+    } cases[] = {
+        {"menumc",  [](GameShell& s) { s.openOptions(); }     },
+        {"howtomc", [](GameShell& s) { s.openHowTo(); }       },
+        {"achimc",  [](GameShell& s) { s.openAchievements(); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellRig rig;
+        rig.startShell();  // the stage is 550 by 400: pixels are design units
+        c.open(*rig.shell);
+        Stage& stage = rig.platform.stage;
+        DisplayObject* beside = stage.hitTest(40, 362);  // the main menu's about button, beside the panel
+        ASSERT_NE(beside, nullptr);
+        EXPECT_EQ(beside->name, "shade_mc");
+        EXPECT_EQ(beside->parent()->name, c.name);
+        stage.tap(*beside);
+        rig.settle();
+        EXPECT_EQ(rig.shell->currentWindow, "mm") << "the tap did not reach the screen beneath";
+        EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{c.name});
+        DisplayObject* options = stage.hitTest(506, 30);
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->name, "opt_btn");
+    }
+}
+
+TEST(DesktopEscape, ActsAsTheOptionsButtonOnEveryScreenAndNeverEndsTheGame) {
+    ShellRig rig;
+    rig.startShell();
+    for (const char* window : {"mm", "lvl", "about", "game", "mm"}) {
+        SCOPED_TRACE(window);
+        rig.shell->changeWindow(window);
+        rig.settle();
+        rig.audio.clear();
+        EXPECT_TRUE(rig.shell->desktopEscape());
+        EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"});
+        EXPECT_EQ(rig.audio.played().size(), 1u) << "the options button's click";
+        EXPECT_TRUE(rig.shell->desktopEscape());
+        EXPECT_TRUE(rig.shell->openOverlays().empty());
+        EXPECT_FALSE(rig.lifecycle.exitRequested());
+    }
+    ShellRig arm({.arch = "ARM"});
+    arm.startShell();
+    EXPECT_FALSE(arm.shell->desktopEscape()) << "on ARM, Escape is the device back key";
+    EXPECT_TRUE(arm.shell->openOverlays().empty());
 }
 
 TEST(OptionsOverlay, ButtonsShownDependOnTheScreenItOpensOver) {

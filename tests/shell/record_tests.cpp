@@ -66,7 +66,7 @@ TEST(ProgressRecord, AStoredRecordWinsInEveryField) {
                            {"savedObject", record}
     }
                            .dump());
-    rig.startShell(linkedSettings());
+    rig.startShell();  // settings without links: the stored links stand
     EXPECT_EQ(toValue(rig.shell->gameDat), record);
     EXPECT_EQ(rig.shell->soundVolume(), 0);
     EXPECT_EQ(rig.shell->musicVolume(), 0);
@@ -180,6 +180,27 @@ TEST(ProgressRecord, ABrokenStoreFileIsMovedAsideAndTheDefaultsWritten) {
     }
     EXPECT_TRUE(keptAside);
     EXPECT_EQ(rig.shell->currentWindow, "mm");
+}
+
+TEST(ProgressRecord, ALinkInTheSettingsReachesAStoredRecord) {
+    Value record = toValue(defaultGameDat({"", "https://example.net/kept2", "", "https://example.net/old4", ""}));
+    ShellRig rig;
+    rig.writeStoreFile("mirloxvenda3", Value{{"savedObject", record}}.dump());
+    ShellSettings settings;
+    settings.walkthroughs = {"https://example.org/new1", "", "", "https://example.org/new4", ""};
+    rig.startShell(settings);
+    const GameDat& r = rig.shell->gameDat;
+    EXPECT_EQ(r.episode(1).walk, "https://example.org/new1");   // empty in the store, set in the settings
+    EXPECT_EQ(r.episode(2).walk, "https://example.net/kept2");  // the settings have none: the stored one stays
+    EXPECT_EQ(r.episode(3).walk, "");
+    EXPECT_EQ(r.episode(4).walk, "https://example.org/new4");   // the settings win over the stored one
+    rig.tap("mm_mc_6/play_btn");
+    rig.tap("lvl_mc_11/play_btn");
+    rig.settle();
+    rig.tap("side_mc_3/opt_btn");
+    rig.tap("menumc/walk_btn");
+    EXPECT_EQ(rig.browser.opened(), std::vector<std::string>{"https://example.org/new1"});
+    EXPECT_EQ(rig.storedRecord()["episodes"][0]["walk"], "https://example.org/new1");  // with the next write
 }
 
 TEST(ProgressRecord, AHostileRecordOpensNothingItNames) {

@@ -27,6 +27,8 @@ src/shell           src/platform src/episode_runtime/host.h
 src/app             src
 tools/explorer      src/episode_runtime src/platform
 <SDL                src/platform_sdl
+generated platform/made.h src/platform
+generated shell/made.h    src/shell
 )";
 
 // A tree that keeps to the table, with one line of each file left for the case to fill in.
@@ -102,6 +104,9 @@ TEST(IncludeCheck, findsEachIncludeAcrossAForbiddenArrow) {
         {"src/frontend/gone.cpp", "#include \"frontend/moved_away.h\"\n",
          "src/frontend/gone.cpp:1: includes \"frontend/moved_away.h\", which names no file"},
         {"src/newlayer/thing.h", "#pragma once\n", "src/newlayer/thing.h:0: belongs to no layer of the table"},
+        // a header the build makes counts as part of the folder the table gives it
+        {"src/frontend/fine.cpp", "#include \"platform/made.h\"\n#include \"shell/made.h\"\n",
+         "src/frontend/fine.cpp:2: includes \"shell/made.h\" (src/shell), which src/frontend may not include"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + std::string(": ") + c.text);
@@ -120,9 +125,10 @@ TEST(IncludeCheck, includesInCommentsAreNotRead) {
 
 TEST(IncludeCheck, aMalformedTableIsRefused) {
     std::vector<std::string> errors;
-    parseTable("roots src\nsrc/a\nsrc/a src/b\n<SDL\n<png.h src/nowhere\n", errors);
+    parseTable("roots src\nsrc/a\nsrc/a src/b\n<SDL\n<png.h src/nowhere\ngenerated a.h\n", errors);
     EXPECT_EQ(errors, (std::vector<std::string>{"3: src/a is listed twice",
                                                 "4: a kept header needs a name and the layers that may include it",
+                                                "6: a generated header needs its rooted name and the folder it belongs to",
                                                 "<png.h is kept to src/nowhere, which is no layer"}));
 }
 

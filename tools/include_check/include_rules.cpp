@@ -96,6 +96,8 @@ std::optional<std::string> resolve(const fs::path& root, const Table& table, con
     for (const std::string& r : table.roots) places.push_back(root / r / inc.name);
     for (const fs::path& p : places)
         if (fs::is_regular_file(p, ec)) return fromRoot(root, p);
+    for (const auto& [name, folder] : table.generated)
+        if (!inc.angled && inc.name == name) return folder + "/" + name;
     return std::nullopt;
 }
 
@@ -114,6 +116,9 @@ Table parseTable(const std::string& text, std::vector<std::string>& errors) {
         if (w[0] == "roots") {
             if (w.size() == 1) fail("roots names no folder");
             table.roots.insert(table.roots.end(), w.begin() + 1, w.end());
+        } else if (w[0] == "generated") {
+            if (w.size() != 3) fail("a generated header needs its rooted name and the folder it belongs to");
+            else table.generated.emplace_back(w[1], w[2]);
         } else if (w[0][0] == '<') {
             if (w[0].size() == 1 || w.size() == 1) {
                 fail("a kept header needs a name and the layers that may include it");

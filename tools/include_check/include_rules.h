@@ -2,6 +2,7 @@
 // The layers of the source tree and the includes each may make, checked file by file.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirlox::includecheck {
@@ -21,6 +22,8 @@ struct Table {
     std::vector<Layer> layers;
     std::vector<KeptHeader> keptHeaders;
     std::vector<std::string> roots;  // where a rooted include ("platform/log.h") is looked for, in order
+    // Headers the build makes (not in the tree): the rooted name and the folder it counts as part of.
+    std::vector<std::pair<std::string, std::string>> generated;
 };
 
 // Reads the table's text; a malformed line goes into `errors` as "LINE: why".

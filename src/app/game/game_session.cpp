@@ -46,6 +46,9 @@ GameSession::~GameSession() {
 }
 
 void GameSession::backKey() { lifecycle.reportBackKey(); }
+void GameSession::escapeKey() {
+    if (!gameShell->desktopEscape()) backKey();
+}
 void GameSession::focusLost() { lifecycle.reportFocusLost(); }
 void GameSession::focusGained() { lifecycle.reportFocusGained(); }
 

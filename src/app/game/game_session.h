@@ -22,6 +22,7 @@ public:
 
     Platform& platform() override { return *plat; }
     void backKey() override;
+    void escapeKey();  // the shell's desktop Escape; on "ARM" the device back key
     void focusLost() override;
     void focusGained() override;
     void quit() override;

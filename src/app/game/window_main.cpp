@@ -54,9 +54,11 @@ int windowMain(const Options& options, Log& log) {
     DesktopBrowser browser(log);
     GameSession session(options, log, audio, browser);
     WindowFrontEnd window(session.platform(),
-                          AppCallbacks{[&] { session.backKey(); }, [&] { session.focusLost(); },
-                                       [&] { session.focusGained(); },
-                                       [&] { session.desktopLifecycle().exitApplication(); }});
+                          AppCallbacks{.backKey = [&] { session.backKey(); },
+                                       .escape = [&] { session.escapeKey(); },
+                                       .focusLost = [&] { session.focusLost(); },
+                                       .focusGained = [&] { session.focusGained(); },
+                                       .quit = [&] { session.desktopLifecycle().exitApplication(); }});
     std::string why;
     if (!window.open(why)) {
         std::cerr << "mirlox: no window can be opened (" << why << "); try --headless" << std::endl;

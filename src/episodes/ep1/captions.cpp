@@ -1,18 +1,12 @@
 // What the window shows while the episode has no art: a caption for every scene, a name for every item.
-#include <algorithm>
-
 #include "ep1.h"
+#include "look.h"
 
 namespace ep1 {
 namespace {
 using enum Obj;
 
-struct Caption {
-    int scene;
-    std::string_view text;
-};
-
-constexpr Caption captions[] = {
+constexpr mirlox::SceneCaption captions[] = {
     // intro
     {1054, "Intro: the first words"       },
     {1072, "Intro: the second words"      },
@@ -131,12 +125,7 @@ constexpr Caption captions[] = {
     {2039, "Ending: the last words"       },
 };
 
-struct ItemName {
-    Obj slot;
-    std::string_view name;
-};
-
-constexpr ItemName itemNames[] = {
+constexpr mirlox::ItemName itemNames[] = {
     {bankaInv,       "jar"                 },
     {banka1Inv,      "jar"                 },
     {tarakan1Inv,    "cockroach in the jar"},
@@ -158,16 +147,8 @@ constexpr ItemName itemNames[] = {
 
 }  // namespace
 
-std::string_view captionOf(int scene) {
-    auto it = std::find_if(std::begin(captions), std::end(captions),
-                           [&](const Caption& c) { return c.scene == scene; });
-    return it == std::end(captions) ? std::string_view{} : it->text;
-}
+std::span<const mirlox::SceneCaption> captionTable() { return captions; }
 
-std::string_view itemNameOf(Obj slot) {
-    auto it = std::find_if(std::begin(itemNames), std::end(itemNames),
-                           [&](const ItemName& i) { return i.slot == slot; });
-    return it == std::end(itemNames) ? std::string_view{} : it->name;
-}
+std::span<const mirlox::ItemName> itemNameTable() { return itemNames; }
 
 }  // namespace ep1

@@ -1,6 +1,5 @@
 // Package np1: its parameters, names, saved-state list and areas, in the order the rules read them.
 #include "ep1.h"
-#include "episode_runtime/package_module.h"
 
 namespace ep1 {
 
@@ -12,14 +11,8 @@ mirlox::PackageContent content() {
         {introArea(), startingArea(), cockroachArea(), canisterArea(), beyondTheRopeArea(), sproutArea(),
             guardianAndFireArea(), endingArea()},
         pickups(),
-        nestedClips(),
-        mirlox::lookFrom<&captionOf, &itemNameOf, &roleOf, &itemOf>()
+        nestedClips()
     };
-}
-
-const mirlox::ModuleInfo* moduleInfo() {
-    static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content>("np1");
-    return &info;
 }
 
 }  // namespace ep1

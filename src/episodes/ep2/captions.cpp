@@ -1,18 +1,12 @@
 // What the window shows while the episode has no art: a caption for every scene, a name for every item.
-#include <algorithm>
-
 #include "ep2.h"
+#include "look.h"
 
 namespace ep2 {
 namespace {
 using enum Obj;
 
-struct Caption {
-    int scene;
-    std::string_view text;
-};
-
-constexpr Caption captions[] = {
+constexpr mirlox::SceneCaption captions[] = {
   // intro
     {1122, "Intro: the first words"       },
     {1141, "Intro: the second words"      },
@@ -139,12 +133,7 @@ constexpr Caption captions[] = {
     {463,  "A look back"                  },
 };
 
-struct ItemName {
-    Obj slot;
-    std::string_view name;
-};
-
-constexpr ItemName itemNames[] = {
+constexpr mirlox::ItemName itemNames[] = {
     {bankaInv,           "jar"               },
     {lomInv,             "crowbar"           },
     {nitkaInv,           "thread"            },
@@ -172,16 +161,8 @@ constexpr ItemName itemNames[] = {
 
 }  // namespace
 
-std::string_view captionOf(int scene) {
-    auto it = std::find_if(std::begin(captions), std::end(captions),
-                           [&](const Caption& c) { return c.scene == scene; });
-    return it == std::end(captions) ? std::string_view{} : it->text;
-}
+std::span<const mirlox::SceneCaption> captionTable() { return captions; }
 
-std::string_view itemNameOf(Obj slot) {
-    auto it = std::find_if(std::begin(itemNames), std::end(itemNames),
-                           [&](const ItemName& i) { return i.slot == slot; });
-    return it == std::end(itemNames) ? std::string_view{} : it->name;
-}
+std::span<const mirlox::ItemName> itemNameTable() { return itemNames; }
 
 }  // namespace ep2

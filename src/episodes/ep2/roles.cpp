@@ -1,16 +1,16 @@
 // What each tappable object is to the player, for the window: a way to another view, an item to pick up,
 // or a spot to use an item on; with the item's slot where there is one.
 #include "ep2.h"
-#include "episode_runtime/role_table.h"
+#include "look.h"
 
 namespace ep2 {
 namespace {
 using enum Obj;
 
-using RoleRow = mirlox::RoleRow<Obj, Role>;
+using Role = mirlox::ObjectRole;
 
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
-constexpr RoleRow rows[] = {
+constexpr mirlox::RoleRow rows[] = {
     {keyBtn,             0,   Role::pickup, keyInv            },
     {StoneBirdBtn202,    0,   Role::pickup, StoneBirdInv      },
     {wormBtn,            0,   Role::pickup, wormInv           },
@@ -59,12 +59,8 @@ constexpr RoleRow rows[] = {
     {zontikBtn,          494, Role::use,    zontikInv         },
 };
 
-const mirlox::RoleTable<Obj, Role> table{packageNames, rows};
-
 }  // namespace
 
-Role roleOf(Obj object, int frame) { return table.roleOf(object, frame); }
-
-std::optional<Obj> itemOf(Obj object, int frame) { return table.itemOf(object, frame); }
+std::span<const mirlox::RoleRow> roleTable() { return rows; }
 
 }  // namespace ep2

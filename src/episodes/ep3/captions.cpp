@@ -1,18 +1,12 @@
 // What the window shows while the episode has no art: a caption for every scene, a name for every item.
-#include <algorithm>
-
 #include "ep3.h"
+#include "look.h"
 
 namespace ep3 {
 namespace {
 using enum Obj;
 
-struct Caption {
-    int scene;
-    std::string_view text;
-};
-
-constexpr Caption captions[] = {
+constexpr mirlox::SceneCaption captions[] = {
   // intro
     {1463, "Intro: the first words"        },
     {1477, "Intro: the second words"       },
@@ -168,12 +162,7 @@ constexpr Caption captions[] = {
     {2551, "The end"                       },
 };
 
-struct ItemName {
-    Obj slot;
-    std::string_view name;
-};
-
-constexpr ItemName itemNames[] = {
+constexpr mirlox::ItemName itemNames[] = {
     {perchatkiInv,     "gloves"      },
     {pepperInv,        "pepper"      },
     {fireHeadInv,      "fire head"   },
@@ -204,16 +193,8 @@ constexpr ItemName itemNames[] = {
 
 }  // namespace
 
-std::string_view captionOf(int scene) {
-    auto it = std::find_if(std::begin(captions), std::end(captions),
-                           [&](const Caption& c) { return c.scene == scene; });
-    return it == std::end(captions) ? std::string_view{} : it->text;
-}
+std::span<const mirlox::SceneCaption> captionTable() { return captions; }
 
-std::string_view itemNameOf(Obj slot) {
-    auto it = std::find_if(std::begin(itemNames), std::end(itemNames),
-                           [&](const ItemName& i) { return i.slot == slot; });
-    return it == std::end(itemNames) ? std::string_view{} : it->name;
-}
+std::span<const mirlox::ItemName> itemNameTable() { return itemNames; }
 
 }  // namespace ep3

@@ -41,14 +41,6 @@ mirlox::rules::Area endingArea();
 std::span<const mirlox::rules::PickupRule> pickups();
 std::span<const mirlox::SavedName> savedArr();
 
-// What the window shows of the episode while it has no art.
-std::string_view captionOf(int scene);  // empty for a frame that is no scene
-std::string_view itemNameOf(Obj slot);  // empty for an object that is no inventory slot
-enum class Role { navigation, pickup, use, prop, slot };
-Role roleOf(Obj object, int frame);  // a button's role may differ from one placement to another
-// The slot of the item a pickup button gives or a target takes, on the placement that holds `frame`.
-std::optional<Obj> itemOf(Obj button, int frame);
-
 mirlox::PackageContent content();
 const mirlox::ModuleInfo* moduleInfo();
 

@@ -1,6 +1,5 @@
 // Package np3: its parameters, names, saved-state list and areas, in the order the rules read them.
 #include "ep3.h"
-#include "episode_runtime/package_module.h"
 
 namespace ep3 {
 
@@ -13,14 +12,8 @@ mirlox::PackageContent content() {
             boneAndPotArea(), twoHeadsArea(), pathsArea(), frogAndButterflyArea(), fireAndPotionArea(),
             endingArea()},
         pickups(),
-        {},
-        mirlox::lookFrom<&captionOf, &itemNameOf, &roleOf, &itemOf>()
+        {}
     };
-}
-
-const mirlox::ModuleInfo* moduleInfo() {
-    static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content>("np3");
-    return &info;
 }
 
 }  // namespace ep3

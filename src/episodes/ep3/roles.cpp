@@ -1,17 +1,17 @@
 // What each tappable object is to the player, for the window: a way to another view, an item to pick up,
 // or a spot to use an item on; with the item's slot where there is one.
 #include "ep3.h"
-#include "episode_runtime/role_table.h"
+#include "look.h"
 
 namespace ep3 {
 namespace {
 using enum Obj;
 
-using RoleRow = mirlox::RoleRow<Obj, Role>;
+using Role = mirlox::ObjectRole;
 
 // Objects not listed here are ways to other views (the pepper and the butterfly themselves, the claw, the
 // pot and the ladder on 311 among them), or props and slots as names.def places them.
-constexpr RoleRow rows[] = {
+constexpr mirlox::RoleRow rows[] = {
     {perchatkiBtn,     190, Role::pickup, perchatkiInv    },
     {perchatkiBtn,     255, Role::use,    perchatkiInv    },
     {pepperBtn,        258, Role::use,    pepperInv       },
@@ -65,12 +65,8 @@ constexpr RoleRow rows[] = {
     {sklyankaBtn,      528, Role::use,    sklyankafullInv },
 };
 
-const mirlox::RoleTable<Obj, Role> table{packageNames, rows};
-
 }  // namespace
 
-Role roleOf(Obj object, int frame) { return table.roleOf(object, frame); }
-
-std::optional<Obj> itemOf(Obj object, int frame) { return table.itemOf(object, frame); }
+std::span<const mirlox::RoleRow> roleTable() { return rows; }
 
 }  // namespace ep3

@@ -1,18 +1,12 @@
 // What the window shows while the episodes have no art: a caption for every scene, a name for every item.
-#include <algorithm>
-
 #include "ep45.h"
+#include "look.h"
 
 namespace ep45 {
 namespace {
 using enum Obj;
 
-struct Caption {
-    int scene;
-    std::string_view text;
-};
-
-constexpr Caption captions[] = {
+constexpr mirlox::SceneCaption captions[] = {
   // episode 4
     {1454, "Intro: the first stop"                          },
     {1472, "Intro: the second stop"                         },
@@ -229,12 +223,7 @@ constexpr Caption captions[] = {
     {1388, "The end of episode 5"                           },
 };
 
-struct ItemName {
-    Obj slot;
-    std::string_view name;
-};
-
-constexpr ItemName itemNames[] = {
+constexpr mirlox::ItemName itemNames[] = {
     {pultInv,           "remote control"           },
     {bumagasparolemInv, "paper with the password"  },
     {rukabezparolyaInv, "hand without the password"},
@@ -284,16 +273,8 @@ constexpr ItemName itemNames[] = {
 
 }  // namespace
 
-std::string_view captionOf(int scene) {
-    auto it = std::find_if(std::begin(captions), std::end(captions),
-                           [&](const Caption& c) { return c.scene == scene; });
-    return it == std::end(captions) ? std::string_view{} : it->text;
-}
+std::span<const mirlox::SceneCaption> captionTable() { return captions; }
 
-std::string_view itemNameOf(Obj slot) {
-    auto it = std::find_if(std::begin(itemNames), std::end(itemNames),
-                           [&](const ItemName& i) { return i.slot == slot; });
-    return it == std::end(itemNames) ? std::string_view{} : it->name;
-}
+std::span<const mirlox::ItemName> itemNameTable() { return itemNames; }
 
 }  // namespace ep45

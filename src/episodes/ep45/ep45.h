@@ -91,14 +91,6 @@ std::span<const mirlox::SavedName> savedArr();
 // The clip over scene 278 that lets taps through to the hotspots beneath it.
 std::span<const mirlox::rules::NestedClipRule> nestedClips();
 
-// What the window shows of the episodes while they have no art.
-std::string_view captionOf(int scene);  // empty for a frame that is no scene
-std::string_view itemNameOf(Obj slot);  // empty for an object that is no inventory slot
-enum class Role { navigation, pickup, use, prop, slot };
-Role roleOf(Obj object, int frame);  // a button's role may differ from one placement to another
-// The slot of the item a pickup button gives or a target takes, on the placement that holds `frame`.
-std::optional<Obj> itemOf(Obj button, int frame);
-
 mirlox::PackageContent content();
 const mirlox::ModuleInfo* moduleInfo();
 

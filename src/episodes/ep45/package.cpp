@@ -1,6 +1,5 @@
 // Package np4: its parameters, names, saved-state list and areas, in the order the rules read them.
 #include "ep45.h"
-#include "episode_runtime/package_module.h"
 
 namespace ep45 {
 
@@ -16,14 +15,8 @@ mirlox::PackageContent content() {
             honeyPathArea(), doorArea(), sleeperPathArea(), manWithTheHatArea(),
             ep5EndingArea()},
         pickups(),
-        nestedClips(),
-        mirlox::lookFrom<&captionOf, &itemNameOf, &roleOf, &itemOf>()
+        nestedClips()
     };
-}
-
-const mirlox::ModuleInfo* moduleInfo() {
-    static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content>("np4");
-    return &info;
 }
 
 }  // namespace ep45

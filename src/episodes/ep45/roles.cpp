@@ -1,16 +1,16 @@
 // What each tappable object is to the player, for the window: a way to another view, an item to pick up,
 // or a spot to use an item on; with the item's slot where there is one.
 #include "ep45.h"
-#include "episode_runtime/role_table.h"
+#include "look.h"
 
 namespace ep45 {
 namespace {
 using enum Obj;
 
-using RoleRow = mirlox::RoleRow<Obj, Role>;
+using Role = mirlox::ObjectRole;
 
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
-constexpr RoleRow rows[] = {
+constexpr mirlox::RoleRow rows[] = {
     {bumagasparolemBtn,  53,  Role::pickup, bumagasparolemInv},
     {fuelBtn,            56,  Role::pickup, kanistraInv      },
     {paswordhandBtn,     59,  Role::pickup, rukabezparolyaInv},
@@ -104,12 +104,8 @@ constexpr RoleRow rows[] = {
     {kojaBtn701,         701, Role::use,    kojaInv          },
 };
 
-const mirlox::RoleTable<Obj, Role> table{packageNames, rows};
-
 }  // namespace
 
-Role roleOf(Obj object, int frame) { return table.roleOf(object, frame); }
-
-std::optional<Obj> itemOf(Obj object, int frame) { return table.itemOf(object, frame); }
+std::span<const mirlox::RoleRow> roleTable() { return rows; }
 
 }  // namespace ep45

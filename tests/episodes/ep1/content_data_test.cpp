@@ -1,5 +1,7 @@
 // What the window reads of episode 1: captions, item names and the role of each object agree with the rules.
 #include "ep1_run.h"
+#include "episode_look/look_tables.h"
+#include "episodes/ep1/look.h"
 
 namespace mirlox {
 namespace {
@@ -10,17 +12,18 @@ bool isSlot(const PackageNames& names, ObjId id) { return names.objects[id].kind
 
 TEST(Ep1ContentData, EverySceneHasACaptionAndEveryItemAName) {
     const PackageContent content = ep1::content();
+    const LookTables look{content.names, ep1::look()};
     int scenes = 0;
     for (const rules::Area& area : content.areas)
         for (const rules::SceneRule& rule : area.scenes) {
             if (rule.then.kind != rules::Then::Kind::stops) continue;
             ++scenes;
-            EXPECT_FALSE(ep1::captionOf(rule.frame).empty()) << rule.frame;
+            EXPECT_FALSE(look.captionOf(rule.frame).empty()) << rule.frame;
         }
     EXPECT_EQ(scenes, 92 + 16);  // the play areas' scenes, and the stops of the intro and the ending
-    EXPECT_TRUE(ep1::captionOf(1262).empty());
+    EXPECT_TRUE(look.captionOf(1262).empty());
     for (std::size_t o = 0; o < content.names.objects.size(); ++o)
-        EXPECT_EQ(ep1::itemNameOf(static_cast<ep1::Obj>(o)).empty(),
+        EXPECT_EQ(look.itemNameOf(static_cast<ObjId>(o)).empty(),
                   !isSlot(content.names, static_cast<ObjId>(o)))
             << content.names.objects[o].name;
 }
@@ -28,17 +31,17 @@ TEST(Ep1ContentData, EverySceneHasACaptionAndEveryItemAName) {
 // A pickup shows its slot; a target takes the slot it hides. Either way the role table names that item.
 TEST(Ep1ContentData, RolesAgreeWithWhatTheRulesDo) {
     const PackageContent content = ep1::content();
-    auto expectRole = [&](ObjId button, int frame, ep1::Role role, ObjId slot) {
+    const LookTables look{content.names, ep1::look()};
+    auto expectRole = [&](ObjId button, int frame, ObjectRole role, ObjId slot) {
         SCOPED_TRACE(std::string(content.names.objects[button].name) + " on " + std::to_string(frame));
-        auto object = static_cast<ep1::Obj>(button);
-        EXPECT_EQ(ep1::roleOf(object, frame), role);
-        EXPECT_EQ(ep1::itemOf(object, frame), std::optional(static_cast<ep1::Obj>(slot)));
+        EXPECT_EQ(look.roleOf(button, frame), role);
+        EXPECT_EQ(look.itemOf(button, frame), std::optional(slot));
     };
     for (const rules::PickupRule& rule : content.pickups)
         for (const rules::Effect& e : rule.effects)
             if (e.kind == Kind::show)
                 expectRole(rule.button.id, content.names.objects[rule.button.id].ranges.at[0].first,
-                           ep1::Role::pickup, e.id);
+                           ObjectRole::pickup, e.id);
     int targets = 0, pickups = 0;
     for (const rules::Area& area : content.areas)
         for (const rules::HotspotRule& rule : area.hotspots) {
@@ -51,16 +54,16 @@ TEST(Ep1ContentData, RolesAgreeWithWhatTheRulesDo) {
             }
             if (hiddenSlot) {
                 ++targets;
-                expectRole(rule.hotspot.id, rule.frame, ep1::Role::use, *hiddenSlot);
+                expectRole(rule.hotspot.id, rule.frame, ObjectRole::use, *hiddenSlot);
             } else if (shownSlot && hidesItself) {
                 ++pickups;
-                expectRole(rule.hotspot.id, rule.frame, ep1::Role::pickup, *shownSlot);
+                expectRole(rule.hotspot.id, rule.frame, ObjectRole::pickup, *shownSlot);
             }
         }
     EXPECT_GT(targets, 10);
     EXPECT_EQ(pickups, 7);  // the rope, whistle, head, thread, ticket, coin and canister
-    EXPECT_EQ(ep1::roleOf(ep1::Obj::s2_210, 210), ep1::Role::navigation);
-    EXPECT_EQ(ep1::roleOf(ep1::Obj::talk, 267), ep1::Role::prop);
+    EXPECT_EQ(look.roleOf(static_cast<ObjId>(ep1::Obj::s2_210), 210), ObjectRole::navigation);
+    EXPECT_EQ(look.roleOf(static_cast<ObjId>(ep1::Obj::talk), 267), ObjectRole::prop);
 }
 
 }  // namespace

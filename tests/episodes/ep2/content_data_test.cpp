@@ -1,5 +1,7 @@
 // What the window reads of episode 2: captions, item names and the role of each object agree with the rules.
 #include "ep2_run.h"
+#include "episode_look/look_tables.h"
+#include "episodes/ep2/look.h"
 
 namespace mirlox {
 namespace {
@@ -10,17 +12,18 @@ bool isSlot(const PackageNames& names, ObjId id) { return names.objects[id].kind
 
 TEST(Ep2ContentData, EverySceneHasACaptionAndEveryItemAName) {
     const PackageContent content = ep2::content();
+    const LookTables look{content.names, ep2::look()};
     int scenes = 0;
     for (const rules::Area& area : content.areas)
         for (const rules::SceneRule& rule : area.scenes) {
             if (rule.then.kind != rules::Then::Kind::stops) continue;
             ++scenes;
-            EXPECT_FALSE(ep2::captionOf(rule.frame).empty()) << rule.frame;
+            EXPECT_FALSE(look.captionOf(rule.frame).empty()) << rule.frame;
         }
     EXPECT_EQ(scenes, 112 + 5);  // the six areas' scenes and the intro's stops
-    EXPECT_TRUE(ep2::captionOf(1261).empty());
+    EXPECT_TRUE(look.captionOf(1261).empty());
     for (std::size_t o = 0; o < content.names.objects.size(); ++o)
-        EXPECT_EQ(ep2::itemNameOf(static_cast<ep2::Obj>(o)).empty(),
+        EXPECT_EQ(look.itemNameOf(static_cast<ObjId>(o)).empty(),
                   !isSlot(content.names, static_cast<ObjId>(o)))
             << content.names.objects[o].name;
 }
@@ -28,11 +31,11 @@ TEST(Ep2ContentData, EverySceneHasACaptionAndEveryItemAName) {
 // A pickup shows its slot; a target takes the slot it hides. Either way the role table names that item.
 TEST(Ep2ContentData, RolesAgreeWithWhatTheRulesDo) {
     const PackageContent content = ep2::content();
-    auto expectRole = [&](ObjId button, int frame, ep2::Role role, ObjId slot) {
+    const LookTables look{content.names, ep2::look()};
+    auto expectRole = [&](ObjId button, int frame, ObjectRole role, ObjId slot) {
         SCOPED_TRACE(std::string(content.names.objects[button].name) + " on " + std::to_string(frame));
-        auto object = static_cast<ep2::Obj>(button);
-        EXPECT_EQ(ep2::roleOf(object, frame), role);
-        EXPECT_EQ(ep2::itemOf(object, frame), std::optional(static_cast<ep2::Obj>(slot)));
+        EXPECT_EQ(look.roleOf(button, frame), role);
+        EXPECT_EQ(look.itemOf(button, frame), std::optional(slot));
     };
     int pickups = 0;
     for (const rules::PickupRule& rule : content.pickups)
@@ -47,7 +50,7 @@ TEST(Ep2ContentData, RolesAgreeWithWhatTheRulesDo) {
                             std::string_view(rule.handler).ends_with(std::to_string(scene.frame)))
                             frame = scene.frame;
                 ASSERT_NE(frame, 0) << rule.handler;
-                expectRole(rule.button.id, frame, ep2::Role::pickup, e.id);
+                expectRole(rule.button.id, frame, ObjectRole::pickup, e.id);
             }
     EXPECT_EQ(pickups, 22);
     int targets = 0;
@@ -56,17 +59,17 @@ TEST(Ep2ContentData, RolesAgreeWithWhatTheRulesDo) {
             for (const rules::Effect& e : rule.effects)
                 if (e.kind == Kind::hide && isSlot(content.names, e.id)) {
                     ++targets;
-                    expectRole(rule.hotspot.id, rule.frame, ep2::Role::use, e.id);
+                    expectRole(rule.hotspot.id, rule.frame, ObjectRole::use, e.id);
                     break;
                 }
     EXPECT_GT(targets, 15);
     // the targets that leave their item held
     using enum ep2::Obj;
-    expectRole(static_cast<ObjId>(svistockBtn), 428, ep2::Role::use, static_cast<ObjId>(svistockInv));
-    expectRole(static_cast<ObjId>(lomBtn), 441, ep2::Role::use, static_cast<ObjId>(lomInv));
-    expectRole(static_cast<ObjId>(ticketBtn), 461, ep2::Role::use, static_cast<ObjId>(ticketInv));
-    EXPECT_EQ(ep2::roleOf(s2_198, 198), ep2::Role::navigation);
-    EXPECT_EQ(ep2::roleOf(dojd, 242), ep2::Role::prop);
+    expectRole(static_cast<ObjId>(svistockBtn), 428, ObjectRole::use, static_cast<ObjId>(svistockInv));
+    expectRole(static_cast<ObjId>(lomBtn), 441, ObjectRole::use, static_cast<ObjId>(lomInv));
+    expectRole(static_cast<ObjId>(ticketBtn), 461, ObjectRole::use, static_cast<ObjId>(ticketInv));
+    EXPECT_EQ(look.roleOf(static_cast<ObjId>(s2_198), 198), ObjectRole::navigation);
+    EXPECT_EQ(look.roleOf(static_cast<ObjId>(dojd), 242), ObjectRole::prop);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // What the window reads of episode 3: captions, item names and the role of each object agree with the rules.
 #include "ep3_run.h"
+#include "episode_look/look_tables.h"
+#include "episodes/ep3/look.h"
 
 namespace mirlox {
 namespace {
@@ -10,13 +12,14 @@ bool isSlot(const PackageNames& names, ObjId id) { return names.objects[id].kind
 
 TEST(Ep3ContentData, EverySceneHasACaptionAndEveryItemAName) {
     const PackageContent content = ep3::content();
+    const LookTables look{content.names, ep3::look()};
     for (const rules::Area& area : content.areas)
         for (const rules::SceneRule& rule : area.scenes)
-            EXPECT_EQ(ep3::captionOf(rule.frame).empty(), rule.then.kind != rules::Then::Kind::stops)
+            EXPECT_EQ(look.captionOf(rule.frame).empty(), rule.then.kind != rules::Then::Kind::stops)
                 << rule.frame;
-    EXPECT_FALSE(ep3::captionOf(2551).empty());  // the end stops as the package's finish frame
+    EXPECT_FALSE(look.captionOf(2551).empty());  // the end stops as the package's finish frame
     for (std::size_t o = 0; o < content.names.objects.size(); ++o)
-        EXPECT_EQ(ep3::itemNameOf(static_cast<ep3::Obj>(o)).empty(),
+        EXPECT_EQ(look.itemNameOf(static_cast<ObjId>(o)).empty(),
                   !isSlot(content.names, static_cast<ObjId>(o)))
             << content.names.objects[o].name;
 }
@@ -25,11 +28,11 @@ TEST(Ep3ContentData, EverySceneHasACaptionAndEveryItemAName) {
 // that item, and every button but the two that only play a scene's animation has a role of its own.
 TEST(Ep3ContentData, RolesAgreeWithWhatTheRulesDo) {
     const PackageContent content = ep3::content();
-    auto expectRole = [&](ObjId button, int frame, ep3::Role role, ObjId slot) {
+    const LookTables look{content.names, ep3::look()};
+    auto expectRole = [&](ObjId button, int frame, ObjectRole role, ObjId slot) {
         SCOPED_TRACE(std::string(content.names.objects[button].name) + " on " + std::to_string(frame));
-        auto object = static_cast<ep3::Obj>(button);
-        EXPECT_EQ(ep3::roleOf(object, frame), role);
-        EXPECT_EQ(ep3::itemOf(object, frame), std::optional(static_cast<ep3::Obj>(slot)));
+        EXPECT_EQ(look.roleOf(button, frame), role);
+        EXPECT_EQ(look.itemOf(button, frame), std::optional(slot));
     };
     // a pickup button's placement is the one where the watcher wires nothing of it
     auto pickupFrame = [&](ObjId button) {
@@ -47,7 +50,7 @@ TEST(Ep3ContentData, RolesAgreeWithWhatTheRulesDo) {
     for (const rules::PickupRule& rule : content.pickups)
         for (const rules::Effect& e : rule.effects)
             if (e.kind == Kind::show)
-                expectRole(rule.button.id, pickupFrame(rule.button.id), ep3::Role::pickup, e.id);
+                expectRole(rule.button.id, pickupFrame(rule.button.id), ObjectRole::pickup, e.id);
     int targets = 0;
     for (const rules::Area& area : content.areas)
         for (const rules::HotspotRule& rule : area.hotspots) {
@@ -55,7 +58,7 @@ TEST(Ep3ContentData, RolesAgreeWithWhatTheRulesDo) {
             for (const rules::Effect& e : rule.effects)
                 if (e.kind == Kind::hide && isSlot(content.names, e.id)) {
                     ++targets;
-                    expectRole(rule.hotspot.id, rule.frame, ep3::Role::use, e.id);
+                    expectRole(rule.hotspot.id, rule.frame, ObjectRole::use, e.id);
                     break;
                 }
         }
@@ -69,15 +72,15 @@ TEST(Ep3ContentData, RolesAgreeWithWhatTheRulesDo) {
             int frame = info.ranges.at[static_cast<std::size_t>(p)].first;
             auto object = static_cast<ep3::Obj>(o);
             bool looksOnly = (object == pepperBtn && frame == 255) || (object == babochkaBtn && frame == 513);
-            EXPECT_EQ(ep3::roleOf(object, frame) == ep3::Role::navigation, looksOnly)
+            EXPECT_EQ(look.roleOf(static_cast<ObjId>(object), frame) == ObjectRole::navigation, looksOnly)
                 << info.name << " on " << frame;
         }
     }
-    EXPECT_EQ(ep3::roleOf(svistockBtn, 309), ep3::Role::use);
-    EXPECT_EQ(ep3::roleOf(svistockBtn, 936), ep3::Role::pickup);
-    EXPECT_EQ(ep3::itemOf(sklyankaBtn, 528), std::optional(sklyankafullInv));
-    EXPECT_EQ(ep3::roleOf(gorshokBtn, 311), ep3::Role::navigation);
-    EXPECT_EQ(ep3::roleOf(bankaBtn391, 391), ep3::Role::prop);
+    EXPECT_EQ(look.roleOf(static_cast<ObjId>(svistockBtn), 309), ObjectRole::use);
+    EXPECT_EQ(look.roleOf(static_cast<ObjId>(svistockBtn), 936), ObjectRole::pickup);
+    EXPECT_EQ(look.itemOf(static_cast<ObjId>(sklyankaBtn), 528), std::optional(static_cast<ObjId>(sklyankafullInv)));
+    EXPECT_EQ(look.roleOf(static_cast<ObjId>(gorshokBtn), 311), ObjectRole::navigation);
+    EXPECT_EQ(look.roleOf(static_cast<ObjId>(bankaBtn391), 391), ObjectRole::prop);
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ struct LoaderRig : ::testing::Test {
         registry.add(&linkedIntruder);  // linked in, but not a name this game loads
         loader = std::make_unique<PackageLoader>(
             queue, log,
-            std::vector<std::string>{"good", "missing", "truncated", "headonly", "text", "oldabi", "stranger",
-                                     "empty", "bare"},
+            std::vector<std::string>{"good", "missing", "truncated", "headonly", "text", "oldabi", "othermark",
+                                     "unmarked", "stranger", "empty", "bare"},
             dir.path, &registry);
     }
 
@@ -158,7 +158,9 @@ TEST_F(LoaderRig, EveryBadPackageIsRefusedWithOneLineAndNothing) {
         {"truncated",       "truncated.so: the file is cut off"},
         {"headonly",        "headonly.so: the file is cut off" },
         {"text",            "text.so"                          },
-        {"oldabi",          "version 2, the game's is 1"       },
+        {"oldabi",          "gives another contract than its mark"},
+        {"othermark",       "built for module contract"        },
+        {"unmarked",        "no module contract mark"          },
         {"stranger",        "holds package someone"            },
         {"empty",           "mirlox_module_info gave nothing"  },
         {"bare",            "no mirlox_module_info"            },

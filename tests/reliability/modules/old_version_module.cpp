@@ -1,4 +1,5 @@
-// An np1 module made for the next version of the module contract: the game must refuse it.
+// An np1 module from an older build, before modules carried the mark of their contract: the game must refuse
+// it.
 #include "platform/packages/module_abi.h"
 
 namespace {

@@ -1,6 +1,12 @@
 // A module for the loader tests; the build makes one file of it per kind of module the loader meets.
 #include "platform/packages/module_abi.h"
 
+#ifndef MODULE_UNMARKED
+namespace {
+MIRLOX_CONTRACT_MARK(MODULE_MARK);
+}
+#endif
+
 #ifndef MODULE_BARE
 namespace {
 

@@ -2,6 +2,7 @@
 // scene around it, worked out on copies of the state.
 #include <gtest/gtest.h>
 
+#include "episode_look/scene_dressing.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/fixture/fixture.h"
 #include "episode_runtime/recording_host.h"
@@ -12,29 +13,23 @@ namespace {
 
 using fixture::Obj;
 
-std::string_view fixtureCaption(int frame) {
-    switch (frame) {
-        case 3: return "The hall";
-        case 4: return "The side room";
-        case 7: return "The door";
-        case 10: return "The trap";
-        default: return {};
-    }
-}
-std::string_view fixtureItem(ObjId slot) { return slot == static_cast<ObjId>(Obj::keyInv) ? "brass key" : ""; }
-
+constexpr SceneCaption captions[] = {
+    {3,  "The hall"     },
+    {4,  "The side room"},
+    {7,  "The door"     },
+    {10, "The trap"     },
+};
+constexpr ItemName itemNames[] = {
+    {Obj::keyInv, "brass key"},
+};
 // The fixture with captions and item names; roles come from the object kinds and the pickup rules.
-PackageContent lookedContent() {
-    PackageContent c = fixture::content();
-    c.look.captionOf = fixtureCaption;
-    c.look.itemNameOf = fixtureItem;
-    return c;
-}
+constexpr PackageLook fixtureLook{captions, itemNames, {}};
 
 struct Scene : RecordingHost {
     TestPlatform tp;
     EpisodeTimeline timeline;
-    explicit Scene(PackageContent content = lookedContent()) : timeline(std::move(content), tp.platform) {
+    explicit Scene(PackageContent content = fixture::content()) : timeline(std::move(content), {tp.log, tp.audio, tp.stores}) {
+        timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), fixtureLook));
         tp.platform.stage.addChild(timeline.timeline());
         timeline.run(*this, "");
         settle();
@@ -135,7 +130,7 @@ TEST(SceneLook, BetweenScenesAProgressLineNamesWhereTheTimelineComesToRest) {
 
 TEST(SceneLook, ASceneIsWorkedOutOnceNotOnEveryTick) {
     Scene scene;
-    SceneLook counted(scene.timeline.machine().content());
+    SceneLook counted(scene.timeline.machine().content(), fixtureLook);
     EpisodeMachine& m = scene.timeline.machine();
     counted.of(m, 0);
     for (int i = 0; i < 50; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 // How an episode's scene stands on the 550 by 400 design while it has no art: each drawn object gets a role,
-// a caption and a box, laid out by the runtime; the scene gets its caption, its area's backdrop, the inventory
+// a caption and a box, laid out here; the scene gets its caption, its area's backdrop, the inventory
 // strip and, between scenes, a progress line with the caption of the scene where the timeline comes to rest.
 //
 // Where a hotspot leads is found by tapping it on a copy of the episode's state and settling the copy; the
@@ -12,7 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "episode_machine.h"
+#include "episode_look/look_tables.h"
+#include "episode_runtime/episode_machine.h"
 #include "platform/display/display_object.h"
 
 namespace mirlox {
@@ -44,7 +45,7 @@ constexpr Rect optionsCorner{490, 0, 60, 60};
 
 class SceneLook {
   public:
-    explicit SceneLook(const PackageContent& content);
+    SceneLook(const PackageContent& content, PackageLook look);
     ~SceneLook();
     SceneLook(const SceneLook&) = delete;
     SceneLook& operator=(const SceneLook&) = delete;
@@ -61,6 +62,7 @@ class SceneLook {
     std::string keyOf(const EpisodeState& s, bool atRest, int playStart) const;
 
     const PackageContent& content;
+    LookTables tables;
     std::unique_ptr<Quiet> quiet;  // the copy's own machine, with a log, sound and host that go nowhere
     std::unordered_map<std::string, SceneLayout> cache;
     std::size_t made = 0;

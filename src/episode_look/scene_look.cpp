@@ -1,4 +1,4 @@
-#include "scene_look.h"
+#include "episode_look/scene_look.h"
 
 #include <algorithm>
 #include <optional>
@@ -97,7 +97,8 @@ struct SceneLook::Quiet {
     }
 };
 
-SceneLook::SceneLook(const PackageContent& content) : content(content), quiet(std::make_unique<Quiet>(content)) {}
+SceneLook::SceneLook(const PackageContent& content, PackageLook look)
+    : content(content), tables(content.names, look), quiet(std::make_unique<Quiet>(content)) {}
 SceneLook::~SceneLook() = default;
 
 std::string SceneLook::keyOf(const EpisodeState& s, bool playing, int playStart) const {
@@ -128,31 +129,30 @@ const SceneLayout& SceneLook::of(const EpisodeMachine& m, int playStart) {
 
 SceneLayout SceneLook::make(const EpisodeMachine& m) {
     const EpisodeState& s = m.state;
-    const PackageLook& look = content.look;
     const auto& objects = content.names.objects;
     SceneLayout out;
     out.objects.resize(objects.size());
     if (s.frame == 0 || !s.watching || !s.shown) return out;  // nothing to see: not on the screen yet
 
     auto captionOf = [&](int frame) {
-        std::string_view c = look.captionOf ? look.captionOf(frame) : std::string_view{};
+        std::string_view c = tables.captionOf(frame);
         return c.empty() ? "Scene " + std::to_string(frame) : std::string(c);
     };
     auto itemName = [&](int slot) -> std::string {
         if (slot < 0 || static_cast<std::size_t>(slot) >= objects.size()) return {};
-        std::string_view n = look.itemNameOf ? look.itemNameOf(static_cast<ObjId>(slot)) : std::string_view{};
+        std::string_view n = tables.itemNameOf(static_cast<ObjId>(slot));
         return std::string(n.empty() ? objects[static_cast<std::size_t>(slot)].name : n);
     };
     // The item's slot as the package names it, or else the first slot the pickup handler shows.
     auto pickedSlot = [&](ObjId id) -> int {
-        if (int slot = look.itemOf ? look.itemOf(id, s.frame) : -1; slot >= 0) return slot;
+        if (std::optional<ObjId> slot = tables.itemOf(id, s.frame)) return *slot;
         if (const rules::PickupRule* p = m.index().pickupOf[id])
             for (const rules::Effect& e : p->effects)
                 if (e.kind == rules::Effect::Kind::show && objects[e.id].kind == ObjectKind::slot) return e.id;
         return -1;
     };
     auto roleOf = [&](ObjId id) {
-        if (look.roleOf) return look.roleOf(id, s.frame);
+        if (tables.hasRoles()) return tables.roleOf(id, s.frame);
         switch (objects[id].kind) {
             case ObjectKind::prop: return ObjectRole::prop;
             case ObjectKind::slot: return ObjectRole::slot;

@@ -1,0 +1,46 @@
+#include "episode_look/look_tables.h"
+
+namespace mirlox {
+
+LookTables::LookTables(const PackageNames& names, PackageLook look)
+    : names(names), look(look), itemNames(names.objects.size()), rows(names.objects.size()) {
+    for (const SceneCaption& c : look.captions) captions.emplace(c.scene, c.text);  // the first row of a scene counts
+    for (const ItemName& i : look.itemNames)
+        if (i.slot < itemNames.size() && itemNames[i.slot].empty()) itemNames[i.slot] = i.name;
+    for (const RoleRow& r : look.roles)
+        if (r.object < rows.size()) rows[r.object].push_back(&r);
+}
+
+std::string_view LookTables::captionOf(int scene) const {
+    auto it = captions.find(scene);
+    return it == captions.end() ? std::string_view{} : it->second;
+}
+
+std::string_view LookTables::itemNameOf(ObjId slot) const {
+    return slot < itemNames.size() ? itemNames[slot] : std::string_view{};
+}
+
+const RoleRow* LookTables::rowOf(ObjId object, int frame) const {
+    if (object >= rows.size()) return nullptr;
+    const Ranges& ranges = names.objects[object].ranges;
+    int placement = ranges.placementAt(frame);
+    for (const RoleRow* r : rows[object])
+        if (r->frame == 0 || (placement >= 0 && ranges.placementAt(r->frame) == placement)) return r;
+    return nullptr;
+}
+
+ObjectRole LookTables::roleOf(ObjId object, int frame) const {
+    if (const RoleRow* row = rowOf(object, frame)) return row->role;
+    switch (object < names.objects.size() ? names.objects[object].kind : ObjectKind::hotspot) {
+        case ObjectKind::prop: return ObjectRole::prop;
+        case ObjectKind::slot: return ObjectRole::slot;
+        default: return ObjectRole::navigation;
+    }
+}
+
+std::optional<ObjId> LookTables::itemOf(ObjId object, int frame) const {
+    if (const RoleRow* row = rowOf(object, frame)) return row->item;
+    return std::nullopt;
+}
+
+}  // namespace mirlox

@@ -1,0 +1,36 @@
+#pragma once
+// A package's look tables, indexed once for the lookups the scene makes on every new view.
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "episode_look/look_rows.h"
+
+namespace mirlox {
+
+class LookTables {
+  public:
+    LookTables(const PackageNames& names, PackageLook look);
+
+    std::string_view captionOf(int scene) const;  // empty for a frame that is no scene
+    std::string_view itemNameOf(ObjId slot) const;  // empty for an object that is no inventory slot
+    // Whether the package says what its objects are; without a role table the scene goes by the pickup rules.
+    bool hasRoles() const { return !look.roles.empty(); }
+    // A listed object's role on the placement that holds `frame`; otherwise navigation, or prop and slot as
+    // names.def places them.
+    ObjectRole roleOf(ObjId object, int frame) const;
+    // The slot of the item a pickup gives or a target takes, on the placement that holds `frame`.
+    std::optional<ObjId> itemOf(ObjId object, int frame) const;
+
+  private:
+    const RoleRow* rowOf(ObjId object, int frame) const;
+
+    const PackageNames& names;
+    PackageLook look;
+    std::unordered_map<int, std::string_view> captions;
+    std::vector<std::string_view> itemNames;          // by object
+    std::vector<std::vector<const RoleRow*>> rows;  // by object, in the table's order
+};
+
+}  // namespace mirlox

@@ -1,0 +1,72 @@
+#include "episode_look/scene_dressing.h"
+
+namespace mirlox {
+
+namespace {
+
+// What the art would show of an object of that kind.
+const char* kindRole(ObjectKind kind) {
+    switch (kind) {
+        case ObjectKind::prop: return "prop";
+        case ObjectKind::slot: return "item";
+        default: return "hotspot";
+    }
+}
+
+// A part of the scene around the episode's objects: drawn, never tapped.
+std::shared_ptr<DisplayObject> scenePart(std::string name, std::string role) {
+    auto part = std::make_shared<DisplayObject>(std::move(name));
+    part->role = std::move(role);
+    part->tapsIgnored = true;
+    return part;
+}
+
+void place(DisplayObject& object, const Rect& box) {
+    object.x = box.x;
+    object.y = box.y;
+    object.bounds = {0, 0, box.w, box.h};
+}
+
+}  // namespace
+
+SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
+    : look(content, look),
+      backdrop(scenePart("scene_backdrop", "backdrop")),
+      strip(scenePart("inventory_strip", "panel")),
+      caption(scenePart("scene_caption", "caption")),
+      progress(scenePart("scene_progress", "indicator")) {}
+
+// Where and how each live object is drawn, and the scene around them.
+void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) {
+    const EpisodeState& s = m.state;
+    if (!s.playing) {
+        runStarts = true;
+    } else if (runStarts) {
+        playStart = s.frame;
+        runStarts = false;
+    }
+    const SceneLayout& layout = look.of(m, playStart);
+    for (std::size_t i = 0; i < s.objects.size() && i < shapes.size(); ++i) {
+        if (!s.objects[i].live || !shapes[i]) continue;
+        DisplayObject& shape = *shapes[i];
+        const ObjectLook& o = layout.objects[i];
+        shape.alpha = o.drawn ? 1 : 0;  // an invisible tap area that nobody listens to stays invisible
+        place(shape, o.drawn ? o.box : Rect{});
+        shape.role = o.drawn ? o.role : kindRole(m.content().names.objects[i].kind);
+        shape.caption = o.caption;
+    }
+    bool scene = layout.shown;
+    backdrop->visible = strip->visible = scene;
+    place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
+    backdrop->caption = layout.area;
+    place(*strip, layout.stripBox);
+    strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
+    caption->visible = scene && !layout.moving;
+    caption->caption = layout.caption;
+    place(*caption, layout.captionBox);
+    progress->visible = scene && layout.moving;
+    progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
+    place(*progress, layout.progressBox);
+}
+
+}  // namespace mirlox

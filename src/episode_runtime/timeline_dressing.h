@@ -1,0 +1,26 @@
+#pragma once
+// What dresses an episode's clip for the screen: the parts drawn around the episode's objects, and where and
+// how each object is drawn. The timeline only asks for it; the look that answers lives outside the runtime.
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "episode_machine.h"
+#include "platform/display/display_object.h"
+
+namespace mirlox {
+
+class TimelineDressing {
+  public:
+    virtual ~TimelineDressing() = default;
+    // Drawn beneath the episode's objects, and above them; asked once, when the dressing is put on.
+    virtual std::vector<std::shared_ptr<DisplayObject>> beneath() const = 0;
+    virtual std::vector<std::shared_ptr<DisplayObject>> above() const = 0;
+    // A tap or a host call: what the timeline plays next is a run of its own.
+    virtual void interrupted() {}
+    // After every change of the value: places, shows and labels the shapes of the live objects (by object;
+    // null for an object that is not live) and the parts around them.
+    virtual void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) = 0;
+};
+
+}  // namespace mirlox

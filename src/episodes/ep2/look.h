@@ -1,0 +1,13 @@
+#pragma once
+// What the window shows of the episode while it has no art: three constant tables, read by the look part.
+#include "episode_look/look_rows.h"
+
+namespace ep2 {
+
+std::span<const mirlox::SceneCaption> captionTable();  // captions.cpp
+std::span<const mirlox::ItemName> itemNameTable();     // captions.cpp
+std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
+
+inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable()}; }
+
+}  // namespace ep2

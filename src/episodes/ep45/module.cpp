@@ -1,0 +1,13 @@
+// Package np4 as the game loads it: its rules dressed in its look.
+#include "ep45.h"
+#include "episode_look/package_module.h"
+#include "look.h"
+
+namespace ep45 {
+
+const mirlox::ModuleInfo* moduleInfo() {
+    static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content, &look>("np4");
+    return &info;
+}
+
+}  // namespace ep45
