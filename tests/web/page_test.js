@@ -227,6 +227,29 @@ async function playWalkthrough(browser, url, name) {
   await page.close();
 
   const again = await serve(site);
+  await check('in a desktop browser a click is one press, and Escape and the keys work as in the window', async () => {
+    const context = await browser.createBrowserContext();
+    const desk = await context.newPage();
+    desk.on('console', m => { if (m.type() === 'error') problems.push(m.text()); });
+    desk.on('pageerror', e => problems.push(e.message));
+    await desk.setViewport({width: 1280, height: 720});
+    await desk.goto(again.url);
+    await started(desk);
+    same(await desk.evaluate(() => mirlox.arch()), '', 'architecture of a mouse-first device');
+    await until(desk, s => s.window === 'mm', 'the main menu');
+    let box = null;
+    for (let i = 0; i < 100 && !box; ++i) box = await desk.evaluate(() => mirlox.where('play_btn'));
+    const before = await desk.evaluate(() => mirlox.presses());
+    await desk.mouse.click(box.x + box.w / 2, box.y + box.h / 2);
+    same(await desk.evaluate(() => mirlox.presses()) - before, 1, 'presses for one click');
+    await until(desk, s => s.window === 'lvl', 'the episode selection');
+    await desk.keyboard.press('Escape');
+    await until(desk, s => s.overlays.includes('menumc'), 'the options overlay opened by Escape');
+    await desk.keyboard.press('Escape');
+    await until(desk, s => !s.overlays.includes('menumc'), 'the options overlay closed by Escape');
+    await context.close();
+  });
+
   for (const name of ['shell_startup', 'shell_screens', 'shell_howto_overlay', 'shell_options_overlay', 'ep1']) {
     await check(`window.mirlox.command plays walkthrough ${name} as the desktop build does`, async () => {
       const want = expected(name);

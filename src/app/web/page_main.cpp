@@ -76,6 +76,10 @@ public:
 
     Platform& platform() override { return *plat; }
     void backKey() override { lifecycle.reportBackKey(); }
+    // Escape as on the desktop: the options button off "ARM", the device back key on it.
+    void escapeKey() {
+        if (!shell->desktopEscape()) lifecycle.reportBackKey();
+    }
     void focusLost() override { lifecycle.reportFocusLost(); }
     void focusGained() override { lifecycle.reportFocusGained(); }
     void quit() override { lifecycle.exitApplication(); }
@@ -149,7 +153,7 @@ void mirlox_pointer_up(int x, int y, int touch) { running->page().pointerUp(x, y
 void mirlox_pointer_move(int x, int y, int touch) { running->page().pointerMoved(x, y, touch != 0); }
 void mirlox_pointer_left() { running->page().pointerLeft(); }
 
-// Codes from page.js: 1 back (Escape, Backspace), 2 Tab, 3 to 6 the arrows, 7 Enter, 8 the space bar.
+// Codes from page.js: 1 Backspace (the back key), 2 Tab, 3 to 6 the arrows, 7 Enter, 8 the space bar, 9 Escape.
 void mirlox_key(int code, int down, int shift) {
     if (code == 8) {
         running->page().fastKey(down != 0);
@@ -158,6 +162,8 @@ void mirlox_key(int code, int down, int shift) {
     if (!down) return;
     if (code == 1)
         running->life().reportBackKey();
+    else if (code == 9)
+        running->escapeKey();
     else
         running->page().key(mirlox::stageKey(code, shift != 0));
 }

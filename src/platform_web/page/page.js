@@ -133,7 +133,7 @@
     canvas.addEventListener('pointerleave', function (e) { if (e.pointerType === 'mouse') game._mirlox_pointer_left(); });
     canvas.addEventListener('pointercancel', function () { game._mirlox_pointer_left(); });
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });  // a long press is fast play
-    var keys = {Escape: 1, Backspace: 1, Tab: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6, Enter: 7,
+    var keys = {Escape: 9, Backspace: 1, Tab: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6, Enter: 7,
                 NumpadEnter: 7, ' ': 8};
     function key(e, down) {
       var code = keys[e.key];
@@ -151,6 +151,8 @@
       else { game._mirlox_focus(1); if (wantAwake) keepAwake(true); }
     });
     window.addEventListener('pagehide', function () { game._mirlox_focus(0); sync(); });
+    // a page kept in the back-forward cache comes back without a new start
+    window.addEventListener('pageshow', function (e) { if (e.persisted) game._mirlox_focus(1); });
     window.addEventListener('popstate', function () {
       if (ended) return;
       if (game._mirlox_back()) holdBackEntry();  // the game kept the back key: stay
