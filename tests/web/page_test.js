@@ -134,6 +134,8 @@ async function playWalkthrough(browser, url, name) {
     same(await touch(page, 'play_btn'), 1, 'presses for one touch');
     await until(page, s => s.window === 'lvl', 'the episode selection');
     await page.waitForFunction('mirlox.audioState() === "running"', {timeout: 5000});
+    // the menu's music comes out of the game's mixer through Web Audio
+    await page.waitForFunction('mirlox.soundBlocks() > 0', {timeout: 5000});
   });
 
   await check('touches on a card and its play button start episode 1', async () => {

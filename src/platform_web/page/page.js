@@ -9,6 +9,7 @@
   var log = [];              // every line the game printed, for tests
   var ended = false;
   var audio = null, audioNode = null, audioBuffer = 0, audioFrames = 2048;
+  var soundBlocks = 0;       // blocks of the mix that were not silent
   var wakeLock = null, wantAwake = false;
   var syncing = false, syncAgain = false, syncCount = 0;
   var firstFrame = 0;
@@ -88,6 +89,7 @@
       var out = e.outputBuffer.getChannelData(0);
       game._mirlox_audio(audioBuffer, out.length);
       out.set(HEAPF32.subarray(audioBuffer >> 2, (audioBuffer >> 2) + out.length));
+      for (var i = 0; i < out.length; ++i) if (out[i] !== 0) { ++soundBlocks; break; }
     };
     audioNode.connect(audio.destination);
     if (audio.state !== 'running') audio.resume();
@@ -302,6 +304,7 @@
     // Milliseconds from the start of the page's load to the game's first drawn frame; 0 before it.
     firstFrame: function () { return firstFrame; },
     audioState: function () { return audio ? audio.state : 'none'; },
+    soundBlocks: function () { return soundBlocks; },
     syncing: function () { return syncing; },
     // Whether the page holds the screen wake lock now, and the syncs of the saves it has started.
     awake: function () { return wakeLock !== null; },
