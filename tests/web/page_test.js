@@ -138,6 +138,16 @@ async function playWalkthrough(browser, url, name) {
     await page.waitForFunction('mirlox.soundBlocks() > 0', {timeout: 5000});
   });
 
+  await check('a long press on an empty spot is fast play', async () => {
+    const box = await page.evaluate(() => document.getElementById('game').getBoundingClientRect().toJSON());
+    await page.touchscreen.touchStart(box.left + 20, box.top + box.height / 2);  // the strip beside the design
+    await new Promise(r => setTimeout(r, 900));
+    same(await page.evaluate(() => mirlox.fast()), true, 'fast play while held');
+    await page.touchscreen.touchEnd();
+    await new Promise(r => setTimeout(r, 100));
+    same(await page.evaluate(() => mirlox.fast()), false, 'fast play after the release');
+  });
+
   await check('touches on a card and its play button start episode 1', async () => {
     same(await touch(page, 'card1/btn'), 1, 'presses on the card');
     await new Promise(r => setTimeout(r, 300));

@@ -183,6 +183,7 @@ void mirlox_audio(float* out, int frames) { running->sound().render(out, frames)
 const char* mirlox_command(const char* line) { return running->command(line).c_str(); }
 const char* mirlox_where(const char* path) { return running->where(path).c_str(); }
 int mirlox_presses() { return running->page().presses(); }
+int mirlox_fast() { return running->page().fast() ? 1 : 0; }
 
 }  // extern "C"
 

@@ -300,6 +300,7 @@
       return {x: rect.left + b[0] * k, y: rect.top + b[1] * k, w: b[2] * k, h: b[3] * k};
     },
     presses: function () { return game._mirlox_presses(); },
+    fast: function () { return game._mirlox_fast() !== 0; },  // fast play held (a long press, the space bar)
     arch: function () { return arch(); },
     // Milliseconds from the start of the page's load to the game's first drawn frame; 0 before it.
     firstFrame: function () { return firstFrame; },
