@@ -11,6 +11,7 @@
 #include "frontend/tap_targets.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
+#include "platform/store/data_folder_lock.h"
 
 #ifdef MIRLOX_HAS_WINDOW
 #include "app/game/window_main.h"
@@ -51,21 +52,22 @@ private:
     [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
 };
 
+// The exit status of a game refused because another one is using its data folder.
+constexpr int kExitFolderInUse = 3;
+
 int headless(const mirlox::Options& options, mirlox::Log& log) {
     mirlox::SilentAudio audio;
     mirlox::RecordingBrowser browser(log);  // headless play opens no browser; the links are logged
     mirlox::GameSession session(options, log, audio, browser);
+    mirlox::reportUnusableFolder(session, std::cerr);
     HeadlessTarget target(session, log);
     mirlox::ScriptRunner runner(target, std::cout, std::cerr);
     bool ok;
     if (options.script.empty()) {
         ok = runner.run(std::cin);
     } else {
-        std::ifstream in(options.script);
-        if (!in) {
-            std::cerr << "error: cannot read the script " << options.script << std::endl;
-            return 2;
-        }
+        std::ifstream in;
+        if (!mirlox::openScript(options.script, in, std::cerr)) return 2;
         ok = runner.run(in);
     }
     return ok ? 0 : 1;
@@ -89,7 +91,21 @@ int main(int argc, char** argv) {
         std::cout << "mirlox " << MIRLOX_VERSION << "\n";
         return 0;
     }
+    // One game per data folder: a second one would write over the first one's saves.
+    const std::filesystem::path dataDir = mirlox::dataDirOf(options);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    mirlox::DataFolderLock folderLock(dataDir);
     mirlox::Log log;
+    if (folderLock.outcome() == mirlox::DataFolderLock::Outcome::takenByAnother) {
+        const std::string line = "Another game is already running on the data folder " + dataDir.string() +
+                                 "; this one ends without touching it";
+        std::cerr << "mirlox: " << line << std::endl;
+#ifdef MIRLOX_HAS_WINDOW
+        if (!options.headless) mirlox::windowRefusal(line, log);
+#endif
+        return kExitFolderInUse;
+    }
     if (options.headless) return headless(options, log);
 #ifdef MIRLOX_HAS_WINDOW
     return mirlox::windowMain(options, log);

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
 #include <thread>
 
 namespace mirlox {
@@ -17,6 +20,32 @@ bool RunTarget::shot(const std::string&, std::string& why) {
     return false;
 }
 
+namespace {
+
+// One write per line: a log line from another thread can come before or after it, never inside it.
+void writeLine(std::ostream& to, const std::string& text) {
+    const std::string whole = text + "\n";
+    to.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+    to.flush();
+}
+
+}  // namespace
+
+bool openScript(const std::string& file, std::ifstream& in, std::ostream& err) {
+    std::error_code ec;
+    // A folder opens like a file and reads as nothing, which would pass for an empty script.
+    if (std::filesystem::is_directory(file, ec)) {
+        err << "error: the script " << file << " is a folder" << std::endl;
+        return false;
+    }
+    in.open(file);
+    if (!in) {
+        err << "error: cannot read the script " << file << std::endl;
+        return false;
+    }
+    return true;
+}
+
 bool ScriptRunner::run(std::istream& in) {
     std::string line;
     while (!over && std::getline(in, line)) runLine(line);
@@ -28,14 +57,14 @@ bool ScriptRunner::runLine(std::string_view line) {
     if (over) return false;
     Parsed parsed = parseCommand(line);
     if (auto* e = std::get_if<ParseError>(&parsed)) {
-        err << "error: " << e->reason << std::endl;
+        writeLine(err, "error: " + e->reason);
         return true;
     }
     if (std::holds_alternative<Skip>(parsed)) return true;
     try {
         apply(std::get<Command>(parsed));
     } catch (const std::exception& e) {
-        err << "error: the game failed: " << e.what() << std::endl;
+        writeLine(err, std::string("error: the game failed: ") + shownText(e.what()));
         gameFailed = true;
         over = true;
     }
@@ -70,7 +99,7 @@ void ScriptRunner::apply(const Command& c) {
         case K::Press: {
             DisplayObject* o = stage.findPath(c.text);
             if (!o) {
-                err << "error: no visible object " << c.text << std::endl;
+                writeLine(err, "error: no visible object " + shownText(c.text));
                 return;
             }
             if (c.kind == K::Tap)
@@ -86,6 +115,14 @@ void ScriptRunner::apply(const Command& c) {
         case K::Tick: ticks(c.a); return;
         case K::Wait: {
             auto n = static_cast<std::int64_t>(std::ceil(c.seconds * target.platform().clock.tickRate() - 1e-9));
+            // The parser cannot know the tick rate, so the tick limit of a wait is kept here.
+            if (n > kMaxTicks) {
+                std::ostringstream why;
+                why << "error: wait " << c.seconds << " is more than " << kMaxTicks << " ticks at "
+                    << target.platform().clock.tickRate() << " ticks per second";
+                writeLine(err, why.str());
+                return;
+            }
             ticks(n);
             return;
         }
@@ -95,22 +132,22 @@ void ScriptRunner::apply(const Command& c) {
                 tick();
                 ++n;
             }
-            if (!settled() && !target.ended()) err << "error: not at rest after " << n << " ticks" << std::endl;
+            if (!settled() && !target.ended()) writeLine(err, "error: not at rest after " + std::to_string(n) + " ticks");
             return;
         }
-        case K::State: out << "state " << target.state().dump() << std::endl; return;
+        case K::State: writeLine(out, "state " + target.state().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)); return;
         case K::Quit:
             target.quit();
             over = true;
             return;
         case K::Click: {
             std::string why;
-            if (!target.click(static_cast<int>(c.a), static_cast<int>(c.b), why)) err << "error: " << why << std::endl;
+            if (!target.click(static_cast<int>(c.a), static_cast<int>(c.b), why)) writeLine(err, "error: " + why);
             return;
         }
         case K::Shot: {
             std::string why;
-            if (!target.shot(c.text, why)) err << "error: " << why << std::endl;
+            if (!target.shot(c.text, why)) writeLine(err, "error: " + shownText(why));
             return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs scripted play: reads protocol commands and applies them to the game one at a time.
 #include <cstdint>
+#include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -32,6 +33,9 @@ public:
     // A picture of what the window shows (or would show) as a PNG file.
     virtual bool shot(const std::string& file, std::string& why);
 };
+
+// Opens the script file of --script; false, with an `error: ` line on `err`, when it cannot be read.
+bool openScript(const std::string& file, std::ifstream& in, std::ostream& err);
 
 class ScriptRunner {
 public:

@@ -43,7 +43,7 @@ class Inert : public Host {
     int soundVolume() const override { return 0; }
     int musicVolume() const override { return 0; }
     void finished() override {}
-    void getAchi(const std::string&) override {}
+    void getAchi(Achievement) override {}
     void delayOpenHowTo() override {}
 };
 

@@ -173,10 +173,10 @@ bool EpisodeMachine::shown(ObjId object) const { return live(object).visible; }
 
 void EpisodeMachine::setShown(ObjId object, bool visible) { live(object).visible = visible; }
 
-void EpisodeMachine::achieve(std::string_view key) {
+void EpisodeMachine::achieve(Achievement key) {
     if (!gameRoot) return;
     try {
-        gameRoot->getAchi(std::string(key));
+        gameRoot->getAchi(key);
     } catch (const std::exception& e) {
         log.line(std::string("err:") + e.what());  // the report failed; the rules go on
     }
@@ -210,7 +210,7 @@ void EpisodeMachine::runEffects(rules::Effects effects) {
                 playSound(static_cast<Cue>(e.id));
                 break;
             case Kind::achieve:
-                achieve(e.key ? e.key : "");
+                achieve(e.achievement);
                 break;
             case Kind::attach:
                 attachPickup(e.id);
@@ -223,6 +223,30 @@ void EpisodeMachine::runEffects(rules::Effects effects) {
                 if (e.fn) e.fn(facade);
                 break;
             }
+            case Kind::jumpTo:
+                playFrom(e.frame);
+                break;
+            case Kind::useItem:
+                setFlag(e.flag, true);
+                setShown(e.slot, false);
+                setShown(e.id, false);
+                playSound(Cue::shorhsound);
+                break;
+            case Kind::offer:
+                if (!flag(e.flag))
+                    attachPickup(e.id);
+                else
+                    setShown(e.id, false);
+                break;
+            case Kind::showWhile:
+                setShown(e.id, flag(e.flag));
+                break;
+            case Kind::hideWhile:
+                setShown(e.id, !flag(e.flag));
+                break;
+            case Kind::showWhileHeld:
+                setShown(e.id, shown(e.slot));
+                break;
         }
     }
 }
@@ -240,6 +264,9 @@ void EpisodeMachine::runThen(const rules::Then& then) {
             break;
         case Kind::playFrom:
             playFrom(then.frame);
+            break;
+        case Kind::playFromIf:
+            playFrom(flag(then.flag) ? then.frame : then.elseFrame);
             break;
     }
 }

@@ -74,7 +74,7 @@ class EpisodeMachine {
     bool shown(ObjId object) const;
     void setShown(ObjId object, bool visible);
     void attachPickup(ObjId object);
-    void achieve(std::string_view key);  // a failure of the report is logged and ignored
+    void achieve(Achievement key);  // a failure of the report is logged and ignored
     void finished();
     void delayOpenHowTo();
 

@@ -61,6 +61,14 @@ void EpisodeMachine::restore(Store* store, int start) {
         log.line(storeName + ": savedObject is not a list; starting anew");
         stored = nullptr;
     }
+    // Items held and flags set belong to the scene saved with them: without that scene none of it counts.
+    const Value* goTo = store ? store->get("goTo") : nullptr;
+    const bool goToValid = goTo && goTo->is_number_integer() && goTo->get<long long>() >= 1 &&
+                           goTo->get<long long>() <= package.names.lastFrame;
+    if (stored && !goToValid) {
+        log.line(storeName + ": goTo is not a frame of the timeline; the play-through starts anew");
+        stored = nullptr;
+    }
     if (!stored) {
         if (auto error = writeSO()) log.line("err:" + storeName + ": " + *error);
         playFrom(start);
@@ -83,17 +91,8 @@ void EpisodeMachine::restore(Store* store, int start) {
     if (!skipped.empty())
         log.line(storeName + ": savedObject entries " + skipped + " are not Booleans; they stay fresh");
 
-    int target = start;
-    const Value* goTo = store->get("goTo");
-    if (goTo && goTo->is_number_integer() && goTo->get<long long>() >= 1 &&
-        goTo->get<long long>() <= package.names.lastFrame) {
-        int frame = static_cast<int>(goTo->get<long long>());
-        if (frame != package.params.initFrame)
-            target = frame;  // the init frame: nothing saved after the start
-    } else {
-        log.line(storeName + ": goTo is not a frame of the timeline; starting at " + std::to_string(start));
-    }
-    playFrom(target);
+    int frame = static_cast<int>(goTo->get<long long>());
+    playFrom(frame != package.params.initFrame ? frame : start);  // the init frame: nothing saved after the start
 }
 
 }  // namespace mirlox

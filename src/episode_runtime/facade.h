@@ -60,7 +60,7 @@ class EpisodeFacade {
     void playFrom(int frame) { m.playFrom(frame); }
 
     void cue(Cue c) { m.playSound(c); }
-    void achieve(std::string_view key) { m.achieve(key); }
+    void achieve(Achievement key) { m.achieve(key); }
     void finished() { m.finished(); }
     void delayOpenHowTo() { m.delayOpenHowTo(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements.h"
 #include "platform/audio/audio.h"
 #include "platform/display/clip.h"
 #include "platform/log.h"
@@ -21,7 +22,7 @@ public:
     virtual int soundVolume() const = 0;  // the shell's switches, 0 or 1
     virtual int musicVolume() const = 0;
     virtual void finished() = 0;          // the episode reached its finish frame
-    virtual void getAchi(const std::string& key) = 0;
+    virtual void getAchi(Achievement key) = 0;
     virtual void delayOpenHowTo() = 0;    // episode 1, at the end of its introduction
 };
 

@@ -1,14 +1,15 @@
 #pragma once
 // The vocabulary of episode rule tables: one row per line, read like the episode's own tables.
 //
-//   //   frame  on entry                       then
+//   //   frame  on entry                              then
 //   constexpr SceneRule scenes[] = {
-//       {259,   {call(offerJar)},              stops},
+//       {258,   {showWhile(verBtn, verevka)},          stops},
 //   };
-//   //   frame  hotspot   key     effects, in order              then
+//   //   frame  hotspot   key     effects, in order                       then
 //   constexpr HotspotRule hotspots[] = {
-//       {210,   s1_210,   byName, {cue(scripsound)},             playFrom(212)},
-//       {593,   verevkaBtn, byFrame, {set(verevka), show(verevkaInv)}, stays},
+//       {210,   s1_210,   byName, {cue(scripsound)},                      playFrom(212)},
+//       {210,   s5_210,   byName, {},                                     playFromIf(verevkavzyal, 594, 593)},
+//       {580,   headBtn,  byFrame, {useItem(headispol, headInv, headBtn)}, play},
 //   };
 //   static_assert(liveOnTheirFrames(hotspots), "...");
 //
@@ -20,6 +21,7 @@
 #include <span>
 #include <string_view>
 
+#include "achievements.h"
 #include "cues.h"
 #include "names.h"
 
@@ -32,15 +34,34 @@ namespace rules {
 using Fn = void (*)(EpisodeFacade&);
 
 struct Effect {
-    enum class Kind : std::uint8_t { show, hide, set, clear, cue, achieve, attach, call, ignoreTaps };
+    enum class Kind : std::uint8_t {
+        show,
+        hide,
+        set,
+        clear,
+        cue,
+        achieve,
+        attach,
+        call,
+        ignoreTaps,
+        jumpTo,
+        useItem,
+        offer,
+        showWhile,
+        hideWhile,
+        showWhileHeld,
+    };
     Kind kind = Kind::call;
     std::uint16_t id = 0;       // the object, flag or cue
-    const char* key = nullptr;  // achieve: the achievement key
+    std::uint16_t flag = 0;     // the flag that decides or is set (useItem, offer, showWhile, hideWhile)
+    std::uint16_t slot = 0;     // the slot that decides or is used up (useItem, showWhileHeld)
+    int frame = 0;              // jumpTo
+    Achievement achievement{};  // achieve
     Fn fn = nullptr;            // call
 
     friend constexpr bool operator==(const Effect& a, const Effect& b) {
-        return a.kind == b.kind && a.id == b.id &&
-               std::string_view(a.key ? a.key : "") == (b.key ? b.key : "") && a.fn == b.fn;
+        return a.kind == b.kind && a.id == b.id && a.flag == b.flag && a.slot == b.slot &&
+               a.frame == b.frame && a.achievement == b.achievement && a.fn == b.fn;
     }
 };
 
@@ -62,26 +83,72 @@ constexpr Effect clear(F f) {
 }
 constexpr Effect cue(Cue c) { return {Effect::Kind::cue, static_cast<std::uint16_t>(c)}; }
 // Reports an achievement through the host; a failure of the report never reaches the rules.
-constexpr Effect achieve(const char* key) { return {Effect::Kind::achieve, 0, key}; }
+constexpr Effect achieve(Achievement key) { return {.kind = Effect::Kind::achieve, .achievement = key}; }
 // Attaches the pickup handler of a pickup button to its click (the button's PickupRule).
 template <ObjectName O>
 constexpr Effect attach(O o) {
     return {Effect::Kind::attach, static_cast<std::uint16_t>(o)};
 }
-// Anything conditional: a named function above the table, or a one-line lambda in the row.
-constexpr Effect call(Fn fn) { return {Effect::Kind::call, 0, nullptr, fn}; }
+// Anything else conditional: a named function above the table, or a one-line lambda in the row.
+constexpr Effect call(Fn fn) { return {.kind = Effect::Kind::call, .fn = fn}; }
 // The object and everything inside it ignore taps from then on, until it is made afresh.
 template <ObjectName O>
 constexpr Effect ignoreTaps(O o) {
     return {Effect::Kind::ignoreTaps, static_cast<std::uint16_t>(o)};
 }
+// A jump among the effects, where something must follow it; the effects after it run on `frame`.
+constexpr Effect jumpTo(int frame) { return {.kind = Effect::Kind::jumpTo, .frame = frame}; }
+
+// The steps the rules share. An object acted on comes first, what decides last.
+
+// An item used on the tapped hotspot, in this order: `flag` set, `slot` and `hotspot` hidden, the shuffle
+// ("shorhsound") cued.
+template <FlagName F, ObjectName S, ObjectName O>
+constexpr Effect useItem(F flag, S slot, O hotspot) {
+    return {Effect::Kind::useItem, static_cast<std::uint16_t>(hotspot), static_cast<std::uint16_t>(flag),
+            static_cast<std::uint16_t>(slot)};
+}
+// A scene offers the item of `button`: its pickup handler is attached until `taken` is set; after that the
+// button is hidden.
+template <ObjectName O, FlagName F>
+constexpr Effect offer(O button, F taken) {
+    return {Effect::Kind::offer, static_cast<std::uint16_t>(button), static_cast<std::uint16_t>(taken)};
+}
+// `object` is shown while `flag` is set and hidden while it is clear; hideWhile the other way round.
+template <ObjectName O, FlagName F>
+constexpr Effect showWhile(O object, F flag) {
+    return {Effect::Kind::showWhile, static_cast<std::uint16_t>(object), static_cast<std::uint16_t>(flag)};
+}
+template <ObjectName O, FlagName F>
+constexpr Effect hideWhile(O object, F flag) {
+    return {Effect::Kind::hideWhile, static_cast<std::uint16_t>(object), static_cast<std::uint16_t>(flag)};
+}
+// `object` (a place to use an item) is shown while the player holds the item of `slot`, else hidden.
+template <ObjectName O, ObjectName S>
+constexpr Effect showWhileHeld(O object, S slot) {
+    return {.kind = Effect::Kind::showWhileHeld,
+            .id = static_cast<std::uint16_t>(object),
+            .slot = static_cast<std::uint16_t>(slot)};
+}
 
 using Effects = std::initializer_list<Effect>;
 
+// The objects an effect touches: they must be on the frame where it runs.
+constexpr bool touchesObject(Effect::Kind k) {
+    using enum Effect::Kind;
+    return k == show || k == hide || k == attach || k == ignoreTaps || k == useItem || k == offer ||
+           k == showWhile || k == hideWhile || k == showWhileHeld;
+}
+constexpr bool touchesSlot(Effect::Kind k) {
+    return k == Effect::Kind::useItem || k == Effect::Kind::showWhileHeld;
+}
+
 struct Then {
-    enum class Kind : std::uint8_t { stays, play, stops, playFrom };
+    enum class Kind : std::uint8_t { stays, play, stops, playFrom, playFromIf };
     Kind kind = Kind::stays;
-    int frame = 0;  // playFrom
+    int frame = 0;           // playFrom; playFromIf: the frame while the flag is set
+    int elseFrame = 0;       // playFromIf: the frame while it is clear
+    std::uint16_t flag = 0;  // playFromIf
     friend constexpr bool operator==(const Then&, const Then&) = default;
 };
 
@@ -90,6 +157,11 @@ inline constexpr Then playsOn{};                 // a scene rule that does not s
 inline constexpr Then play{Then::Kind::play};    // play(): plays on from the current frame
 inline constexpr Then stops{Then::Kind::stops};  // stop(): the frame is a scene
 constexpr Then playFrom(int frame) { return {Then::Kind::playFrom, frame}; }
+// A way that leads on to one of two frames by a flag, tested when the rule runs.
+template <FlagName F>
+constexpr Then playFromIf(F flag, int ifSet, int ifClear) {
+    return {Then::Kind::playFromIf, ifSet, ifClear, static_cast<std::uint16_t>(flag)};
+}
 
 enum class Key : std::uint8_t { byName, byFrame };
 inline constexpr Key byName = Key::byName;
@@ -139,43 +211,66 @@ struct Area {
 // Checks for static_assert beside the tables. Each takes the package's names (packageNames of its
 // names.def) first; a package header may wrap them.
 
+// Every object the effects touch lives where the playhead stands when they run: on `frame`, or on the
+// target of a jump among them.
+constexpr bool touchOnlyLive(const PackageNames& names, Effects effects, int frame) {
+    for (const Effect& e : effects) {
+        if (e.kind == Effect::Kind::jumpTo) frame = e.frame;
+        if (touchesObject(e.kind) && !names.objects[e.id].ranges.contains(frame)) return false;
+        if (touchesSlot(e.kind) && !names.objects[e.slot].ranges.contains(frame)) return false;
+    }
+    return true;
+}
+
 // Every wired object lives on its frame, and so does every object that a row shows, hides or wires.
 constexpr bool liveOnTheirFrames(const PackageNames& names, std::span<const HotspotRule> rows) {
-    for (const auto& r : rows) {
-        if (!names.objects[r.hotspot.id].ranges.contains(r.frame)) return false;
-        for (const auto& e : r.effects)
-            if ((e.kind == Effect::Kind::show || e.kind == Effect::Kind::hide ||
-                 e.kind == Effect::Kind::attach) &&
-                !names.objects[e.id].ranges.contains(r.frame))
-                return false;
-    }
+    for (const auto& r : rows)
+        if (!names.objects[r.hotspot.id].ranges.contains(r.frame) ||
+            !touchOnlyLive(names, r.effects, r.frame))
+            return false;
     return true;
 }
 constexpr bool liveOnTheirFrames(const PackageNames& names, std::span<const SceneRule> rows) {
     for (const auto& r : rows)
-        for (const auto& e : r.onEntry)
-            if ((e.kind == Effect::Kind::show || e.kind == Effect::Kind::hide ||
-                 e.kind == Effect::Kind::attach) &&
-                !names.objects[e.id].ranges.contains(r.frame))
-                return false;
+        if (!touchOnlyLive(names, r.onEntry, r.frame)) return false;
+    return true;
+}
+
+constexpr bool onTimeline(const PackageNames& names, int frame) {
+    return frame >= 1 && frame <= names.lastFrame;
+}
+
+// Every jump among the effects and both frames of a conditional jump are frames of the timeline.
+constexpr bool jumpsStayOn(const PackageNames& names, Effects effects) {
+    for (const Effect& e : effects)
+        if (e.kind == Effect::Kind::jumpTo && !onTimeline(names, e.frame)) return false;
+    return true;
+}
+constexpr bool jumpsStayOn(const PackageNames& names, const Then& then) {
+    if (then.kind == Then::Kind::playFrom) return onTimeline(names, then.frame);
+    if (then.kind == Then::Kind::playFromIf)
+        return onTimeline(names, then.frame) && onTimeline(names, then.elseFrame);
     return true;
 }
 
 // Every row's frame and every jump target is a frame of the timeline.
-template <class Row>
-constexpr bool jumpTargetsExist(const PackageNames& names, std::span<const Row> rows) {
-    for (const auto& r : rows) {
-        if (r.frame < 1 || r.frame > names.lastFrame) return false;
-        if (r.then.kind == Then::Kind::playFrom && (r.then.frame < 1 || r.then.frame > names.lastFrame))
+constexpr bool jumpTargetsExist(const PackageNames& names, std::span<const HotspotRule> rows) {
+    for (const auto& r : rows)
+        if (!onTimeline(names, r.frame) || !jumpsStayOn(names, r.effects) || !jumpsStayOn(names, r.then))
             return false;
-    }
     return true;
 }
-constexpr bool jumpTargetsExist(const PackageNames& names, std::span<const HotspotRule> rows) {
-    return jumpTargetsExist<HotspotRule>(names, rows);
-}
 constexpr bool jumpTargetsExist(const PackageNames& names, std::span<const SceneRule> rows) {
-    return jumpTargetsExist<SceneRule>(names, rows);
+    for (const auto& r : rows)
+        if (!onTimeline(names, r.frame) || !jumpsStayOn(names, r.onEntry) || !jumpsStayOn(names, r.then))
+            return false;
+    return true;
+}
+// A pickup handler's frame (0: wherever its button lives) and its jumps.
+constexpr bool jumpTargetsExist(const PackageNames& names, std::span<const PickupRule> rows) {
+    for (const auto& r : rows)
+        if ((r.frame != 0 && !onTimeline(names, r.frame)) || !jumpsStayOn(names, r.effects)) return false;
+    return true;
 }
 
 constexpr bool sameCase(const HotspotRule& a, const HotspotRule& b) {

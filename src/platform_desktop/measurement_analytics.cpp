@@ -38,12 +38,23 @@ struct Sent {
     std::string failure;  // what went wrong (never the URL, which carries the secret); empty on success
 };
 
+bool secretStaysSafe(const std::string& endpoint) {
+    if (endpoint.starts_with("https://")) return true;
+    for (const char* loopback : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        const std::string host(loopback);
+        if (endpoint.starts_with(host) && endpoint.size() > host.size() &&
+            (endpoint[host.size()] == ':' || endpoint[host.size()] == '/'))
+            return true;
+    }
+    return false;
+}
+
 Sent post(CURL* curl, const std::string& url, const std::string& body, std::atomic<bool>& abandon) {
     curl_easy_reset(curl);
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
     headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, url.starts_with("https://") ? "https" : "http");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 10000L);
@@ -69,6 +80,11 @@ Sent post(CURL* curl, const std::string& url, const std::string& body, std::atom
 MeasurementAnalytics::MeasurementAnalytics(Log& log, MeasurementSettings given)
     : log(log), settings(std::move(given)), clientId(settings.clientId), trackingId(settings.measurementId) {
     if (settings.measurementId.empty() || settings.apiSecret.empty()) return;
+    // The API secret travels in the URL: only over HTTPS, or plain HTTP that never leaves this machine.
+    if (!secretStaysSafe(settings.endpoint)) {
+        log.line("analytics: the endpoint is not an HTTPS address; analytics off");
+        return;
+    }
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         log.line("analytics: network set-up failed, analytics off");
         return;

@@ -1,6 +1,6 @@
 // The shell's own list of the fifteen achievements with the earned ones marked, for a device whose games
 // service cannot show its own.
-#include "achievement_keys.h"
+#include "episode_runtime/achievements.h"
 #include "game_shell.h"
 #include "screens.h"
 #include "ui.h"

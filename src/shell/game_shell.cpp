@@ -179,6 +179,7 @@ void GameShell::showBlank() { stopAt(blankFrame); }
 void GameShell::handleKeys(Lifecycle::BackKey& key) {
     key.suppressDefault = true;
     auto exit = [this] {
+        platform.stores.retryFailed();
         platform.stores.waitIdle();
         platform.services.lifecycle.exitApplication();
     };
@@ -207,7 +208,8 @@ void GameShell::handleDeactivate() {
     tmpmus = sound.musicVolume;
     setSnd("sound", 0, false);
     setSnd("music", 0, false);
-    platform.stores.waitIdle();  // the device may end the application without another word
+    platform.stores.retryFailed();  // a save that failed gets another chance before the device may end us
+    platform.stores.waitIdle();     // the device may end the application without another word
 }
 
 void GameShell::handleActivate() {
@@ -305,7 +307,7 @@ void GameShell::after(double seconds, std::function<void()> fn) {
     });
 }
 
-void GameShell::getAchi(const std::string& key) { services.getAchi(key); }
+void GameShell::getAchi(Achievement key) { services.getAchi(key); }
 
 void GameShell::delayOpenHowTo() {
     after(1.3, [this] { openHowTo(); });

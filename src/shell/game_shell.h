@@ -71,7 +71,7 @@ class GameShell : public Clip, public Host {
     int soundVolume() const override { return sound.soundVolume; }
     int musicVolume() const override { return sound.musicVolume; }
     void finished() override;
-    void getAchi(const std::string& key) override;
+    void getAchi(Achievement key) override;
     void delayOpenHowTo() override;
 
     Platform& platform;

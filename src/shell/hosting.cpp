@@ -102,7 +102,11 @@ void GameShell::onAdded() {
 
 void GameShell::finished() {
     try {
-        getAchi("ep" + std::to_string(gameDat.selectedEpisode) + "ok");
+        if (auto achievement = finishingAchievement(gameDat.selectedEpisode))
+            getAchi(*achievement);
+        else
+            platform.log.line("err:no achievement for finishing episode " +
+                              std::to_string(gameDat.selectedEpisode));
     } catch (const std::exception& e) {
         platform.log.line(std::string("err:") + e.what());
     }

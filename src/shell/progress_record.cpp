@@ -133,16 +133,17 @@ GameDat restoreGameDat(const Value& stored, const GameDat& defaults, Log& log) {
             continue;
         }
         fix.text(e, "name", out.name, where);
+        // What a card plays is the game's, never the record's: a stored package or part could make one card
+        // play another card's episode and save it under the wrong store.
         std::string file;
-        if (fix.text(e, "file", file, where)) {
-            if (knownPackage(file))
-                out.file = file;
-            else
-                fix.wrong(where + "file", e.at("file"), "is not an episode package");
-        }
+        if (fix.text(e, "file", file, where) && file != out.file)
+            fix.wrong(where + "file", e.at("file"),
+                      knownPackage(file) ? "is not this card's package" : "is not an episode package");
         fix.flag(e, "finished", out.finished, where);
         fix.flag(e, "save", out.save, where);
-        fix.text(e, "customstart", out.customstart, where);
+        std::string part;
+        if (fix.text(e, "customstart", part, where) && part != out.customstart)
+            fix.wrong(where + "customstart", e.at("customstart"), "is not this card's part");
         if (fix.text(e, "walk", out.walk, where) && !out.walk.empty() && !Browser::webLink(out.walk))
             log.line("savedObject: " + where + "walk " + shown(e.at("walk")) +
                      " is not a web link; it will not be opened");

@@ -41,8 +41,8 @@ bool episodeOpen(const GameDat& record, int no);
 Value toValue(const GameDat& record);
 
 // The stored record over `defaults`, field by field: a field that is missing, of another type or out of range
-// keeps its default, and each such repair is one log line. A `file` that is not an episode package never
-// survives, so a stored record cannot choose what is opened.
+// keeps its default, and each such repair is one log line. A card's `file` and `customstart` are always the
+// defaults' (a stored one that differs is repaired), so a stored record cannot choose what is opened or played.
 GameDat restoreGameDat(const Value& stored, const GameDat& defaults, Log& log);
 
 }  // namespace mirlox

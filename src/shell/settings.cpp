@@ -1,10 +1,9 @@
 #include "settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "achievement_keys.h"
+#include "episode_runtime/achievements.h"
+#include "platform/store/store_file.h"
 
 namespace mirlox {
 namespace {
@@ -42,10 +41,10 @@ void apply(const Json& doc, ShellSettings& s, const std::string& file, Log& log)
             log.line("settings " + file + ": playGames is not a table of ids; ignored");
         } else {
             for (auto& [key, id] : it->items()) {
-                if (!isAchievementKey(key))
-                    log.line("settings " + file + ": playGames has no achievement " + key + "; ignored");
+                if (!achievementNamed(key))
+                    log.line("settings " + file + ": playGames has no achievement " + quotedText(key) + "; ignored");
                 else if (!id.is_string())
-                    log.line("settings " + file + ": playGames id of " + key + " is not a text; ignored");
+                    log.line("settings " + file + ": playGames id of " + quotedText(key) + " is not a text; ignored");
                 else
                     s.playGamesIds[key] = id.get<std::string>();
             }
@@ -63,14 +62,16 @@ void apply(const Json& doc, ShellSettings& s, const std::string& file, Log& log)
 }
 
 void applyFile(const std::filesystem::path& path, bool required, ShellSettings& s, Log& log) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (required) log.line("settings " + path.string() + ": cannot be read; using empty settings");
+    // Outside input: only a small regular file is read (a link to one is fine: settings are often linked).
+    BoundedRead read = readBoundedFile(path, maxStoreBytes, /*followLinks=*/true);
+    if (!read.ok) {
+        if (required || !read.missing)
+            log.line("settings " + path.string() + ": " + (read.missing ? "cannot be read" : read.reason) +
+                     "; " + (required ? "using empty settings" : "ignored"));
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json doc = Json::parse(text.str(), nullptr, false);
+    Json doc = nestedDeeperThan(read.bytes, maxStoreDepth) ? Json(Json::value_t::discarded)
+                                                           : Json::parse(read.bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         log.line("settings " + path.string() + ": not a settings document; ignored");
         return;

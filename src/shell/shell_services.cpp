@@ -1,6 +1,5 @@
 #include "shell_services.h"
 
-#include "achievement_keys.h"
 
 namespace mirlox {
 namespace {
@@ -71,7 +70,8 @@ void ShellServices::setUp() {
     }
 }
 
-void ShellServices::getAchi(const std::string& key) {
+void ShellServices::getAchi(Achievement achievement) {
+    const std::string key(keyOf(achievement));
     log.line("ACHIVEMENT: " + key);
     remember(key);
     std::string id = key;
@@ -136,13 +136,12 @@ std::set<std::string> ShellServices::earned() {
         return keys;
     }
     for (auto& k : *list)
-        if (k.is_string() && isAchievementKey(k.get<std::string>())) keys.insert(k.get<std::string>());
+        if (k.is_string() && achievementNamed(k.get<std::string>())) keys.insert(k.get<std::string>());
     return keys;
 }
 
 // Only the fifteen keys are kept: the store is a list of what the player has earned, nothing else.
 void ShellServices::remember(const std::string& key) {
-    if (!isAchievementKey(key)) return;
     auto keys = earned();
     if (!keys.insert(key).second) return;
     Store* store = stores.open("mirloxachievements");

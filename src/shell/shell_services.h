@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "episode_runtime/achievements.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
 #include "platform/store/store.h"
@@ -22,7 +23,7 @@ class ShellServices {
     // Start-up: the analytics tracker and its "start" view, then sign-in and authentication where offered.
     void setUp();
 
-    void getAchi(const std::string& key);
+    void getAchi(Achievement achievement);
     // True when a games service showed its own achievements view.
     bool showAchievements();
     bool checkSignedIn();

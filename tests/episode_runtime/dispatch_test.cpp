@@ -30,7 +30,7 @@ TEST_F(Hall, BothKeysRunInOrderWithTheSecondKeyFormedBeforeTheFirstCaseJumps) {
     EXPECT_EQ(run.lines.front(), "CLICKED doorBtn7");
     EXPECT_EQ(run.audio.played(), (std::vector<std::string>{"scrip_snd", "takeitem_snd"}));
     EXPECT_TRUE(run.has(opened));
-    EXPECT_EQ(run.host.calls, std::vector<std::string>{"getAchi fixtureopen"});
+    EXPECT_EQ(run.host.calls, std::vector<std::string>{"getAchi ep4hand"});
     EXPECT_EQ(run.m.state.frame, 9);
 }
 

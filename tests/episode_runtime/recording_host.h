@@ -23,8 +23,8 @@ class RecordingHost : public Host {
     int soundVolume() const override { return sound; }
     int musicVolume() const override { return music; }
     void finished() override { calls.push_back("finished"); }
-    void getAchi(const std::string& key) override {
-        calls.push_back("getAchi " + key);
+    void getAchi(Achievement key) override {
+        calls.push_back("getAchi " + std::string(keyOf(key)));
         if (achievementsFail) throw std::runtime_error("no games service");
     }
     void delayOpenHowTo() override { calls.push_back("delayOpenHowTo"); }

@@ -24,9 +24,9 @@ struct ResumeCase {
 
 TEST(EpisodeStore, InitFrameResumesOrStartsAnew) {
     const std::vector<bool> none(6, false);
-    const std::vector<bool> keyOnly{true, false, false, false, false, false};
     const Value keySaved = Value::array({true});
-    const char* offTimeline = "fixturestore: goTo is not a frame of the timeline; starting at 2";
+    // Without its scene a play-through is absent: the held items and flags go with it.
+    const char* offTimeline = "fixturestore: goTo is not a frame of the timeline; the play-through starts anew";
     // clang-format off
     const ResumeCase cases[] = {
         {"empty store", true, nullptr, 2, none, ""},
@@ -52,9 +52,9 @@ TEST(EpisodeStore, InitFrameResumesOrStartsAnew) {
          {{"savedObject", {1, true, "true", nullptr, true, false, true}}, {"goTo", 4}},
          4, {false, true, false, false, true, false},
          "fixturestore: savedObject entries 0, 2, 3 are not Booleans; they stay fresh"},
-        {"goTo off the timeline", true, {{"savedObject", keySaved}, {"goTo", 999}}, 2, keyOnly, offTimeline},
-        {"goTo not a whole number", true, {{"savedObject", keySaved}, {"goTo", 7.5}}, 2, keyOnly, offTimeline},
-        {"goTo missing", true, {{"savedObject", keySaved}}, 2, keyOnly, offTimeline},
+        {"goTo off the timeline", true, {{"savedObject", keySaved}, {"goTo", 999}}, 2, none, offTimeline},
+        {"goTo not a whole number", true, {{"savedObject", keySaved}, {"goTo", 7.5}}, 2, none, offTimeline},
+        {"goTo missing", true, {{"savedObject", keySaved}}, 2, none, offTimeline},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -72,8 +72,8 @@ TEST(EpisodeStore, InitFrameResumesOrStartsAnew) {
             EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), c.logged), run.lines.end());
         }
         EXPECT_TRUE(run.m.state.shown);
-        const bool wroteFresh =
-            !c.loadSave || !c.stored.contains("savedObject") || !c.stored.at("savedObject").is_array();
+        const bool wroteFresh = !c.loadSave || !c.stored.contains("savedObject") ||
+                                !c.stored.at("savedObject").is_array() || c.logged == offTimeline;
         if (wroteFresh) {
             EXPECT_EQ(*run.store().get("savedObject"), fresh());
             EXPECT_EQ(*run.store().get("goTo"), 13);

@@ -88,7 +88,7 @@ TEST(EpisodeTimelineValue, LifecycleTalksToTheHostInOrder) {
     run.m.settle();
     run.tap(s10);  // to the finish frame
     EXPECT_EQ(run.host.calls,
-              (std::vector<std::string>{"loadSave", "delayOpenHowTo", "getAchi fixtureopen", "finished"}));
+              (std::vector<std::string>{"loadSave", "delayOpenHowTo", "getAchi ep4hand", "finished"}));
     EXPECT_EQ(run.m.state.frame, 12);
     EXPECT_FALSE(run.m.state.playing) << "the finish frame stops";
 

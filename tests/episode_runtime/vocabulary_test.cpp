@@ -61,6 +61,71 @@ static_assert(!fixture::oneCaseEachClick(twoNameCases));
 static_assert(fixture::oneCaseEachClick(sameNameCaseTwice),
               "the same bare-name case listed on two frames is one case");
 static_assert(!oneRuleEachFrame(twoScenes));
+
+// The shared steps name their objects and frames as values, so the checks see them.
+constexpr HotspotRule ifClearOff[] = {
+    {3, s3, byName, {}, playFromIf(a, 5, 15)}
+};
+constexpr HotspotRule ifSetOff[] = {
+    {3, s3, byName, {}, playFromIf(a, 0, 5)}
+};
+constexpr HotspotRule jumpAmongEffectsOff[] = {
+    {3, s3, byName, {jumpTo(15), set(a)}, stays}
+};
+constexpr PickupRule pickupJumpsOff[] = {
+    {"onkeyBtn", keyBtn, {set(key), jumpTo(15)}}
+};
+constexpr SceneRule showsAbsentWhileFlag[] = {
+    {3, {showWhile(door, a)}, stops}
+};
+constexpr SceneRule hidesAbsentWhileFlag[] = {
+    {3, {hideWhile(door, a)}, stops}
+};
+constexpr SceneRule offersAbsentButton[] = {
+    {3, {offer(doorBtn, key)}, stops}
+};
+constexpr SceneRule decidesByAbsentSlot[] = {
+    {14, {showWhileHeld(keyInv, lampInv)}, stops}
+};
+constexpr HotspotRule usesOnAbsentHotspot[] = {
+    {3, s3, byName, {useItem(key, keyInv, doorBtn)}, stays}
+};
+constexpr HotspotRule usesAbsentSlot[] = {
+    {14, keyInv, byName, {useItem(key, lampInv, keyInv)}, stays}
+};
+constexpr HotspotRule touchesTheJumpTarget[] = {
+    {3, s3, byName, {jumpTo(7), show(doorBtn)}, stays}
+};
+constexpr HotspotRule touchesTheFrameLeft[] = {
+    {7, doorBtn, byName, {jumpTo(3), hide(doorBtn)}, stays}
+};
+constexpr HotspotRule allOnTheirFrames[] = {
+    {3,
+     s3,    byName,
+     {useItem(key, keyInv, s3), showWhile(lever, a), hideWhile(keyBtn, b)},
+     playFromIf(a,          7, 9)},
+    {3, s2_3, byName,       {offer(keyBtn, key), showWhileHeld(lever, lampInv), jumpTo(7)},                                                         stays}
+};
+
+constexpr HotspotRule jumpsByTwoFlags[] = {
+    {10, hall, byName, {}, playFromIf(a, 3, 4)},
+    {11, hall, byName, {}, playFromIf(b, 3, 4)}
+};
+
+static_assert(!fixture::jumpTargetsExist(ifClearOff));
+static_assert(!fixture::jumpTargetsExist(ifSetOff));
+static_assert(!fixture::jumpTargetsExist(jumpAmongEffectsOff));
+static_assert(!fixture::jumpTargetsExist(pickupJumpsOff));
+static_assert(!fixture::liveOnTheirFrames(showsAbsentWhileFlag));
+static_assert(!fixture::liveOnTheirFrames(hidesAbsentWhileFlag));
+static_assert(!fixture::liveOnTheirFrames(offersAbsentButton));
+static_assert(!fixture::liveOnTheirFrames(decidesByAbsentSlot));
+static_assert(!fixture::liveOnTheirFrames(usesOnAbsentHotspot));
+static_assert(!fixture::liveOnTheirFrames(usesAbsentSlot));
+static_assert(fixture::liveOnTheirFrames(touchesTheJumpTarget), "effects after a jump run on its target");
+static_assert(!fixture::liveOnTheirFrames(touchesTheFrameLeft));
+static_assert(fixture::liveOnTheirFrames(allOnTheirFrames) && fixture::jumpTargetsExist(allOnTheirFrames));
+static_assert(!fixture::oneCaseEachClick(jumpsByTwoFlags), "a jump by another flag is another case");
 }  // namespace fx
 
 namespace cl {

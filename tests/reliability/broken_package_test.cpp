@@ -138,5 +138,34 @@ TEST(BrokenPackages, ARefusedPackageKeepsTheIndicatorAndThePlayerCanLeave) {
     figures.print();
 }
 
+// Without /proc the game cannot tell where its packages are; a module in the current folder is not one.
+TEST(BrokenPackages, WithoutAKnownFolderNoModuleIsLoadedFromTheCurrentOne) {
+    TempDir here;
+    fs::copy_file(realModule(), here.path / "np1.so");
+    const fs::path was = fs::current_path();
+    fs::current_path(here.path);
+    KeptLog kept;
+    MainQueue queue;
+    bool done = false;
+    const ModuleInfo* loaded = nullptr;
+    {
+        PackageLoader loader(queue, kept.log, {"np1"}, fs::path());
+        loader.load("np1", [&](const ModuleInfo* info) {
+            done = true;
+            loaded = info;
+        });
+        for (int i = 0; i < 30000 && !done; ++i) {
+            queue.pump();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    fs::current_path(was);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(loaded, nullptr);
+    auto lines = kept.taken();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not known"), std::string::npos) << lines[0];
+}
+
 }  // namespace
 }  // namespace mirlox::reliability

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/store/store_file.h"
 #include "platform/store/store_test_support.h"
 #include "reliability_support.h"
 #include "shell/game_shell.h"
@@ -22,7 +23,18 @@ using storetest::ScriptedOps;
 struct Flushed {
     bool onlyTheFlush = false;  // no file call came before the flush under test
     std::vector<std::string> lines;
+    Value beforeExit;  // the store's file once the flush was done, before the end of the run retried it
 };
+
+Value storeFileNow(const fs::path& folder, const std::string& store) {
+    return readStoreFile(folder / (store + ".json")).doc;
+}
+
+bool temporaryLeft(const fs::path& folder) {
+    for (const auto& file : storetest::filesIn(folder))
+        if (file.find(".tmp-") != std::string::npos) return true;
+    return false;
+}
 
 // One flush to break: how the old value gets on disk, and the game's flush of the new one through `ops`.
 struct FlushUnderTest {
@@ -70,7 +82,10 @@ FlushUnderTest shellRecordFlush() {
             s.shell->gameDat.selectedEpisode = 4;
             s.shell->setSnd("music", 0);
             rig.stores.waitIdle();
+            out.beforeExit = storeFileNow(folder, "mirloxvenda3");
         }
+        rig.stores.retryFailed();  // as the game's exit does
+        rig.stores.waitIdle();
         for (auto& line : rig.kept.taken())
             if (line.starts_with("store ")) out.lines.push_back(line);
         return out;
@@ -111,6 +126,7 @@ FlushUnderTest episodeStoreFlush(const SavableEpisode& episode) {
             }
             if (auto error = run.m.writeSO()) out.lines.push_back("writeSO: " + *error);
             stores.waitIdle();
+            out.beforeExit = storeFileNow(folder, episode.store);
         }
         for (auto& line : kept.taken())
             if (line.starts_with("store ")) out.lines.push_back(line);
@@ -160,7 +176,7 @@ bool tried(int k, int renameAt, int total) {
 }
 
 void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
-    int broken = 0, kept = 0, replaced = 0;
+    int broken = 0, kept = 0, replaced = 0, retried = 0;
     for (const Case& c : cases) {
         // A flush that nothing breaks: the new value and the calls it takes.
         DataFolder dry;
@@ -190,6 +206,7 @@ void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
             ops->at = k;
             ops->shortWrites = c.shortWrites;
             bool newExpected = true;
+            bool oldAfterBreak = false;  // the file held the old value right after the break
             if (c.fault == Fault::exit) {
                 ops->fault = ScriptedOps::Fault::exit;  // _exit(3) just before call k
                 pid_t child = ::fork();
@@ -203,19 +220,26 @@ void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
                 ASSERT_TRUE(WIFEXITED(status));
                 ASSERT_EQ(WEXITSTATUS(status), 3) << "the flush ran past call " << k;
                 newExpected = k > renameAt;
+                oldAfterBreak = !newExpected;
             } else {
                 ops->fault = c.fault == Fault::fail ? ScriptedOps::Fault::fail : ScriptedOps::Fault::shortWrite;
                 Flushed run = f.flushNew(folder.path, ops);
                 ASSERT_TRUE(run.onlyTheFlush);
                 const bool failed = c.fault == Fault::fail;
-                newExpected = !failed || k > renameAt;
-                // A failed call leaves one line, which quotes nothing of the value.
-                ASSERT_EQ(run.lines.size(), failed ? 1u : 0u) << (run.lines.empty() ? "" : run.lines.front());
+                // Until the end of the run the file holds the old value or the new, as the break fell.
+                EXPECT_EQ(run.beforeExit, !failed || k > renameAt ? newValue : oldValue);
+                oldAfterBreak = failed && k <= renameAt;
+                // The end of the run tries a failed write again, and it lands.
+                newExpected = true;
+                if (failed) ++retried;
+                // A failed call leaves one line, which quotes nothing of the value, and one when it lands.
+                ASSERT_EQ(run.lines.size(), failed ? 2u : 0u) << (run.lines.empty() ? "" : run.lines.front());
                 if (failed) {
                     EXPECT_NE(run.lines[0].find("store " + f.store + ": "), std::string::npos) << run.lines[0];
                     EXPECT_EQ(run.lines[0].find("true"), std::string::npos) << run.lines[0];
+                    EXPECT_NE(run.lines[1].find("is written again"), std::string::npos) << run.lines[1];
                 }
-                EXPECT_FALSE(fs::exists(folder.path / (f.store + ".json.tmp")));
+                EXPECT_FALSE(temporaryLeft(folder.path));
             }
             storetest::Reopened back = storetest::reopen(folder.path, f.store);
             EXPECT_TRUE(back.lines.empty()) << back.lines.front();
@@ -225,18 +249,18 @@ void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
             for (const auto& file : storetest::filesIn(folder.path))
                 EXPECT_EQ(file.find("broken"), std::string::npos) << file;
             ++broken;
-            ++(newExpected ? replaced : kept);
+            ++(oldAfterBreak ? kept : replaced);
 
             // Once the disk behaves again the next flush goes through, over whatever an ended one left.
             if (c.fault == Fault::exit) {
                 auto fine = std::make_shared<ScriptedOps>();
                 Flushed again = f.flushNew(folder.path, fine);
                 EXPECT_TRUE(again.lines.empty()) << again.lines.front();
-                EXPECT_FALSE(fs::exists(folder.path / (f.store + ".json.tmp")));
+                EXPECT_FALSE(temporaryLeft(folder.path));
             }
         }
     }
-    figures.add("broken_calls", broken).add("old_kept", kept).add("new_in_place", replaced);
+    figures.add("broken_calls", broken).add("old_kept", kept).add("new_in_place", replaced).add("retried_and_landed", retried);
 }
 
 TEST(FlushFaults, EveryCallOfAShellRecordFlushKeepsTheOldRecordOrWritesTheNew) {

@@ -50,14 +50,16 @@ TEST(ProgressRecord, AStoredRecordWinsInEveryField) {
         {"selectedEpisode", 4             },
         {"episodes",        Value::array()}
     };
-    const char* files[] = {"np2", "np3", "np4", "np1", "np1"};
+    // A card's package and part are the game's own, so only those stored values are the same as shipped.
+    const char* files[] = {"np1", "np2", "np3", "np4", "np4"};
+    const char* parts[] = {"false", "false", "false", "ep4", "ep5"};
     for (int i = 0; i < 5; ++i)
         record["episodes"].push_back({
             {"name",        "Tale " + std::to_string(i)                },
             {"file",        files[i]                                   },
             {"finished",    i < 3                                      },
             {"save",        i == 3                                     },
-            {"customstart", "part" + std::to_string(i)                 },
+            {"customstart", parts[i]                                   },
             {"walk",        "https://example.net/w" + std::to_string(i)}
         });
     ShellRig rig;

@@ -8,7 +8,7 @@ TEST(Achievements, WithoutGamesServicesOnlyThreeLines) {
     ShellRig rig;
     rig.startShell();
     rig.clearLog();
-    rig.shell->getAchi("ep3frog");
+    rig.shell->getAchi(Achievement::ep3frog);
     EXPECT_EQ(rig.logLines(),
               (std::vector<std::string>{"ACHIVEMENT: ep3frog", "Not signed in!", "not logged in!"}));
 }
@@ -23,12 +23,12 @@ TEST(Achievements, SignedInUnlocksByIdAndGameCenterGetsTheSameId) {
     settings.playGamesIds["ep1ok"] = "CgkIabcdefghijklmn";
     rig.startShell(settings);
     rig.clearLog();
-    rig.shell->getAchi("ep1ok");
-    rig.shell->getAchi("unknownkey");
+    rig.shell->getAchi(Achievement::ep1ok);
+    rig.shell->getAchi(Achievement::ep5ok);  // no identifier set: the key is its own
     EXPECT_EQ(rig.logLines(),
               (std::vector<std::string>{"ACHIVEMENT: ep1ok", "Unlocking achievement id CgkIabcdefghijklmn",
-                                        "ACHIVEMENT: unknownkey", "Unlocking achievement id unknownkey"}));
-    EXPECT_EQ(rig.playGames.unlocks, (std::vector<std::string>{"CgkIabcdefghijklmn", "unknownkey"}));
+                                        "ACHIVEMENT: ep5ok", "Unlocking achievement id ep5ok"}));
+    EXPECT_EQ(rig.playGames.unlocks, (std::vector<std::string>{"CgkIabcdefghijklmn", "ep5ok"}));
     ASSERT_EQ(rig.gameCenter.reports.size(), 2u);
     EXPECT_EQ(rig.gameCenter.reports[0], (FakeGameCenter::Report{"CgkIabcdefghijklmn", 100}));
 }
@@ -77,9 +77,9 @@ TEST(Achievements, TheAchievementsButtonShowsTheServiceViewOrTheShellsOwnList) {
     {
         ShellRig rig;
         rig.startShell();
-        rig.shell->getAchi("ep2button");
-        rig.shell->getAchi("ep1ok");
-        rig.shell->getAchi("ep1ok");
+        rig.shell->getAchi(Achievement::ep2button);
+        rig.shell->getAchi(Achievement::ep1ok);
+        rig.shell->getAchi(Achievement::ep1ok);
         rig.tap("side_mc_3/opt_btn");
         rig.tap("menumc/achi_btn");
         EXPECT_EQ(rig.shell->openOverlays(), (std::vector<std::string>{"menumc", "achimc"}));

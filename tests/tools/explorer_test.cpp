@@ -24,7 +24,7 @@ std::string name(trapfixture::Obj o) {
 struct Explored {
     PackageContent content = trapfixture::content();
     Walk w = walk(content, "");
-    Findings f = findingsOf(content, w, std::vector<std::string_view>{"fixclock"});
+    Findings f = findingsOf(content, w, std::vector<std::string_view>{"ep1train"});
 
     std::string taps(const Path& p) const { return tapsText(content, w, p); }
     bool flag(const EpisodeState& s, trapfixture::Flag flag) const {
@@ -71,14 +71,14 @@ TEST(Explorer, ReportsTheSolutionUnreachedScenesAndTableFaults) {
 
     std::vector<std::string> earned;
     for (const Found& a : e.f.earned) earned.push_back(a.what);
-    EXPECT_EQ(earned, std::vector<std::string>{"fixclock"});  // by waiting in the hall
-    EXPECT_EQ(e.f.unearned, std::vector<std::string>{"fixattic"});
+    EXPECT_EQ(earned, std::vector<std::string>{"ep1train"});  // by waiting in the hall
+    EXPECT_EQ(e.f.unearned, std::vector<std::string>{"ep1perfect"});
 
     std::string report = reportText({"Trap fixture", ""}, e.content, e.w, e.f);
     for (const char* line :
          {"cannot be reached from ", "shortest solution: 3 taps", "no play reaches: 14",
           "  fault: frame 11: ghost is not on it", "  fault: cloud is not on frame 5 (after: s2 s2_5)",
-          "scene 8, holding: nothing; flags set: key dropped", "no play can earn: fixattic"}) {
+          "scene 8, holding: nothing; flags set: key dropped", "no play can earn: ep1perfect"}) {
         SCOPED_TRACE(line);
         EXPECT_NE(report.find(line), std::string::npos) << report;
     }

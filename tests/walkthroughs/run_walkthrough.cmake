@@ -90,6 +90,7 @@ endif()
 set(saves "")
 if(EXISTS ${expectedSaves})
     file(GLOB files RELATIVE ${data} ${data}/*)
+    list(REMOVE_ITEM files mirlox.lock)  # the lock that keeps a second game off the folder holds nothing
     list(SORT files)
     foreach(f IN LISTS files)
         file(READ ${data}/${f} content)

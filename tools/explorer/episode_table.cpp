@@ -7,7 +7,7 @@
 #include "episodes/ep2/ep2.h"
 #include "episodes/ep3/ep3.h"
 #include "episodes/ep45/ep45.h"
-#include "shell/achievement_keys.h"
+#include "episode_runtime/achievements.h"
 
 namespace mirlox::explore {
 
@@ -32,8 +32,7 @@ std::vector<std::string_view> othersKeys(int n) {
 
 EpisodeEntry entry(int n, std::string_view package, std::string_view part, PackageContent (*content)(),
                    std::vector<int> opensAfter) {
-    std::string_view finish =
-        *std::find(achievementKeys.begin(), achievementKeys.end(), "ep" + std::to_string(n) + "ok");
+    std::string_view finish = keyOf(*finishingAchievement(n));
     return {n, package, part, content, ownKeys(n), finish, othersKeys(n), std::move(opensAfter)};
 }
 

@@ -88,16 +88,19 @@ std::string frameText(int frame) { return std::to_string(frame); }
 void checkRows(const PackageContent& content, Findings& f) {
     const auto& objects = content.names.objects;
     auto check = [&](const rules::Area& area, int frame, rules::Effects effects, std::string_view what) {
+        auto missing = [&](ObjId id) {
+            if (id >= objects.size() || objects[id].ranges.contains(frame)) return;
+            f.missingObjects.push_back({std::string(area.name) + ": " + std::string(what) + " on frame " +
+                                            frameText(frame) + " touches " + std::string(objects[id].name) +
+                                            ", which is not on that frame",
+                                        {},
+                                        false,
+                                        {}});
+        };
         for (const rules::Effect& e : effects) {
-            bool touches = e.kind == Kind::show || e.kind == Kind::hide || e.kind == Kind::attach ||
-                           e.kind == Kind::ignoreTaps;
-            if (touches && e.id < objects.size() && !objects[e.id].ranges.contains(frame))
-                f.missingObjects.push_back(
-                    {std::string(area.name) + ": " + std::string(what) + " on frame " + frameText(frame) +
-                         " touches " + std::string(objects[e.id].name) + ", which is not on that frame",
-                     {},
-                     false,
-                     {}});
+            if (e.kind == Kind::jumpTo) frame = e.frame;  // what follows a jump runs on its target
+            if (rules::touchesObject(e.kind)) missing(e.id);
+            if (rules::touchesSlot(e.kind)) missing(e.slot);
         }
     };
     for (const rules::Area& area : content.areas) {
@@ -129,7 +132,7 @@ std::vector<std::string> namedAchievements(const PackageContent& content) {
     std::vector<std::string> keys;
     auto scan = [&](rules::Effects effects) {
         for (const rules::Effect& e : effects)
-            if (e.kind == Kind::achieve && e.key) keys.emplace_back(e.key);
+            if (e.kind == Kind::achieve) keys.emplace_back(keyOf(e.achievement));
     };
     for (const rules::Area& area : content.areas) {
         for (const rules::SceneRule& r : area.scenes) scan(r.onEntry);

@@ -36,7 +36,7 @@ class WalkHost : public Host {
     int soundVolume() const override { return 1; }
     int musicVolume() const override { return 1; }
     void finished() override { finishedCalled = true; }
-    void getAchi(const std::string& key) override { achievements.push_back(key); }
+    void getAchi(Achievement key) override { achievements.emplace_back(keyOf(key)); }
     void delayOpenHowTo() override { howToAsked = true; }
     void clear() {
         finishedCalled = howToAsked = false;

@@ -5,18 +5,11 @@
 
 #include "build_pieces.h"
 #include "paths.h"
+#include "shell/ui.h"
 #include "shell_view.h"
 
 namespace mirlox {
 namespace {
-
-std::filesystem::path chosenDataDir(const Options& o, Log& log) {
-    std::filesystem::path dir = o.dataDir.empty() ? defaultDataDir() : std::filesystem::path(o.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) log.line("saves folder " + dir.string() + " cannot be made: " + ec.message());
-    return dir;
-}
 
 std::uint64_t seedOf(const Options& o) {
     if (o.seeded) return o.seed;
@@ -25,8 +18,12 @@ std::uint64_t seedOf(const Options& o) {
 
 }  // namespace
 
+std::filesystem::path dataDirOf(const Options& options) {
+    return options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
+}
+
 GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser)
-    : dataDir(chosenDataDir(options, log)),
+    : dataDir(dataDirOf(options)),
       stores(dataDir, log, nullptr, storeWriter()),
       packages(packageLoader(queue, log, linkedPackages, {"np1", "np2", "np3", "np4"})),
       lifecycle(options.deviceArch) {
@@ -37,12 +34,42 @@ GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser
                                       options.fps, seedOf(options));
     gameShell = std::make_shared<GameShell>(*plat, std::move(settings));
     gameShell->start();
+    showSaveNotice();
+}
+
+// A quiet line in the corner while saves are not reaching the disk; it goes when they do.
+void GameSession::showSaveNotice() {
+    saveNotice = text("savenotice", {0, 0, 300, 14}, "");
+    saveNotice->visible = false;
+    plat->stage.addChild(saveNotice);
+    plat->stage.ticked.add("savenotice", [this] {
+        std::string say;
+        if (!stores.folderProblem().empty())
+            say = "The saves folder cannot be used: nothing is saved";
+        else if (!stores.unsaved().empty())
+            say = "Some progress is not saved yet";
+        saveNotice->visible = !say.empty();
+        saveNotice->text = say;
+        saveNotice->caption = say;
+        saveNotice->scaleX = saveNotice->scaleY = gameShell->scaleX;
+        saveNotice->x = gameShell->x + 8 * gameShell->scaleX;
+        saveNotice->y = 384 * gameShell->scaleY;
+    });
 }
 
 GameSession::~GameSession() {
     quit();
+    plat->stage.ticked.remove("savenotice");
+    if (saveNotice) removeFromParent(*saveNotice);
     if (gameShell) plat->stage.removeChild(*gameShell);
     gameShell.reset();
+}
+
+void reportUnusableFolder(GameSession& session, std::ostream& err) {
+    const Stores& stores = session.saves();
+    if (stores.folderProblem().empty()) return;
+    err << "mirlox: the data folder " << stores.folder().string() << " " << stores.folderProblem()
+        << "; the game plays on without saving" << std::endl;
 }
 
 void GameSession::backKey() { lifecycle.reportBackKey(); }
@@ -56,6 +83,7 @@ void GameSession::quit() {
     if (quitDone) return;
     quitDone = true;
     if (!lifecycle.exitRequested()) lifecycle.exitApplication();
+    stores.retryFailed();
     stores.waitIdle();
 }
 

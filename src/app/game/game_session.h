@@ -3,16 +3,21 @@
 // and the window drive.
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "platform/display/button.h"
 #include "platform/platform.h"
 #include "platform/services/absent_services.h"
 #include "platform_desktop/desktop_lifecycle.h"
 #include "shell/game_shell.h"
 
 namespace mirlox {
+
+// The saves folder chosen by the command line: --data-dir, or the XDG data folder.
+std::filesystem::path dataDirOf(const Options& options);
 
 class GameSession : public RunTarget {
 public:
@@ -32,6 +37,7 @@ public:
 
     GameShell& shell() { return *gameShell; }
     DesktopLifecycle& desktopLifecycle() { return lifecycle; }
+    Stores& saves() { return stores; }
 
 private:
     std::filesystem::path dataDir;
@@ -45,7 +51,13 @@ private:
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Platform> plat;
     std::shared_ptr<GameShell> gameShell;
+    std::shared_ptr<TextField> saveNotice;
     bool quitDone = false;
+
+    void showSaveNotice();
 };
+
+// Says once on `err` that the saves folder cannot be used and the game plays on without saving.
+void reportUnusableFolder(GameSession& session, std::ostream& err);
 
 }  // namespace mirlox

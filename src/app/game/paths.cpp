@@ -23,11 +23,13 @@ std::filesystem::path xdg(const char* variable, const char* fallback) {
 std::filesystem::path executableDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
+    // Without /proc the folder is not known; the current one is no stand-in, anyone may put files there.
+    return ec ? std::filesystem::path() : exe.parent_path();
 }
 
 std::filesystem::path packageDir() {
     auto beside = executableDir();
+    if (beside.empty()) return {};
     std::error_code ec;
     if (std::filesystem::exists(beside / "np1.so", ec)) return beside;
     auto installed = beside.parent_path() / "lib" / "mirlox";
@@ -39,9 +41,10 @@ std::filesystem::path defaultDataDir() { return xdg("XDG_DATA_HOME", ".local/sha
 std::filesystem::path playerSettingsFile() { return xdg("XDG_CONFIG_HOME", ".config") / "mirlox" / "settings.json"; }
 
 std::filesystem::path shippedSettingsFile() {
-    auto installed = executableDir().parent_path() / "share" / "mirlox" / "settings.json";
+    auto exe = executableDir();
+    auto installed = exe.empty() ? std::filesystem::path() : exe.parent_path() / "share" / "mirlox" / "settings.json";
     std::error_code ec;
-    if (std::filesystem::exists(installed, ec)) return installed;
+    if (!installed.empty() && std::filesystem::exists(installed, ec)) return installed;
 #ifdef MIRLOX_DATA_SOURCE_DIR
     return std::filesystem::path(MIRLOX_DATA_SOURCE_DIR) / "settings.json";
 #else

@@ -5,8 +5,10 @@
 
 namespace mirlox {
 
+// Empty when it cannot be known (no /proc).
 std::filesystem::path executableDir();
-// Where the episode packages are: beside the executable in a build folder, lib/mirlox when installed.
+// Where the episode packages are: beside the executable in a build folder, lib/mirlox when installed;
+// empty when the executable's folder is not known.
 std::filesystem::path packageDir();
 // $XDG_DATA_HOME/mirlox, or ~/.local/share/mirlox.
 std::filesystem::path defaultDataDir();

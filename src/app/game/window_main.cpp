@@ -8,6 +8,7 @@
 #include "platform_sdl/screenshot.h"
 #include "platform_sdl/sdl_audio.h"
 #include "platform_sdl/window_front_end.h"
+#include "shell/ui.h"
 
 namespace mirlox {
 
@@ -49,10 +50,35 @@ private:
 
 }  // namespace
 
+void windowRefusal(const std::string& line, Log& log) {
+    Stage stage;
+    Clock clock(24);
+    bool closed = false;
+    WindowFrontEnd window(stage, clock, log, [&] {
+        clock.step();
+        stage.tick();
+    }, AppCallbacks{.backKey = [] {}, .escape = [&] { closed = true; }, .focusLost = [] {}, .focusGained = [] {},
+                    .quit = [&] { closed = true; }});
+    std::string why;
+    if (!window.open(why)) return;  // the line is on standard error already
+    auto notice = text("refusal", {0, 0, 550, 40}, line);
+    stage.addChild(notice);
+    auto fit = [&stage, notice](int w, int h) {
+        double s = h / 400.0;
+        notice->scaleX = notice->scaleY = s;
+        notice->x = (w - 550 * s) / 2;
+        notice->y = 180 * s;
+    };
+    fit(stage.pixelWidth(), stage.pixelHeight());
+    stage.resized.add("refusal", fit);
+    window.run([&] { return closed; });
+}
+
 int windowMain(const Options& options, Log& log) {
     SdlAudio audio(log);
     DesktopBrowser browser(log);
     GameSession session(options, log, audio, browser);
+    reportUnusableFolder(session, std::cerr);
     WindowFrontEnd window(session.platform(),
                           AppCallbacks{.backKey = [&] { session.backKey(); },
                                        .escape = [&] { session.escapeKey(); },
@@ -65,11 +91,8 @@ int windowMain(const Options& options, Log& log) {
         return 1;
     }
     if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        if (!in) {
-            std::cerr << "error: cannot read the script " << options.script << std::endl;
-            return 2;
-        }
+        std::ifstream in;
+        if (!openScript(options.script, in, std::cerr)) return 2;
         WindowTarget target(session, window);
         ScriptRunner runner(target, std::cout, std::cerr);
         std::string line;

@@ -11,6 +11,9 @@ namespace mirlox {
 // between commands) and the game then goes on in real time.
 int windowMain(const Options& options, Log& log);
 
+// A window that shows only `line` (why this game cannot play) until the player closes it.
+void windowRefusal(const std::string& line, Log& log);
+
 // Headless `shot`: the picture the window would show at the stage's current pixel size.
 bool headlessShot(Stage& stage, const std::string& file, Log& log, std::string& why);
 

@@ -25,30 +25,6 @@ constexpr mirlox::PackageParams params{
     .musicFactor = 2,
 };
 
-// The forms most rows of this episode take, for call() in the tables.
-// A scene that offers an item: the pickup handler while the item is not taken, else the button hides.
-template <Flag taken, Obj button>
-void offer(Ep2& e) {
-    if (!e.has(taken))
-        e.attach(button);
-    else
-        e.hide(button);
-}
-// A target that shows only while the item it takes is held.
-template <Obj target, Obj slot>
-void showWhileHeld(Ep2& e) {
-    e.show(target, e.shown(slot));
-}
-template <Obj object, Flag flag>
-void showWhile(Ep2& e) {
-    e.show(object, e.has(flag));
-}
-// A way that leads on to one of two frames by a flag.
-template <Flag flag, int ifSet, int ifClear>
-void jumpBy(Ep2& e) {
-    e.playFrom(e.has(flag) ? ifSet : ifClear);
-}
-
 // The areas, in the order the package lists them.
 mirlox::rules::Area introArea();
 mirlox::rules::Area startingArea();

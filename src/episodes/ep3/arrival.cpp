@@ -1,6 +1,5 @@
 // Arrival, the gloves and the whistle: the first scenes after the intro, the junction 191 and its ways.
 #include "ep3.h"
-#include "rule_steps.h"
 
 namespace ep3 {
 namespace {
@@ -11,20 +10,20 @@ using enum mirlox::Cue;
 
 //   frame  on entry                               then
 constexpr SceneRule scenes[] = {
-    {171, {},                                     stops        },
-    {172, {},                                     stops        },
-    {173, {},                                     stops        },
-    {174, {},                                     play         },
-    {175, {},                                     stops        },
-    {182, {},                                     stops        },
-    {189, {},                                     playFrom(175)},
-    {190, {call(offer<perchatki, perchatkiBtn>)}, stops        },
-    {191, {},                                     stops        },
-    {192, {},                                     stops        },
-    {207, {},                                     playFrom(191)},
-    {222, {},                                     playFrom(191)},
-    {936, {call(offer<svistock, svistockBtn>)},   stops        },
-    {937, {},                                     stops        },
+    {171, {},                               stops        },
+    {172, {},                               stops        },
+    {173, {},                               stops        },
+    {174, {},                               play         },
+    {175, {},                               stops        },
+    {182, {},                               stops        },
+    {189, {},                               playFrom(175)},
+    {190, {offer(perchatkiBtn, perchatki)}, stops        },
+    {191, {},                               stops        },
+    {192, {},                               stops        },
+    {207, {},                               playFrom(191)},
+    {222, {},                               playFrom(191)},
+    {936, {offer(svistockBtn, svistock)},   stops        },
+    {937, {},                               stops        },
 };
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");

@@ -1,6 +1,5 @@
 // The smiley, the coin and the record: each opens the way to the next; the record turns the ways round 289.
 #include "ep3.h"
-#include "rule_steps.h"
 
 namespace ep3 {
 namespace {
@@ -11,19 +10,19 @@ using enum mirlox::Cue;
 
 //   frame  on entry                                       then
 constexpr SceneRule scenes[] = {
-    {215, {},                                             stops        },
-    {245, {},                                             stops        },
-    {252, {},                                             playFrom(215)},
-    {260, {},                                             stops        },
-    {261, {call(showWhileHeld<coinBtn, coinInv>)},        stops        },
-    {286, {call(showOnceSet<smill, smilUsed>)},           stops        },
-    {287, {call(showWhileHeld<smileBtn, smilInv>)},       stops        },
-    {288, {call(offer<coin, coinBtn>)},                   stops        },
-    {289, {call(showWhileHeld<VinylBtn, musicvinylInv>)}, stops        },
-    {290, {},                                             stops        },
-    {291, {call(offer<musicvinyl, musicvinylBtn>)},       stops        },
-    {292, {},                                             stops        },
-    {297, {},                                             stops        },
+    {215, {},                                       stops        },
+    {245, {},                                       stops        },
+    {252, {},                                       playFrom(215)},
+    {260, {},                                       stops        },
+    {261, {showWhileHeld(coinBtn, coinInv)},        stops        },
+    {286, {showWhile(smill, smilUsed)},             stops        },
+    {287, {showWhileHeld(smileBtn, smilInv)},       stops        },
+    {288, {offer(coinBtn, coin)},                   stops        },
+    {289, {showWhileHeld(VinylBtn, musicvinylInv)}, stops        },
+    {290, {},                                       stops        },
+    {291, {offer(musicvinylBtn, musicvinyl)},       stops        },
+    {292, {},                                       stops        },
+    {297, {},                                       stops        },
 };
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
@@ -31,33 +30,33 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
 //   frame  hotspot  key     effects, in order  then
 constexpr HotspotRule hotspots[] = {
-    {260, s260,     byName,  {},                                                              playFrom(230)},
-    {260, s2_260,   byName,  {call(jumpBy<coinUsed, 291, 261>)},                              stays        },
-    {261, coinBtn,  byFrame, {set(coinUsed), hide(coinInv), hide(coinBtn), cue(shorhsound)},  playFrom(291)},
-    {261, s261,     byName,  {},                                                              playFrom(260)},
-    {291, s291,     byName,  {},                                                              playFrom(260)},
-    {286, s286,     byName,  {},                                                              playFrom(257)},
-    {286, s2_286,   byName,  {call(jumpBy<smilUsed, 288, 287>)},                              stays        },
-    {287, smileBtn, byFrame, {set(smilUsed), hide(smilInv), hide(smileBtn), cue(shorhsound)}, playFrom(288)},
-    {287, s287,     byName,  {},                                                              playFrom(286)},
-    {288, s288,     byName,  {},                                                              playFrom(286)},
-    {215, s215,     byName,  {},                                                              play         },
-    {215, s2_215,   byName,  {},                                                              playFrom(238)},
-    {215, s3_215,   byName,  {},                                                              playFrom(281)},
-    {245, s245,     byName,  {},                                                              play         },
-    {245, s2_245,   byName,  {},                                                              play         },
-    {245, s3_245,   byName,  {call(jumpBy<musicvinylUsed, 297, 292>)},                        stays        },
+    {260, s260,     byName,  {},                                     playFrom(230)                       },
+    {260, s2_260,   byName,  {},                                     playFromIf(coinUsed, 291, 261)      },
+    {261, coinBtn,  byFrame, {useItem(coinUsed, coinInv, coinBtn)},  playFrom(291)                       },
+    {261, s261,     byName,  {},                                     playFrom(260)                       },
+    {291, s291,     byName,  {},                                     playFrom(260)                       },
+    {286, s286,     byName,  {},                                     playFrom(257)                       },
+    {286, s2_286,   byName,  {},                                     playFromIf(smilUsed, 288, 287)      },
+    {287, smileBtn, byFrame, {useItem(smilUsed, smilInv, smileBtn)}, playFrom(288)                       },
+    {287, s287,     byName,  {},                                     playFrom(286)                       },
+    {288, s288,     byName,  {},                                     playFrom(286)                       },
+    {215, s215,     byName,  {},                                     play                                },
+    {215, s2_215,   byName,  {},                                     playFrom(238)                       },
+    {215, s3_215,   byName,  {},                                     playFrom(281)                       },
+    {245, s245,     byName,  {},                                     play                                },
+    {245, s2_245,   byName,  {},                                     play                                },
+    {245, s3_245,   byName,  {},                                     playFromIf(musicvinylUsed, 297, 292)},
     {289,
      VinylBtn,      byFrame,
-     {set(musicvinylUsed), hide(musicvinylInv), hide(VinylBtn), cue(shorhsound)},
-     playFrom(290)                                                                                         },
-    {289, s289,     byName,  {},                                                              playFrom(292)},
-    {290, s290,     byName,  {},                                                              playFrom(297)},
-    {292, s292,     byName,  {call(jumpBy<musicvinylUsed, 290, 289>)},                        stays        },
-    {292, s2_292,   byName,  {},                                                              playFrom(245)},
-    {297, s297,     byName,  {},                                                              playFrom(245)},
-    {297, s2_297,   byName,  {call(jumpBy<musicvinylUsed, 290, 289>)},                        stays        },
-    {297, s3_297,   byName,  {},                                                              playFrom(308)},
+     {useItem(musicvinylUsed, musicvinylInv, VinylBtn)},
+     playFrom(290)                                                                                       },
+    {289, s289,     byName,  {},                                     playFrom(292)                       },
+    {290, s290,     byName,  {},                                     playFrom(297)                       },
+    {292, s292,     byName,  {},                                     playFromIf(musicvinylUsed, 290, 289)},
+    {292, s2_292,   byName,  {},                                     playFrom(245)                       },
+    {297, s297,     byName,  {},                                     playFrom(245)                       },
+    {297, s2_297,   byName,  {},                                     playFromIf(musicvinylUsed, 290, 289)},
+    {297, s3_297,   byName,  {},                                     playFrom(308)                       },
 };
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");

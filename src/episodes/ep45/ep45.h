@@ -30,39 +30,6 @@ constexpr mirlox::PackageParams params{
     .firstPartStart = 1431,
 };
 
-// The steps most rows take, for call() in the tables.
-// A scene that offers an item: the pickup handler while the item lies there, else the button hidden.
-template <Flag taken, Obj button>
-void offer(Ep45& e) {
-    if (!e.has(taken))
-        e.attach(button);
-    else
-        e.hide(button);
-}
-// The spot an item is used on shows only while the item is held.
-template <Obj target, Obj slot>
-void showIfHeld(Ep45& e) {
-    e.show(target, e.shown(slot));
-}
-template <Flag f, Obj object>
-void showIf(Ep45& e) {
-    e.show(object, e.has(f));
-}
-template <Flag f, Obj object>
-void hideIf(Ep45& e) {
-    e.show(object, !e.has(f));
-}
-// A way that leads to one scene or another by a flag, tested when the hotspot is tapped.
-template <Flag f, int ifSet, int ifClear>
-void branch(Ep45& e) {
-    e.playFrom(e.has(f) ? ifSet : ifClear);
-}
-// A jump among the effects, where something must follow it (an achievement is reported after the jump).
-template <int frame>
-void jumpTo(Ep45& e) {
-    e.playFrom(frame);
-}
-
 // The areas, in the order the package lists them: episode 4, then episode 5.
 mirlox::rules::Area ep4IntroArea();
 mirlox::rules::Area firstRingArea();

@@ -10,9 +10,9 @@ using enum mirlox::Cue;
 
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
-    {57,  {call(hideIf<topor, toporBtn>)},                         stops},
-    {58,  {call(showIfHeld<zavodnoyclyuchBtn, zavodnoikluchInv>)}, stops},
-    {126, {call(offer<topor, toporrBtn>)},                         stops},
+    {57,  {hideWhile(toporBtn, topor)},                         stops},
+    {58,  {showWhileHeld(zavodnoyclyuchBtn, zavodnoikluchInv)}, stops},
+    {126, {offer(toporrBtn, topor)},                            stops},
 };
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
@@ -20,15 +20,15 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
-    {57,  s57,          byName,  {},                                                             playFrom(58) },
-    {57,  s2_57,        byName,  {},                                                             playFrom(13) },
-    {57,  toporBtn,     byFrame, {},                                                             playFrom(126)},
+    {57,  s57,          byName,  {}, playFrom(58)                          },
+    {57,  s2_57,        byName,  {}, playFrom(13)                          },
+    {57,  toporBtn,     byFrame, {}, playFrom(126)                         },
     {58,
      zavodnoyclyuchBtn, byFrame,
-     {set(zavodnoikluchUsed), hide(zavodnoikluchInv), hide(zavodnoyclyuchBtn), cue(shorhsound)},
-     playFrom(116)                                                                                            },
-    {58,  s58,          byName,  {},                                                             playFrom(57) },
-    {126, s126,         byName,  {call(branch<zavodnoikluchUsed, 116, 57>)},                     stays        },
+     {useItem(zavodnoikluchUsed, zavodnoikluchInv, zavodnoyclyuchBtn)},
+     playFrom(116)                                                         },
+    {58,  s58,          byName,  {}, playFrom(57)                          },
+    {126, s126,         byName,  {}, playFromIf(zavodnoikluchUsed, 116, 57)},
 };
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");

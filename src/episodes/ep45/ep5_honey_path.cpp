@@ -10,15 +10,15 @@ using enum mirlox::Cue;
 
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
-    {482, {},                                             stops        },
-    {490, {},                                             stops        },
-    {483, {},                                             stops        },
-    {497, {},                                             playFrom(483)},
-    {498, {call(showIfHeld<medBtn, medInv>)},             stops        },
-    {624, {call(offer<sota, sotaBtn>)},                   stops        },
-    {638, {call(showIfHeld<zakritieglazaBtn, pillsInv>)}, stops        },
-    {499, {call(offer<skotch, skotchBtn>)},               stops        },
-    {661, {},                                             playFrom(499)},
+    {482, {},                                          stops        },
+    {490, {},                                          stops        },
+    {483, {},                                          stops        },
+    {497, {},                                          playFrom(483)},
+    {498, {showWhileHeld(medBtn, medInv)},             stops        },
+    {624, {offer(sotaBtn, sota)},                      stops        },
+    {638, {showWhileHeld(zakritieglazaBtn, pillsInv)}, stops        },
+    {499, {offer(skotchBtn, skotch)},                  stops        },
+    {661, {},                                          playFrom(499)},
 };
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
@@ -26,22 +26,22 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
-    {482, s482,        byName,  {},                                                          playFrom(375)},
-    {482, s2_482,      byName,  {},                                                          playFrom(490)},
-    {490, s490,        byName,  {},                                                          playFrom(491)},
-    {490, s2_490,      byName,  {},                                                          playFrom(482)},
-    {483, s483,        byName,  {},                                                          playFrom(484)},
-    {483, s2_483,      byName,  {call(branch<zakritieglazaUsed, 499, 638>)},                 stays        },
-    {483, s3_483,      byName,  {call(branch<medUsed, 624, 498>)},                           stays        },
-    {498, medBtn,      byFrame, {set(medUsed), hide(medInv), hide(medBtn), cue(shorhsound)}, playFrom(624)},
-    {498, s498,        byName,  {},                                                          playFrom(497)},
-    {624, s624,        byName,  {},                                                          playFrom(497)},
+    {482, s482,   byName,  {},                                 playFrom(375)                          },
+    {482, s2_482, byName,  {},                                 playFrom(490)                          },
+    {490, s490,   byName,  {},                                 playFrom(491)                          },
+    {490, s2_490, byName,  {},                                 playFrom(482)                          },
+    {483, s483,   byName,  {},                                 playFrom(484)                          },
+    {483, s2_483, byName,  {},                                 playFromIf(zakritieglazaUsed, 499, 638)},
+    {483, s3_483, byName,  {},                                 playFromIf(medUsed, 624, 498)          },
+    {498, medBtn, byFrame, {useItem(medUsed, medInv, medBtn)}, playFrom(624)                          },
+    {498, s498,   byName,  {},                                 playFrom(497)                          },
+    {624, s624,   byName,  {},                                 playFrom(497)                          },
     {638,
      zakritieglazaBtn, byFrame,
-     {set(zakritieglazaUsed), hide(pillsInv), hide(zakritieglazaBtn), cue(shorhsound)},
-     playFrom(639)                                                                                        },
-    {638, s638,        byName,  {},                                                          playFrom(497)},
-    {499, s499,        byName,  {},                                                          playFrom(497)},
+     {useItem(zakritieglazaUsed, pillsInv, zakritieglazaBtn)},
+     playFrom(639)                                                                                    },
+    {638, s638,   byName,  {},                                 playFrom(497)                          },
+    {499, s499,   byName,  {},                                 playFrom(497)                          },
 };
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");

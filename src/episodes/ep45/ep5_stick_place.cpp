@@ -10,7 +10,7 @@ using enum mirlox::Cue;
 
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
-    {210, {call(offer<palka, palkaBtn>)}, stops},
+    {210, {offer(palkaBtn, palka)}, stops},
 };
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");

@@ -21,7 +21,9 @@ PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string
                              std::filesystem::path moduleDir, const PackageRegistry* registry)
     : queue(queue), log(log), known(std::move(known)), moduleDir(std::move(moduleDir)), registry(registry) {
     // A bare file name would send dlopen searching the library path; the folder is fixed at start-up.
+    // No folder at all stays none: made absolute it would be the current folder, which anyone may fill.
     std::error_code ec;
+    if (this->moduleDir.empty()) return;
     if (auto absolute = std::filesystem::absolute(this->moduleDir, ec); !ec) this->moduleDir = absolute;
 }
 
@@ -91,6 +93,7 @@ void PackageLoader::work() {
 }
 
 PackageLoader::Opened PackageLoader::open(const std::string& name) {
+    if (moduleDir.empty()) return {nullptr, "the folder of the episode packages is not known; nothing is loaded"};
     std::filesystem::path file = moduleDir / fileName(name);
     if (auto problem = cutOffModule(file)) return {nullptr, file.string() + ": " + *problem};
     if (auto problem = otherContract(file, kModuleAbi)) return {nullptr, file.string() + ": " + *problem};

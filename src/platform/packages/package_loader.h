@@ -42,7 +42,8 @@ private:
 class PackageLoader {
 public:
     // `known`: the only names ever loaded. `moduleDir`: where the module files are (next to the
-    // executable). `registry`, when given, is asked first.
+    // executable); empty when that is not known, and then no module file is opened. `registry`, when
+    // given, is asked first.
     PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known, std::filesystem::path moduleDir,
                   const PackageRegistry* registry = nullptr);
     // Only the packages linked in `registry`, for a platform that cannot load code: no file is ever opened,

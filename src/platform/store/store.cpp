@@ -1,5 +1,10 @@
 #include "store.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "store_file.h"
@@ -27,14 +32,54 @@ Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> 
       log(log),
       ops(fileOps ? std::move(fileOps) : std::make_shared<FileOps>()),
       policy(writerPolicy) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) log.line("store: the data folder cannot be made (" + ec.message() + ")");
+    prepareFolder();
     if (policy == StoreWriter::ownThread) writer = std::thread([this] { writerLoop(); });
 }
 
+void Stores::prepareFolder() {
+    std::error_code ec;
+    const bool made = std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        problem = "cannot be made (" + ec.message() + ")";
+    } else if (!std::filesystem::is_directory(dir, ec)) {
+        problem = "is not a folder";
+    } else if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        problem = "cannot be written (" + std::error_code(errno, std::generic_category()).message() + ")";
+    }
+    if (!problem.empty()) {
+        log.line("store: the data folder " + dir.string() + " " + problem + "; nothing is saved");
+        return;
+    }
+    // Nobody else may plant anything in the saves folder, whatever the umask it was made under. A folder the
+    // game just made is the player's alone; one that was there already loses only others' right to write
+    // (a shared folder, with the sticky bit such as /tmp, is left as it is).
+    struct stat info {};
+    if (made) {
+        ::chmod(dir.c_str(), 0700);
+    } else if (::stat(dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && !(info.st_mode & S_ISVTX) &&
+               (info.st_mode & (S_IWGRP | S_IWOTH))) {
+        if (::chmod(dir.c_str(), info.st_mode & 07755) == 0)
+            log.line("store: the data folder " + dir.string() + " was writable by others; now only by the player");
+    }
+    // A run that was ended in the middle of a write leaves its temporary file; only ours match the pattern.
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const auto dot = name.find(".json.tmp-");
+        if (dot == std::string::npos || name[0] != '.') continue;
+        if (!isTemporaryOf(name, name.substr(1, dot + 4))) continue;
+        struct stat left {};
+        if (::lstat(entry.path().c_str(), &left) == 0 && S_ISREG(left.st_mode) && left.st_uid == ::geteuid())
+            ::unlink(entry.path().c_str());
+    }
+}
+
 Stores::~Stores() {
-    if (policy != StoreWriter::ownThread) return;  // every flush was written before it returned
+    if (policy == StoreWriter::inFlush) {
+        std::unique_lock guard(lock);
+        requeueFailed();  // the end of the game is one more chance for what failed
+        while (!queued.empty()) writeNext(guard);
+        return;
+    }
     {
         std::lock_guard guard(lock);
         stopping = true;
@@ -66,17 +111,25 @@ Store* Stores::open(std::string_view name) {
     std::string key(name);
     const std::filesystem::path file = fileOf(name);
     StoreFileRead read = readStoreFile(file);
+    const std::string fileName = file.filename().string();
     if (read.outcome == StoreFileRead::Outcome::loaded) {
         std::lock_guard guard(lock);
         onDisk[key] = std::move(read.bytes);
-    } else if (read.outcome == StoreFileRead::Outcome::unusable) {
+    } else if (read.outcome == StoreFileRead::Outcome::corrupt) {
         // Kept for whoever wants to look at it; the game goes on from an empty store.
         std::string error;
         auto aside = moveAside(file, error);
         std::string where = aside ? "moved aside as " + aside->filename().string()
                                   : "could not be moved aside (" + error + ")";
-        log.line("store " + key + ": " + file.filename().string() + " " + read.reason + "; " + where +
-                 "; the store starts empty");
+        log.line("store " + key + ": " + fileName + " " + read.reason + "; " + where + "; the store starts empty");
+        read.doc = Value::object();
+    } else if (read.outcome == StoreFileRead::Outcome::unreadable) {
+        // What could not be read may still hold the player's progress: it is neither moved nor written over.
+        if (problem.empty())  // in a folder that cannot be used, that has been said once already
+            log.line("store " + key + ": " + fileName + " " + read.reason +
+                     "; it is left as it is and not written over; the store starts empty");
+        std::lock_guard guard(lock);
+        heldBack.insert(key);
         read.doc = Value::object();
     }
     auto store = std::unique_ptr<Store>(new Store(*this, key, std::move(read.doc)));
@@ -87,13 +140,20 @@ Store* Stores::open(std::string_view name) {
 
 void Stores::submit(const std::string& name, std::string bytes) {
     enqueue(name, std::move(bytes));
-    if (policy != StoreWriter::inFlush) return;
+    if (policy == StoreWriter::inFlush) writeInline();
+}
+
+void Stores::writeInline() {
     std::unique_lock guard(lock);
+    if (!failed.empty() && std::chrono::steady_clock::now() >= nextRetry) requeueFailed();
     while (!queued.empty()) writeNext(guard);
 }
 
 void Stores::enqueue(const std::string& name, std::string bytes) {
+    if (!problem.empty()) return;  // said once when the folder was found unusable
     std::lock_guard guard(lock);
+    if (heldBack.count(name)) return;
+    failed.erase(name);  // a newer value replaces the one waiting for its retry, and goes at once
     auto stored = onDisk.find(name);
     bool equalsDisk = stored != onDisk.end() && stored->second == bytes;
     bool inFlight = busy && writing == name;
@@ -113,16 +173,35 @@ void Stores::enqueue(const std::string& name, std::string bytes) {
     wake.notify_one();
 }
 
+void Stores::requeueFailed() {
+    for (auto& [name, bytes] : failed) queued.emplace(name, std::move(bytes));  // a newer queued value stays
+    failed.clear();
+}
+
 void Stores::writerLoop() {
     std::unique_lock guard(lock);
+    bool lastTry = false;
     for (;;) {
-        wake.wait(guard, [this] { return stopping || !queued.empty(); });
-        if (queued.empty()) return;
+        if (queued.empty()) {
+            if (stopping) {
+                if (failed.empty() || lastTry) return;
+                lastTry = true;  // the end of the game is one more chance for what failed
+                requeueFailed();
+                continue;
+            }
+            auto ready = [this] { return stopping || !queued.empty(); };
+            if (failed.empty())
+                wake.wait(guard, ready);
+            else if (!wake.wait_until(guard, nextRetry, ready))
+                requeueFailed();
+            continue;
+        }
         writeNext(guard);
     }
 }
 
 void Stores::writeNext(std::unique_lock<std::mutex>& guard) {
+    using Clock = std::chrono::steady_clock;
     auto next = queued.extract(queued.begin());
     writing = std::move(next.key());
     writingBytes = std::move(next.mapped());
@@ -131,20 +210,33 @@ void Stores::writeNext(std::unique_lock<std::mutex>& guard) {
 
     const std::string fileName = writing + ".json";
     ReplaceResult result = replaceDurably(*ops, dir, fileName, writingBytes);
-    if (!result.ok) {
-        log.line("store " + writing + ": " +
-                 (result.renamed
-                      ? fileName + " was replaced but may not be on disk yet (" + result.failure + ")"
-                      : fileName + " could not be replaced (" + result.failure +
-                            "); the previous file stays"));
-    }
 
     guard.lock();
-    // After a failure the file's content is not known, so the next flush writes whatever it holds.
-    if (result.ok)
+    int& inRow = failures[writing];
+    if (result.ok) {
+        if (inRow > 0)
+            log.line("store " + writing + ": " + fileName + " is written again after " + std::to_string(inRow) +
+                     (inRow == 1 ? " failed try" : " failed tries"));
+        failures.erase(writing);
         onDisk[writing] = std::move(writingBytes);
-    else
+        // There is room again: what failed before goes now rather than at its back-off.
+        backOff = std::chrono::milliseconds(0);
+        requeueFailed();
+    } else {
+        // One line when a store stops reaching the disk, not one per retry.
+        if (++inRow == 1)
+            log.line("store " + writing + ": " +
+                     (result.renamed
+                          ? fileName + " was replaced but may not be on disk yet (" + result.failure + ")"
+                          : fileName + " could not be replaced (" + result.failure +
+                                "); the previous file stays") +
+                     "; it is tried again");
+        // After a failure the file's content is not known, so the next flush writes whatever it holds.
         onDisk.erase(writing);
+        if (!queued.count(writing)) failed[writing] = std::move(writingBytes);
+        backOff = std::clamp(backOff * 2, std::chrono::milliseconds(500), std::chrono::milliseconds(30000));
+        nextRetry = Clock::now() + backOff;
+    }
     writeOk[writing] = result.ok;
     busy = false;
     writing.clear();
@@ -157,10 +249,28 @@ void Stores::waitIdle() {
     idle.wait(guard, [this] { return queued.empty() && !busy; });
 }
 
+void Stores::retryFailed() {
+    std::unique_lock guard(lock);
+    if (failed.empty()) return;
+    requeueFailed();
+    if (policy == StoreWriter::inFlush)
+        while (!queued.empty()) writeNext(guard);
+    else
+        wake.notify_one();
+}
+
 bool Stores::lastWriteOk(std::string_view name) {
     std::lock_guard guard(lock);
     auto it = writeOk.find(name);
     return it == writeOk.end() || it->second;
+}
+
+std::vector<std::string> Stores::unsaved() {
+    std::lock_guard guard(lock);
+    std::set<std::string> names(heldBack.begin(), heldBack.end());
+    for (const auto& [name, inRow] : failures)
+        if (inRow > 0) names.insert(name);
+    return {names.begin(), names.end()};
 }
 
 }  // namespace mirlox

@@ -5,16 +5,19 @@
 // file durably (temporary file in the same folder, fsync, rename over the old one, fsync of the folder).
 // The writer is a thread of its own, or the flushing call itself where there are no threads (the browser,
 // whose files live in memory). The latest value wins; bytes equal to what is already stored are not
-// written again.
+// written again. A write that fails is kept and tried again until it lands.
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "../log.h"
 #include "file_ops.h"
@@ -25,7 +28,8 @@ using Value = nlohmann::json;
 
 class Stores;
 
-// Who replaces the files: a writer thread, so that a flush never waits for the disk, or the flush itself.
+// Who replaces the files: a writer thread, so that a flush never waits for the disk, or the flush itself
+// (a failed write is then tried again at a later flush once its back-off has passed).
 enum class StoreWriter { ownThread, inFlush };
 
 class Store {
@@ -43,9 +47,6 @@ public:
 
 private:
     friend class Stores;
-
-// Who replaces the files: a writer thread, so that a flush never waits for the disk, or the flush itself.
-enum class StoreWriter { ownThread, inFlush };
     Store(Stores& owner, std::string name, Value doc) : owner(owner), storeName(std::move(name)), doc(std::move(doc)) {}
     Stores& owner;
     std::string storeName;
@@ -54,25 +55,36 @@ enum class StoreWriter { ownThread, inFlush };
 
 class Stores {
 public:
-    // `ops` is the file-call seam; nullptr uses the real calls.
+    // `ops` is the file-call seam; nullptr uses the real calls. The folder is made if it is missing and kept
+    // for the player alone (0700); temporary files an ended run left in it are removed.
     Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> ops = nullptr,
            StoreWriter writerPolicy = StoreWriter::ownThread);
-    ~Stores();  // waits until every store is on disk
+    ~Stores();  // waits until every store is on disk, trying a failed write once more
     Stores(const Stores&) = delete;
     Stores& operator=(const Stores&) = delete;
 
     // Letters and digits only, 1 to 64 characters: no name can form a path.
     static bool validName(std::string_view name);
 
-    // The store of that name, read from disk on first use. A file that cannot be parsed (or holds something
-    // other than an object) is moved aside with a log line and the store starts empty. nullptr, with a log
-    // line, for a name that is not valid.
+    // The store of that name, read from disk on first use. A file that was read whole but cannot be parsed
+    // (or holds something other than an object) is moved aside with a log line and the store starts empty.
+    // A file that cannot be read (no permission, not a regular file, a link, too large) is left as it is:
+    // the store starts empty and is never written, so that nothing overwrites it. nullptr, with a log line,
+    // for a name that is not valid.
     Store* open(std::string_view name);
 
     // Blocks until every flush handed over so far is on disk (or has failed).
     void waitIdle();
+    // Tries every failed write again now, without waiting for its back-off (focus loss, exit).
+    void retryFailed();
     // Whether the last replace of that store's file went through; false after a failed one.
     bool lastWriteOk(std::string_view name);
+    // The stores whose latest value is not on disk: a write failed and waits for its retry, or the store's
+    // file could not be read and is not written over. Empty when the folder cannot be used (see below).
+    std::vector<std::string> unsaved();
+
+    // Empty when the folder can hold the saves; otherwise why not. Nothing is written then.
+    const std::string& folderProblem() const { return problem; }
 
     const std::filesystem::path& folder() const { return dir; }
     std::filesystem::path fileOf(std::string_view name) const;
@@ -82,10 +94,15 @@ private:
     void submit(const std::string& name, std::string bytes);
     void enqueue(const std::string& name, std::string bytes);
     void writerLoop();
-    // Takes the first queued store, replaces its file with the lock released, and records the outcome.
+    // Takes the first queued store, replaces its file with `guard` released, and records the outcome.
     void writeNext(std::unique_lock<std::mutex>& guard);
+    // StoreWriter::inFlush: writes what is queued, and what failed once its back-off has passed.
+    void writeInline();
+    void prepareFolder();
+    void requeueFailed();  // with `lock` held
 
     std::filesystem::path dir;
+    std::string problem;
     Log& log;
     std::shared_ptr<FileOps> ops;
     StoreWriter policy;
@@ -99,6 +116,11 @@ private:
     std::string writingBytes;
     bool busy = false;
     std::map<std::string, bool, std::less<>> writeOk;
+    std::map<std::string, std::string> failed;  // name -> latest bytes whose write failed, for the retry
+    std::map<std::string, int> failures;        // name -> writes failed in a row
+    std::set<std::string, std::less<>> heldBack;  // stores whose unreadable file is never written over
+    std::chrono::steady_clock::time_point nextRetry;
+    std::chrono::milliseconds backOff{0};
     bool stopping = false;
     std::thread writer;  // with StoreWriter::ownThread only
 };

@@ -40,21 +40,28 @@ bool nestedDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
-StoreFileRead readStoreFile(const std::filesystem::path& file) {
-    StoreFileRead result;
+BoundedRead readBoundedFile(const std::filesystem::path& file, std::size_t limit, bool followLinks) {
+    BoundedRead result;
     // Non-blocking, so that a pipe in the file's place cannot stall the game.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
     if (fd < 0) {
-        if (errno != ENOENT) {
-            result.outcome = StoreFileRead::Outcome::unusable;
+        if (errno == ENOENT)
+            result.missing = true;
+        else if (errno == ELOOP)
+            result.reason = "is a symbolic link";
+        else
             result.reason = "cannot be opened (" + errorText(errno) + ")";
-        }
         return result;
     }
-    result.outcome = StoreFileRead::Outcome::unusable;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         result.reason = "is not a regular file";
+        ::close(fd);
+        return result;
+    }
+    const std::string tooLarge = "is larger than " + std::to_string(limit >> 20) + " MB";
+    if (static_cast<std::size_t>(info.st_size) > limit) {
+        result.reason = tooLarge;
         ::close(fd);
         return result;
     }
@@ -70,9 +77,29 @@ StoreFileRead readStoreFile(const std::filesystem::path& file) {
         }
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > limit) {  // it grew while it was read
+            result.reason = tooLarge;
+            ::close(fd);
+            return result;
+        }
     }
     ::close(fd);
+    result.ok = true;
+    result.bytes = std::move(text);
+    return result;
+}
 
+StoreFileRead readStoreFile(const std::filesystem::path& file) {
+    StoreFileRead result;
+    BoundedRead read = readBoundedFile(file);
+    if (read.missing) return result;
+    if (!read.ok) {
+        result.outcome = StoreFileRead::Outcome::unreadable;
+        result.reason = std::move(read.reason);
+        return result;
+    }
+    std::string& text = read.bytes;
+    result.outcome = StoreFileRead::Outcome::corrupt;
     if (nestedDeeperThan(text, maxStoreDepth)) {
         result.reason = "is nested too deeply";
         return result;

@@ -87,7 +87,7 @@ TEST(Ep45Parts, APlaySavedInsideTheIntroPlaysOnFromThere) {
 struct ReportingHost : RecordingHost {
     const EpisodeMachine* m = nullptr;
     std::vector<int> frames;
-    void getAchi(const std::string& key) override {
+    void getAchi(Achievement key) override {
         frames.push_back(m->state.frame);
         RecordingHost::getAchi(key);
     }

@@ -32,7 +32,11 @@ struct StoreFaults : ::testing::Test {
         store->flush();
     }
 
-    bool temporaryLeft() const { return std::filesystem::exists(folder.path / (name + ".json.tmp")); }
+    bool temporaryLeft() const {
+        for (const auto& file : filesIn(folder.path))
+            if (file.find(".tmp-") != std::string::npos) return true;
+        return false;
+    }
 
     // Whether the store's file was renamed into place before call number `k` of `calls`.
     static bool renamedBefore(const std::vector<Call>& calls, int k) {

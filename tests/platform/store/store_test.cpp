@@ -140,17 +140,25 @@ TEST_F(StoreTest, MovingAsideNeverOverwritesAnEarlierFile) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
-TEST_F(StoreTest, SomethingOtherThanAFileIsMovedAsideWithoutWaiting) {
+TEST_F(StoreTest, SomethingOtherThanAFileIsLeftInPlaceWithoutWaiting) {
     // A pipe would block a plain open for reading until someone writes to it.
     ASSERT_EQ(::mkfifo((folder.path / "mirlox3.json").c_str(), 0600), 0);
     std::filesystem::create_directory(folder.path / "mirlox4ep4.json");
-    Stores stores(folder.path, log);
-    EXPECT_EQ(stores.open("mirlox3")->data(), Value::object());
-    EXPECT_EQ(stores.open("mirlox4ep4")->data(), Value::object());
+    {
+        Stores stores(folder.path, log);
+        for (const char* name : {"mirlox3", "mirlox4ep4"}) {
+            Store* store = stores.open(name);
+            EXPECT_EQ(store->data(), Value::object());
+            store->set("goTo", 2);
+            store->flush();
+        }
+        stores.waitIdle();
+        EXPECT_EQ(stores.unsaved(), (std::vector<std::string>{"mirlox3", "mirlox4ep4"}));
+    }
     EXPECT_EQ(lines.size(), 2u);
-    EXPECT_EQ(std::filesystem::status(folder.path / "mirlox3.json.broken-1").type(),
-              std::filesystem::file_type::fifo);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path / "mirlox4ep4.json.broken-1"));
+    EXPECT_EQ(std::filesystem::symlink_status(folder.path / "mirlox3.json").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path / "mirlox4ep4.json"));
+    EXPECT_EQ(filesIn(folder.path), (std::vector<std::string>{"mirlox3.json", "mirlox4ep4.json"}));
 }
 
 TEST_F(StoreTest, NestingIsRefusedOnlyPastTheLimit) {

@@ -5,14 +5,9 @@ namespace {
 using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
+using enum mirlox::Achievement;
 using Fx = mirlox::EpisodeFacade;
 
-void offerKey(Fx& e) {
-    if (!e.has(key))
-        e.attach(keyBtn);
-    else
-        e.hide(keyBtn);
-}
 void openDoor(Fx& e) {
     if (e.shown(keyInv)) e.playFrom(20);
 }
@@ -25,11 +20,11 @@ void lookAtSky(Fx& e) { e.hide(cloud); }
 
 //   frame  on entry          then
 constexpr SceneRule scenes[] = {
-    {2,  {call(offerKey)}, stops},
-    {5,  {},               stops},
-    {8,  {},               stops},
-    {11, {},               stops},
-    {14, {},               stops},
+    {2,  {offer(keyBtn, key)}, stops},
+    {5,  {},                   stops},
+    {8,  {},                   stops},
+    {11, {},                   stops},
+    {14, {},                   stops},
 };
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 
@@ -44,7 +39,7 @@ constexpr HotspotRule hotspots[] = {
     {8,  s8,      byName, {},                    playFrom(2) },
     {8,  wellBtn, byName, {call(dropKey)},       stays       },
     {11, s11,     byName, {},                    playFrom(5) },
-    {14, s14,     byName, {achieve("fixattic")}, playFrom(2) },
+    {14, s14,     byName, {achieve(ep1perfect)}, playFrom(2) },
 };
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 
@@ -58,7 +53,7 @@ constexpr PickupRule pickups[] = {
 };
 
 constexpr NestedClipRule clips[] = {
-    {clock, 5, 3, {achieve("fixclock")}},
+    {clock, 5, 3, {achieve(ep1train)}},
 };
 
 constexpr mirlox::SavedName savedArr[] = {key, dropped, keyInv};

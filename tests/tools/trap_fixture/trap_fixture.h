@@ -3,12 +3,12 @@
 //
 //  2 hall: takes the key (keyBtn), s2 walks to the garden (3-4, the bird can be tapped on 4), s2_2 to the
 //  well;
-//    a clock on the wall reports "fixclock" each time it shows its frame 3
+//    a clock on the wall reports "ep1train" each time it shows its frame 3
 //  5 garden: doorBtn opens the door out (20-22, the finish) while the key is held; s2_5 touches the cloud,
 //    which is not there
 //  8 well: wellBtn drops the held key into the well for ever (the trap)
 // 11 the bird close-up, reached only by tapping the bird during the walk; its wiring fails on ghost
-// 14 the attic: nothing leads there; its hotspot would report "fixattic"
+// 14 the attic: nothing leads there; its hotspot would report "ep1perfect"
 // 30 init
 #include "episode_runtime/facade.h"
 #include "episode_runtime/package.h"

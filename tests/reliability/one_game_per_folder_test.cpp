@@ -1,0 +1,120 @@
+// Two games on one data folder: the second is refused before it reads or writes anything, the first plays
+// on with nothing lost, and once the first has ended (or was killed) a game starts there again.
+#include <signal.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/store/store_test_support.h"
+#include "reliability_support.h"
+#include "running_game.h"
+
+namespace mirlox::reliability {
+namespace {
+
+namespace fs = std::filesystem;
+using storetest::DataFolder;
+using storetest::fileText;
+
+// Every file below `folder` with its content; a folder or other thing as its kind.
+std::map<std::string, std::string> everyFile(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        files[name] = entry.is_regular_file() ? fileText(entry.path()) : "(kind " + std::to_string(int(entry.status().type())) + ")";
+    }
+    return files;
+}
+
+TEST(OneGamePerFolder, ASecondGameIsRefusedAndTheFirstLosesNothing) {
+    ASSERT_TRUE(fs::exists(game())) << game();
+    Figures figures("one game per data folder");
+    const fs::path progress = fs::path(MIRLOX_SOURCE_DIR) / "docs/screenshots/progress/mirloxvenda3.json";
+    const char* endings[] = {"quit", "SIGKILL"};
+    long refused = 0;
+    for (const std::string ending : endings) {
+        SCOPED_TRACE("the first game ends by " + ending);
+        DataFolder folder, logs;
+        fs::copy_file(progress, folder.path / "mirloxvenda3.json");
+
+        RunningGame first(folder.path);
+        first.send("settle\nstate\n");
+        ASSERT_TRUE(first.waitFor("state "));
+        const auto before = everyFile(folder.path);
+
+        // The second game is asked to flip the music switch, which would write its own record.
+        const fs::path err = logs.path / "second.err";
+        RunningGame second(folder.path, err.string());
+        second.send("settle\ntap mus_btn\nsettle\nquit\n");
+        EXPECT_EQ(second.end(), 3);
+        const std::string said = fileText(err);
+        EXPECT_NE(said.find("Another game is already running"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(everyFile(folder.path), before);
+        ++refused;
+
+        if (ending == "quit") {
+            first.send("quit\n");
+            EXPECT_EQ(first.end(), 0);
+        } else {
+            ::kill(first.pid, SIGKILL);
+            first.end();
+        }
+        EXPECT_EQ(fileText(folder.path / "mirloxvenda3.json"), before.at("mirloxvenda3.json"));
+
+        // The kernel let go of the lock with the first game: the next one plays.
+        RunningGame next(folder.path);
+        next.send("settle\nquit\n");
+        EXPECT_EQ(next.end(), 0);
+    }
+    figures.add("second_games_refused", refused);
+    figures.print();
+}
+
+TEST(UnusableDataFolder, IsSaidOnceAndTheGamePlaysOnWithoutSaving) {
+    Figures figures("unusable data folder");
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path&)> make;  // the --data-dir, made in a fresh folder
+    };
+    const Case cases[] = {
+        {"a file", [](const fs::path& d) { storetest::writeFile(d / "file", "x"); return d / "file"; }},
+        {"impossible to make", [](const fs::path& d) { storetest::writeFile(d / "file", "x"); return d / "file/saves"; }},
+        {"read-only", [](const fs::path& d) {
+             fs::create_directory(d / "saves");
+             fs::copy_file(fs::path(MIRLOX_SOURCE_DIR) / "docs/screenshots/progress/mirloxvenda3.json",
+                           d / "saves/mirloxvenda3.json");
+             fs::permissions(d / "saves", fs::perms::owner_read | fs::perms::owner_exec);
+             return d / "saves";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder place, logs;
+        fs::permissions(place.path, fs::perms::all);  // the unprivileged player can reach into it
+        const fs::path dataDir = c.make(place.path);
+        const auto before = everyFile(place.path);
+        const fs::path err = logs.path / "game.err";
+        RunningGame g(dataDir, err.string(), true);
+        // Into episode 1 and 500 ticks of play there: a dozen autosaves.
+        g.send("settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\ntick 500\nstate\n");
+        const std::string log = g.rest();
+        EXPECT_EQ(g.end(), 0);
+        const std::string said = fileText(err);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("plays on without saving"), std::string::npos) << said;
+        std::size_t storeLines = 0;
+        for (std::size_t at = 0; (at = log.find("store", at)) != std::string::npos; ++at)
+            storeLines += at == 0 || log[at - 1] == '\n';
+        EXPECT_EQ(storeLines, 1u) << log;
+        EXPECT_NE(log.find("\"frame\":"), std::string::npos);
+        EXPECT_EQ(log.find("\"frame\":null"), std::string::npos) << "episode 1 is not on the screen";
+        EXPECT_EQ(everyFile(place.path), before);
+        if (fs::is_directory(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
+    }
+    figures.add("folders", static_cast<long long>(std::size(cases)));
+    figures.print();
+}
+
+}  // namespace
+}  // namespace mirlox::reliability

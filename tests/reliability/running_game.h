@@ -1,0 +1,80 @@
+#pragma once
+// The game itself, run headless on a data folder by a reliability test, its input and output on pipes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace mirlox::reliability {
+
+namespace fs = std::filesystem;
+
+inline fs::path game() {
+    const char* bin = std::getenv("MIRLOX_BIN");
+    return fs::path(bin ? bin : ".") / "mirlox";
+}
+
+// A headless game on `folder`, its standard input and output on pipes.
+struct RunningGame {
+    pid_t pid = -1;
+    int in = -1, out = -1;
+    // `asPlayer`: as an unprivileged user when the test runs as root, for whom no folder is read-only.
+    explicit RunningGame(const fs::path& folder, const std::string& errFile = "/dev/null", bool asPlayer = false) {
+        int toGame[2], fromGame[2];
+        if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(toGame[0], 0);
+            ::dup2(fromGame[1], 1);
+            int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(err, 2);
+            ::close(toGame[1]);
+            ::close(fromGame[0]);
+            if (asPlayer && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+            const std::string exe = game().string(), dir = folder.string();
+            ::execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "1", "--data-dir", dir.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::close(toGame[0]);
+        ::close(fromGame[1]);
+        in = toGame[1];
+        out = fromGame[0];
+    }
+    // Its whole output, once its input is closed.
+    std::string rest() {
+        ::close(in);
+        in = -1;
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(out, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+        return text;
+    }
+    void send(const std::string& lines) { EXPECT_EQ(::write(in, lines.data(), lines.size()), ssize_t(lines.size())); }
+    // Reads its output until a line starts with `prefix`; false at its end.
+    bool waitFor(const std::string& prefix) {
+        std::string text;
+        char c;
+        while (::read(out, &c, 1) == 1) {
+            if (c != '\n') {
+                text += c;
+                continue;
+            }
+            if (text.starts_with(prefix)) return true;
+            text.clear();
+        }
+        return false;
+    }
+    int end() {
+        if (in >= 0) ::close(in);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(out);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+};
+
+}  // namespace mirlox::reliability
