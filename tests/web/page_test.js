@@ -25,8 +25,14 @@ async function check(name, body) {
 }
 function expect(ok, what) { if (!ok) throw new Error(what); }
 function same(actual, expected, what) {
-  if (JSON.stringify(actual) !== JSON.stringify(expected))
-    throw new Error(`${what}: got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+  if (JSON.stringify(actual) === JSON.stringify(expected)) return;
+  if (Array.isArray(actual) && Array.isArray(expected)) {  // lines: the first that differs, not all of them
+    let i = 0;
+    while (i < actual.length && i < expected.length && actual[i] === expected[i]) ++i;
+    throw new Error(`${what}: line ${i + 1} is ${JSON.stringify(actual[i])}, expected ${JSON.stringify(expected[i])}` +
+                    ` (${actual.length} lines, expected ${expected.length})`);
+  }
+  throw new Error(`${what}: got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
 
 const problems = [];  // console errors and uncaught exceptions of every page

@@ -49,6 +49,7 @@
     addRunDependency('saves');
     FS.syncfs(true, function (err) {
       if (err) console.log('store: the saves could not be read from IndexedDB (' + err + '); starting without them');
+      FS.chmod('/data', 448);  // 0700, as the desktop keeps its saves folder (the mount makes it 0777)
       removeRunDependency('saves');
     });
     if (navigator.storage && navigator.storage.persist && !localStorage.getItem('mirloxPersistAsked')) {
