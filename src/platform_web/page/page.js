@@ -52,8 +52,13 @@
       FS.chmod('/data', 448);  // 0700, as the desktop keeps its saves folder (the mount makes it 0777)
       removeRunDependency('saves');
     });
-    if (navigator.storage && navigator.storage.persist && !localStorage.getItem('mirloxPersistAsked')) {
+    // asked once per browser, so that it does not evict the saves
+    var asked = true;
+    try {
+      asked = localStorage.getItem('mirloxPersistAsked') === '1';
       localStorage.setItem('mirloxPersistAsked', '1');
+    } catch (err) { console.log('store: cannot remember that persistent storage was asked for (' + err.message + ')'); }
+    if (!asked && navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().then(function (granted) {
         console.log('store: persistent storage ' + (granted ? 'granted' : 'not granted'));
       });
