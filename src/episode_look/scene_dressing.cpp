@@ -4,6 +4,10 @@ namespace mirlox {
 
 namespace {
 
+// The episodes' animations are made for 24 frames a second: a run longer than two seconds of them gets the
+// hint that holding speeds it up.
+constexpr int longRunTicks = 2 * 24;
+
 // What the art would show of an object of that kind.
 const char* kindRole(ObjectKind kind) {
     switch (kind) {
@@ -34,18 +38,24 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
       backdrop(scenePart("scene_backdrop", "backdrop")),
       strip(scenePart("inventory_strip", "panel")),
       caption(scenePart("scene_caption", "caption")),
-      progress(scenePart("scene_progress", "indicator")) {}
+      progress(scenePart("scene_progress", "indicator")),
+      hint(scenePart("speed_hint", "hint")) {
+    hint->caption = "Hold Space (or press and hold) to speed up";
+}
 
 // Where and how each live object is drawn, and the scene around them.
 void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) {
     const EpisodeState& s = m.state;
+    bool started = false;
     if (!s.playing) {
         runStarts = true;
     } else if (runStarts) {
         playStart = s.frame;
         runStarts = false;
+        started = true;
     }
     const SceneLayout& layout = look.of(m, playStart);
+    if (started) runLength = layout.runTicks;
     for (std::size_t i = 0; i < s.objects.size() && i < shapes.size(); ++i) {
         if (!s.objects[i].live || !shapes[i]) continue;
         DisplayObject& shape = *shapes[i];
@@ -67,6 +77,8 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     progress->visible = scene && layout.moving;
     progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
     place(*progress, layout.progressBox);
+    hint->visible = scene && layout.moving && runLength > longRunTicks;
+    place(*hint, layout.hintBox);
 }
 
 }  // namespace mirlox

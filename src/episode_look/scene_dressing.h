@@ -15,14 +15,15 @@ class SceneDressing : public TimelineDressing {
     SceneDressing(const PackageContent& content, PackageLook look);
 
     std::vector<std::shared_ptr<DisplayObject>> beneath() const override { return {backdrop, strip}; }
-    std::vector<std::shared_ptr<DisplayObject>> above() const override { return {caption, progress}; }
+    std::vector<std::shared_ptr<DisplayObject>> above() const override { return {caption, progress, hint}; }
     void interrupted() override { runStarts = true; }
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
 
   private:
     SceneLook look;
-    std::shared_ptr<DisplayObject> backdrop, strip, caption, progress;
+    std::shared_ptr<DisplayObject> backdrop, strip, caption, progress, hint;
     int playStart = 0;      // the frame the timeline's current run started from
+    int runLength = 0;      // the ticks the current run takes from its start to where it comes to rest
     bool runStarts = true;  // the next run of the timeline starts anew (after a tap or a host call)
 };
 

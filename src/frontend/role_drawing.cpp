@@ -169,6 +169,9 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
             p.fillRounded(b, radius, palette::unavailable, a);
             drawLabel(p, s, palette::onUnavailable, a, false);
             break;
+        case Role::Hint:
+            drawLabel(p, s, palette::frame, a * 0.75, false);
+            break;
         case Role::Caption:
         case Role::Title:
         case Role::Text:
