@@ -245,7 +245,7 @@ async function playWalkthrough(browser, url, name) {
   await page.close();
 
   const again = await serve(site);
-  await check('in a desktop browser a click is one press, and Escape and the keys work as in the window', async () => {
+  await check('in a desktop browser a click is one press, and Escape, Tab and Enter work as in the window', async () => {
     const context = await browser.createBrowserContext();
     const desk = await context.newPage();
     desk.on('console', m => { if (m.type() === 'error') problems.push(m.text()); });
@@ -265,6 +265,10 @@ async function playWalkthrough(browser, url, name) {
     await until(desk, s => s.overlays.includes('menumc'), 'the options overlay opened by Escape');
     await desk.keyboard.press('Escape');
     await until(desk, s => !s.overlays.includes('menumc'), 'the options overlay closed by Escape');
+    // Tab focuses the first target in reading order, the Back button in the top left corner; Enter taps it
+    await desk.keyboard.press('Tab');
+    await desk.keyboard.press('Enter');
+    await until(desk, s => s.window === 'mm', 'the main menu through Tab and Enter');
     await context.close();
   });
 
