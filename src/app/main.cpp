@@ -51,7 +51,7 @@ public:
 
 private:
     mirlox::GameSession& session;
-    mirlox::Log& log;
+    [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
 };
 
 // The exit status of a game refused because another one is using its data folder.

@@ -60,6 +60,7 @@ TEST(Commands, MalformedLinesAreRefusedWithAReason) {
         "resize 99999 1", "tick -1",      "tick 1.5",        "tick 99999999999", "tick 1 2",
         "wait",          "wait -1",       "wait nan",        "wait inf",      "wait 1s",
         "settle x",      "click 1",       "shot",            "tap a\x01",     "TAP x",
+        "wait +1",       "wait 0x10",     "wait 1e",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);

@@ -42,10 +42,10 @@ public:
     Stores& saves() { return stores; }
 
 private:
-    Log& log;
     std::filesystem::path dataDir;
     Stores stores;
     MainQueue queue;
+    PackageRegistry linkedPackages;  // the packages linked into the executable, where the build has them
     PackageLoader packages;
     DesktopLifecycle lifecycle;
     AbsentPlayGames playGames;
