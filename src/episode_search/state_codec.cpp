@@ -3,7 +3,8 @@
 namespace mirlox::explore {
 
 // The key must cover every field of the state: a field added to the state must be added here as well.
-static_assert(sizeof(EpisodeState) == 208 && sizeof(ObjectState) == 5,
+// (its size with 64-bit and with 32-bit pointers: the browser build is 32-bit)
+static_assert(sizeof(EpisodeState) == (sizeof(void*) == 8 ? 208 : 104) && sizeof(ObjectState) == 5,
               "the episode state has changed: cover the new fields in StateCodec");
 
 namespace {
