@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "episodes/ep1/ep1.h"
-#include "explorer/walker.h"
+#include "episode_search/walker.h"
 
 namespace mirlox::explore {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace mirlox {
@@ -22,6 +23,18 @@ std::vector<std::string_view> words(std::string_view line) {
 bool wholeNumber(std::string_view text, std::int64_t low, std::int64_t high, std::int64_t& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out >= low && out <= high;
+}
+
+// A plain decimal number ("2", "0.5", "1e2"), read the same way on every platform: some standard libraries
+// have no floating-point from_chars, and strtod alone would also take "+1", " 1" and hexadecimal.
+bool decimalNumber(std::string_view text, double& out) {
+    if (text.empty() || text.size() > 64 || text.front() == '+') return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E')) return false;
+    std::string copy(text);
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
 }
 
 bool printable(std::string_view text) {
@@ -56,6 +69,10 @@ Parsed parseCommand(std::string_view line) {
         if (args != 0) return wrongArgs(verb == "back" ? "back" : verb == "state" ? "state" : "quit");
         return Command{verb == "back" ? K::Back : verb == "state" ? K::State : K::Quit};
     }
+    if (verb == "hint") {
+        if (args != 0) return wrongArgs("hint");
+        return Command{K::Hint};
+    }
     if (verb == "focus") {
         if (args == 1 && w[1] == "lost") return Command{K::FocusLost};
         if (args == 1 && w[1] == "gained") return Command{K::FocusGained};
@@ -85,8 +102,7 @@ Parsed parseCommand(std::string_view line) {
         Command c{K::Wait};
         if (args != 1) return wrongArgs("wait SECONDS");
         double s = 0;
-        auto [end, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), s);
-        if (ec != std::errc() || end != w[1].data() + w[1].size() || !std::isfinite(s) || s < 0 || s > 100000)
+        if (!decimalNumber(w[1], s) || !std::isfinite(s) || s < 0 || s > 100000)
             return wrongArgs("wait SECONDS (0 to 100000)");
         c.seconds = s;
         return c;

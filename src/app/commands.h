@@ -8,7 +8,7 @@
 namespace mirlox {
 
 struct Command {
-    enum class Kind { Tap, Press, Back, FocusLost, FocusGained, Resize, Tick, Wait, Settle, State, Quit, Click, Shot };
+    enum class Kind { Tap, Press, Back, FocusLost, FocusGained, Resize, Tick, Wait, Settle, State, Quit, Click, Shot, Hint };
     Kind kind;
     std::string text = {};        // tap/press: the path; shot: the file
     std::int64_t a = 0, b = 0;    // resize: W H; tick: N; settle: MAX; click: X Y

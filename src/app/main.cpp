@@ -31,6 +31,8 @@ public:
     bool ended() const override { return session.ended(); }
     bool atRest() override { return session.atRest(); }
     nlohmann::json state() override { return session.state(); }
+    std::string hint() override { return session.hint(); }
+    bool working() override { return session.working(); }
     bool click(int x, int y, std::string& why) override {
         mirlox::Stage& stage = session.platform().stage;
         mirlox::DisplayObject* target = mirlox::targetAt(stage, x, y);
@@ -49,7 +51,7 @@ public:
 
 private:
     mirlox::GameSession& session;
-    mirlox::Log& log;
+    [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
 };
 
 // The exit status of a game refused because another one is using its data folder.

@@ -15,6 +15,8 @@ bool RunTarget::click(int, int, std::string& why) {
     return false;
 }
 
+std::string RunTarget::hint() { return "none"; }
+
 bool RunTarget::shot(const std::string&, std::string& why) {
     why = "shot needs the window front end";
     return false;
@@ -86,6 +88,10 @@ void ScriptRunner::tick() {
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (p.packages.pending() && p.queue.empty() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // so does the walkthrough's walk of an episode, so that its mark lands on the same tick in every run
+    giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (target.working() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     p.tick();
 }
 
@@ -136,6 +142,7 @@ void ScriptRunner::apply(const Command& c) {
             return;
         }
         case K::State: writeLine(out, "state " + target.state().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)); return;
+        case K::Hint: writeLine(out, "hint " + target.hint()); return;
         case K::Quit:
             target.quit();
             over = true;

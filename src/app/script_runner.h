@@ -28,6 +28,10 @@ public:
     virtual bool atRest() = 0;
     // The `state` line's object.
     virtual nlohmann::json state() = 0;
+    // The game works on a thread of its own now (the walkthrough walking an episode): the clock waits for it.
+    virtual bool working() { return false; }
+    // The `hint` line's words after "hint": "PATH N", "wait N" or "none".
+    virtual std::string hint();
     // A press and release at window pixel (x, y); false with a reason when there is no such place.
     virtual bool click(int x, int y, std::string& why);
     // A picture of what the window shows (or would show) as a PNG file.

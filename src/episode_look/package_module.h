@@ -1,6 +1,6 @@
 #pragma once
-// The module side of a package: ModuleInfo::create makes the package's EpisodeTimeline on the log, audio and
-// stores it is given, dressed in the package's look.
+// The module side of a package: ModuleInfo::create makes the package's timeline, with its walkthrough, on the
+// log, audio and stores it is given, dressed in the package's look.
 //
 //   const mirlox::ModuleInfo* moduleInfo() {
 //       static constexpr mirlox::ModuleInfo info = mirlox::packageModule<&content, &look>("np1");
@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "episode_look/scene_dressing.h"
-#include "episode_runtime/episode_timeline.h"
+#include "episode_search/hinted_timeline.h"
 #include "platform/packages/module_abi.h"
 
 namespace mirlox {
@@ -22,7 +22,7 @@ struct PackageModule {
         if (!context) return nullptr;
         auto& given = *static_cast<const EpisodeContext*>(context);
         try {
-            auto timeline = std::make_unique<EpisodeTimeline>(makeContent(), given);
+            auto timeline = std::make_unique<explore::HintedTimeline>(makeContent(), given);
             timeline->dressWith(std::make_unique<SceneDressing>(timeline->machine().content(), makeLook()));
             Episode* episode = timeline.release();
             return episode;

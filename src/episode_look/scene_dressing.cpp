@@ -4,6 +4,10 @@ namespace mirlox {
 
 namespace {
 
+// The episodes' animations are made for 24 frames a second: a run longer than two seconds of them gets the
+// hint that holding speeds it up.
+constexpr int longRunTicks = 2 * 24;
+
 // What the art would show of an object of that kind.
 const char* kindRole(ObjectKind kind) {
     switch (kind) {
@@ -34,19 +38,26 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
       backdrop(scenePart("scene_backdrop", "backdrop")),
       strip(scenePart("inventory_strip", "panel")),
       caption(scenePart("scene_caption", "caption")),
-      progress(scenePart("scene_progress", "indicator")) {}
+      progress(scenePart("scene_progress", "indicator")),
+      speedHint(scenePart("speed_hint", "advice")),
+      mark(scenePart("hint_mark", "hint")) {
+    speedHint->caption = "Hold Space (or press and hold) to speed up";
+}
 
 // Where and how each live object is drawn, and the scene around them.
 void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) {
     const EpisodeState& s = m.state;
+    bool started = false;
     if (!s.playing) {
         runStarts = true;
     } else if (runStarts) {
         playStart = s.frame;
         runStarts = false;
+        started = true;
     }
     const SceneLayout& layout = look.of(m, playStart);
     look.restartAhead();  // a changed value: its taps lead elsewhere
+    if (started) runLength = layout.runTicks;
     for (std::size_t i = 0; i < s.objects.size() && i < shapes.size(); ++i) {
         if (!s.objects[i].live || !shapes[i]) continue;
         DisplayObject& shape = *shapes[i];
@@ -68,6 +79,33 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     progress->visible = scene && layout.moving;
     progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
     place(*progress, layout.progressBox);
+    speedHint->visible = scene && layout.moving && runLength > longRunTicks;
+    place(*speedHint, layout.hintBox);
+    dressMark(m, layout);
+}
+
+void SceneDressing::markStep(EpisodeHint::Kind kind, ObjId object, int taps) {
+    markKind = kind;
+    markObject = object;
+    markTaps = taps;
+}
+
+// The walkthrough's mark: on the object to tap, named by its label ("→ The hall" reads "Tap → The hall").
+void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout) {
+    const std::string left = " \u00b7 " + std::to_string(markTaps) + (markTaps == 1 ? " tap left" : " taps left");
+    const bool onObject = markKind == EpisodeHint::Kind::tap && markObject < layout.objects.size() &&
+                          m.state.objects[markObject].live && layout.objects[markObject].drawn;
+    mark->visible = layout.shown && (onObject || markKind == EpisodeHint::Kind::wait);
+    if (onObject) {
+        std::string label = layout.objects[markObject].caption;
+        if (label.starts_with("\u2192 ")) label.erase(0, std::string("\u2192 ").size());
+        if (label.empty()) label = std::string(m.content().names.objects[markObject].name);
+        mark->caption = "Tap \u2192 " + label + left;
+        place(*mark, layout.objects[markObject].box);
+    } else {
+        mark->caption = "Wait: the scene plays on" + left;
+        place(*mark, layout.captionBox);
+    }
 }
 
 }  // namespace mirlox

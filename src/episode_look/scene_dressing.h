@@ -1,7 +1,7 @@
 #pragma once
 // The art-less look of an episode on the screen: every live object placed, labelled and given its role from
 // the scene's layout (scene_look.h), with the scene's backdrop, inventory strip, caption and progress line
-// around the objects.
+// around the objects, and the walkthrough's mark on the next step.
 #include <memory>
 #include <string>
 
@@ -15,15 +15,23 @@ class SceneDressing : public TimelineDressing {
     SceneDressing(const PackageContent& content, PackageLook look);
 
     std::vector<std::shared_ptr<DisplayObject>> beneath() const override { return {backdrop, strip}; }
-    std::vector<std::shared_ptr<DisplayObject>> above() const override { return {caption, progress}; }
+    std::vector<std::shared_ptr<DisplayObject>> above() const override { return {caption, progress, speedHint, mark}; }
     void interrupted() override { runStarts = true; }
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
     void idle(const EpisodeMachine& m) override { look.workAhead(m); }
+    void markStep(EpisodeHint::Kind kind, ObjId object, int taps) override;
 
   private:
+    void dressMark(const EpisodeMachine& m, const SceneLayout& layout);
+
     SceneLook look;
-    std::shared_ptr<DisplayObject> backdrop, strip, caption, progress;
+    std::shared_ptr<DisplayObject> backdrop, strip, caption, progress, speedHint;  // how to speed up a long run
+    std::shared_ptr<DisplayObject> mark;  // the walkthrough's next step
+    EpisodeHint::Kind markKind = EpisodeHint::Kind::none;
+    ObjId markObject = 0;
+    int markTaps = 0;
     int playStart = 0;      // the frame the timeline's current run started from
+    int runLength = 0;      // the ticks the current run takes from its start to where it comes to rest
     bool runStarts = true;  // the next run of the timeline starts anew (after a tap or a host call)
 };
 

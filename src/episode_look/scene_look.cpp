@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/audio/no_audio.h"
+
 namespace mirlox {
 
 namespace {
@@ -26,25 +28,30 @@ std::string capitalised(std::string_view text) {
     return s;
 }
 
-class Silence : public Audio {
-  public:
-    ChannelId openChannel(int) override { return 1; }
-    ChannelId play(std::string_view, int, int) override { return 1; }
-    void playOn(ChannelId, std::string_view, int) override {}
-    void setLevel(ChannelId, int) override {}
-    int level(ChannelId) const override { return 0; }
-    void stop(ChannelId) override {}
-    void setOwnerLevel(std::string_view, int) override {}
-};
-
+// Answers nothing, but keeps what the copy asked of it: two taps that reach one scene may still differ there.
 class Inert : public Host {
   public:
+    std::string calls;
     bool loadSave() const override { return false; }
     int soundVolume() const override { return 0; }
     int musicVolume() const override { return 0; }
-    void finished() override {}
-    void getAchi(Achievement) override {}
-    void delayOpenHowTo() override {}
+    void finished() override { calls += 'f'; }
+    void getAchi(Achievement key) override { calls += 'a' + std::to_string(static_cast<int>(key)); }
+    void delayOpenHowTo() override { calls += 'h'; }
+};
+
+// What a tap on a copy comes to: where it rests (0: never), how long it takes, and the state it leaves.
+struct Outcome {
+    int rest = 0;
+    int ticks = 0;
+    std::string calls;
+    EpisodeState state;
+
+    bool sameAs(const Outcome& o) const {
+        const EpisodeState &a = state, &b = o.state;
+        return rest == o.rest && calls == o.calls && a.frame == b.frame && a.playing == b.playing &&
+               a.flags == b.flags && a.counters == b.counters && a.objects == b.objects && a.attached == b.attached;
+    }
 };
 
 struct Piece {
@@ -76,6 +83,54 @@ double flow(const std::vector<Piece>& pieces, double left, double width, double 
     return pieces.empty() ? 0 : y - top - gapY;
 }
 
+// Hotspots and targets of one scene that would carry one label but lead elsewhere or do something else there
+// get labels of their own: a way that gets there sooner than the others is a skip, the rest are counted ways.
+void tellApart(SceneLayout& out, const std::vector<std::pair<ObjId, Outcome>>& ways) {
+    static constexpr const char* others[] = {"another", "a third", "a fourth", "a fifth", "a sixth"};
+    std::vector<bool> done(ways.size());
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        if (done[i]) continue;
+        const std::string label = out.objects[ways[i].first].caption;
+        std::vector<std::size_t> same;  // one of each different outcome, in wiring order
+        for (std::size_t j = i; j < ways.size(); ++j) {
+            if (done[j] || out.objects[ways[j].first].caption != label) continue;
+            done[j] = true;
+            bool repeat = std::any_of(same.begin(), same.end(),
+                                      [&](std::size_t k) { return ways[k].second.sameAs(ways[j].second); });
+            if (!repeat) same.push_back(j);
+        }
+        if (same.size() < 2) continue;
+        bool way = label.rfind("\u2192 ", 0) == 0;
+        std::size_t fastest = same.front();
+        int slowest = 0;
+        for (std::size_t k : same) {
+            slowest = std::max(slowest, ways[k].second.ticks);
+            if (ways[k].second.ticks < ways[fastest].second.ticks) fastest = k;
+        }
+        std::size_t counted = 0;
+        std::vector<std::string> labels;
+        for (std::size_t k : same) {
+            std::string l = label;
+            // sooner there than another way: it skips what that way shows
+            if (way && k == fastest && ways[k].second.ticks < slowest)
+                l = "Skip " + label;
+            else if (counted++ > 0)
+                l = label + (way ? ", " : " (") + others[std::min(counted - 2, std::size(others) - 1)] +
+                    (way ? " way" : " spot)");
+            labels.push_back(l);
+        }
+        // the same outcome twice keeps the label of its first way
+        for (std::size_t j = 0; j < ways.size(); ++j) {
+            if (out.objects[ways[j].first].caption != label) continue;
+            for (std::size_t n = 0; n < same.size(); ++n)
+                if (ways[same[n]].second.sameAs(ways[j].second)) {
+                    out.objects[ways[j].first].caption = labels[n];
+                    break;
+                }
+        }
+    }
+}
+
 double rowsHeight(const std::vector<Piece>& pieces, double width, double gapX, double gapY) {
     return flow(pieces, 0, width, 0, gapX, gapY, false, nullptr);
 }
@@ -84,16 +139,22 @@ double rowsHeight(const std::vector<Piece>& pieces, double width, double gapX, d
 
 struct SceneLook::Quiet {
     Log log{[](std::string_view) {}};
-    Silence audio;
+    NoAudio audio;
     Inert host;
     EpisodeMachine copy;
     explicit Quiet(const PackageContent& content) : copy(content, log, audio, nullptr) { copy.gameRoot = &host; }
 
-    // The frame a copy of `from` comes to rest on after a tap on `object` (none: left to play); 0 if never.
-    int restsOn(const EpisodeState& from, std::optional<ObjId> object) {
+    // A copy of `from` after a tap on `object` (none: left to play), settled.
+    Outcome run(const EpisodeState& from, std::optional<ObjId> object) {
         copy.state = from;
+        host.calls.clear();
         if (object) copy.tap(*object);
-        return copy.settle(restTicks) ? copy.state.frame : 0;
+        Outcome out;
+        for (; out.ticks < restTicks && !copy.atRest(); ++out.ticks) copy.tick();
+        out.rest = copy.atRest() ? copy.state.frame : 0;
+        out.calls = host.calls;
+        out.state = copy.state;
+        return out;
     }
 };
 
@@ -143,6 +204,7 @@ bool SceneLook::workAhead(const EpisodeMachine& m) {
         // the value right after the tap, as the timeline shows it: a run that starts where the tap left it
         EpisodeMachine& after = ahead->copy;
         after.state = s;
+        ahead->host.calls.clear();
         after.tap(id);
         const EpisodeState& r = after.state;
         std::string next = keyOf(r, r.playing, r.frame);
@@ -163,9 +225,28 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     out.objects.resize(objects.size());
     if (s.frame == 0 || !s.watching || !s.shown) return out;  // nothing to see: not on the screen yet
 
+    // The area: the one whose rows name the frame, else the nearest frame before it.
+    auto areaOf = [&](int frame) {
+        int best = 0;
+        std::string name;
+        for (const rules::Area& area : content.areas) {
+            auto consider = [&](int f) {
+                if (f <= frame && f > best) {
+                    best = f;
+                    name = capitalised(area.name);
+                }
+            };
+            for (const auto& r : area.scenes) consider(r.frame);
+            for (const auto& r : area.hotspots) consider(r.frame);
+        }
+        return name;
+    };
+    // A frame the tables give no caption (a frame the story passes on its way) is named by its area.
     auto captionOf = [&](int frame) {
         std::string_view c = tables.captionOf(frame);
-        return c.empty() ? "Scene " + std::to_string(frame) : std::string(c);
+        if (!c.empty()) return std::string(c);
+        std::string area = areaOf(frame);
+        return area.empty() ? std::string("On its way") : area;
     };
     auto itemName = [&](int slot) -> std::string {
         if (slot < 0 || static_cast<std::size_t>(slot) >= objects.size()) return {};
@@ -192,90 +273,106 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     out.shown = true;
     int frame = s.frame;
     if (s.playing) {
-        int rest = quiet->restsOn(s, std::nullopt);
+        Outcome left = quiet->run(s, std::nullopt);
         out.moving = true;
-        out.restsAt = rest ? captionOf(rest) : std::string("On its way");
-        if (rest) frame = rest;
+        out.runTicks = left.ticks;
+        out.restsAt = left.rest ? captionOf(left.rest) : std::string("On its way");
+        if (left.rest) frame = left.rest;
     } else {
         out.caption = captionOf(s.frame);
     }
-    // The area: the one whose rows name the scene (a scene is always named), else the nearest frame before it.
-    int best = 0;
-    for (const rules::Area& area : content.areas) {
-        auto consider = [&](int f) {
-            if (f <= frame && f > best) {
-                best = f;
-                out.area = capitalised(area.name);
-            }
-        };
-        for (const auto& r : area.scenes) consider(r.frame);
-        for (const auto& r : area.hotspots) consider(r.frame);
-    }
+    out.area = areaOf(frame);
 
     std::vector<bool> wired(objects.size());
-    std::vector<ObjId> order;  // the tappable objects in the order they were wired
-    for (const Attachment& a : s.attached)
-        if (!wired[a.object]) {
-            wired[a.object] = true;
-            order.push_back(a.object);
-        }
-
-    std::vector<Piece> taps, props, held;
+    for (const Attachment& a : s.attached) wired[a.object] = true;
+    auto live = [&](ObjId id) { return s.objects[id].live; };
     auto visible = [&](ObjId id) { return s.objects[id].live && s.objects[id].visible; };
+
+    // Every object that may take taps on this frame keeps its place whether it is shown now or not: the
+    // pickups that live here, then the hotspots the frame wires, in table order, then anything else wired.
+    std::vector<ObjId> order;
+    std::vector<bool> listed(objects.size());
+    auto list = [&](ObjId id) {
+        if (id < objects.size() && live(id) && !listed[id] && objects[id].kind != ObjectKind::slot) {
+            listed[id] = true;
+            order.push_back(id);
+        }
+    };
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (m.index().pickupAt(content.names, static_cast<ObjId>(i), s.frame)) list(static_cast<ObjId>(i));
+    if (s.frame > 0 && static_cast<std::size_t>(s.frame) < m.index().wiringAt.size())
+        for (const rules::HotspotRule* r : m.index().wiringAt[static_cast<std::size_t>(s.frame)]) list(r->hotspot.id);
+    for (const Attachment& a : s.attached) list(a.object);
+
+    std::vector<Piece> taps, props, held, strip;
+    std::vector<std::pair<ObjId, Outcome>> ways;  // what each drawn hotspot and target does, for telling them apart
     for (ObjId id : order) {
-        if (!visible(id)) continue;
         ObjectLook& o = out.objects[id];
-        o.drawn = true;
         ObjectRole role = roleOf(id);
-        if (role == ObjectRole::slot) {
+        o.drawn = wired[id] && visible(id);
+        if (role == ObjectRole::slot) {  // a slot the frame wires stands in the strip like any other
             o.role = "slot";
             o.caption = itemName(id);
+            Piece p{id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24};
+            strip.push_back(p);
+            o.drawn = visible(id);
+            if (o.drawn) held.push_back(p);
             continue;
         }
-        if (role == ObjectRole::pickup) {
+        bool token = role == ObjectRole::pickup;
+        if (token) {
             o.role = "item";
             o.caption = itemName(pickedSlot(id));
             if (o.caption.empty()) o.caption = std::string(objects[id].name);
-        } else if (role == ObjectRole::use) {
+        } else if (o.drawn && role == ObjectRole::use) {
             int slot = pickedSlot(id);
             bool holding = slot >= 0 && visible(static_cast<ObjId>(slot));
             o.role = "target";
             o.caption = holding ? "Use the " + itemName(slot) : std::string("Use an item");
-        } else {
-            int rest = quiet->restsOn(s, id);
+            ways.emplace_back(id, quiet->run(s, id));
+        } else if (o.drawn) {
+            Outcome after = quiet->run(s, id);
             o.role = "hotspot";
-            o.caption = rest == 0                              ? std::string("Go on")
-                        : rest == s.frame && !s.playing        ? std::string("Look")
-                                                               : "\u2192 " + captionOf(rest);
+            o.caption = after.rest == 0                         ? std::string("Go on")
+                        : after.rest == s.frame && !s.playing ? std::string("Look")
+                                                              : "\u2192 " + captionOf(after.rest);
+            ways.emplace_back(id, std::move(after));
         }
         // ways and targets share one width, so a scene's choices line up; a longer name widens its own
-        bool token = o.role == "item";
-        double w = textWidth(o.caption, labelSize) + 24;
+        double w = o.caption.empty() ? 0 : textWidth(o.caption, labelSize) + 24;
         taps.push_back({id, std::min(300.0, std::max(w, token ? 72.0 : 160.0)), token ? 36.0 : 40.0});
     }
+    tellApart(out, ways);
+
     for (std::size_t i = 0; i < objects.size(); ++i) {
         auto id = static_cast<ObjId>(i);
         ObjectLook& o = out.objects[i];
-        if (!visible(id)) continue;
+        if (!live(id) || listed[i]) continue;
         if (objects[i].kind == ObjectKind::slot) {
-            o.drawn = true;
             o.role = "slot";
             o.caption = itemName(id);
-        } else if (!wired[i] && objects[i].kind != ObjectKind::hotspot) {
-            o.drawn = true;  // a picture of its own that nobody taps
+            Piece p{id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24};
+            strip.push_back(p);
+            o.drawn = visible(id);
+            if (o.drawn) held.push_back(p);
+        } else if (objects[i].kind != ObjectKind::hotspot) {
+            o.drawn = visible(id);  // a picture of its own that nobody taps
             o.role = "prop";
             o.caption = std::string(objects[i].name);
             props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
         }
-        if (o.role == "slot") held.push_back({id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24});
     }
 
     using namespace sceneArea;
     constexpr double side = 10, inner = width - 2 * side;
-    double stripRows = std::max(24.0, rowsHeight(held, inner - 8, 8, 6));
+    // The strip keeps room for the frame's whole inventory up to two rows, so picking up moves nothing above
+    // it; only an inventory of more rows than that makes it taller.
+    constexpr double slotRow = 24, slotGap = 6;
+    double stripRows = std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap),
+                                 std::min(2 * slotRow + slotGap, rowsHeight(strip, inner - 8, 8, slotGap))});
     out.stripBox = {side - 4, height - (18 + stripRows + 10), inner + 8, 18 + stripRows + 6};
     out.holding = !held.empty();
-    flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, 6, false, &out.objects);
+    flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, slotGap, false, &out.objects);
 
     double propsH = rowsHeight(props, inner, 8, 4);
     double propsTop = out.stripBox.y - 6 - propsH;
@@ -283,6 +380,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
 
     out.captionBox = {60, 10, 430, captionSize * 2};
     out.progressBox = {110, 22, 160, 5};
+    out.hintBox = {110, 32, 330, 12};
     const double top = optionsCorner.y + optionsCorner.h, bottom = propsTop - 8;
     double gap = 14, tapsH = rowsHeight(taps, inner, gap, gap);
     if (tapsH > bottom - top) {  // a crowded scene: flatter shapes, still big enough to tap
@@ -291,6 +389,8 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         tapsH = rowsHeight(taps, inner, gap, gap);
     }
     flow(taps, side, inner, top + std::max(0.0, (bottom - top - tapsH) / 2), gap, gap, true, &out.objects);
+    for (ObjectLook& o : out.objects)
+        if (!o.drawn) o.box = {};
     return out;
 }
 

@@ -31,8 +31,9 @@ struct SceneLayout {
     std::string caption;    // the scene's caption; empty between scenes
     std::string restsAt;    // between scenes: where the timeline comes to rest (the progress line's caption)
     bool moving = false;    // between scenes
+    int runTicks = 0;       // between scenes: the ticks left until the timeline comes to rest
     bool holding = false;   // the inventory strip holds something
-    Rect captionBox, stripBox, progressBox;
+    Rect captionBox, stripBox, progressBox, hintBox;
     std::vector<ObjectLook> objects;  // by object
 };
 

@@ -1,6 +1,8 @@
 // Frames and their scripts, the lifecycle, and what rules do to flags, objects and the host.
 #include "episode_machine.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "facade.h"
@@ -31,6 +33,19 @@ EpisodeMachine::EpisodeMachine(PackageContent content, Log& log, Audio& audio, S
     state.counters.assign(package.names.counters.size(), 0);
     state.objects.resize(package.names.objects.size());
     state.clipFrames.assign(package.nestedClips.size(), 0);
+    // every tick enters a frame: the placements are looked up in one row per frame
+    const std::size_t n = package.names.objects.size();
+    placementOn.resize((static_cast<std::size_t>(package.names.lastFrame) + 1) * n);
+    std::map<std::string, int, std::less<>> rows;
+    rowOf.resize(static_cast<std::size_t>(package.names.lastFrame) + 1);
+    for (int frame = 0; frame <= package.names.lastFrame; ++frame) {
+        auto* row = &placementOn[static_cast<std::size_t>(frame) * n];
+        for (std::size_t i = 0; i < n; ++i)
+            row[i] = static_cast<std::int8_t>(package.names.objects[i].ranges.placementAt(frame));
+        auto [it, added] = rows.try_emplace(std::string(reinterpret_cast<const char*>(row), n),
+                                            static_cast<int>(rows.size()));
+        rowOf[static_cast<std::size_t>(frame)] = it->second;
+    }
     state.playing = true;
     enter(1);  // loaded: the first frame's script runs
 }
@@ -52,11 +67,18 @@ void EpisodeMachine::playFrom(int frame) {
 // outside are made afresh (visible, unwired), then the frame's script runs.
 void EpisodeMachine::enter(int frame) {
     DepthGuard guard(depth);
+    const int from = state.frame;
     state.frame = frame;
+    // most ticks move between frames that place the same objects: then none is made or taken away
+    if (rowOf[static_cast<std::size_t>(from)] == rowOf[static_cast<std::size_t>(frame)]) {
+        runScript(frame);
+        return;
+    }
+    const std::int8_t* placements = &placementOn[static_cast<std::size_t>(frame) * state.objects.size()];
     for (std::size_t i = 0; i < state.objects.size(); ++i) {
         ObjectState& o = state.objects[i];
-        int placement = package.names.objects[i].ranges.placementAt(frame);
-        if (o.live && o.placement == placement) continue;
+        int placement = placements[i];
+        if (o.live ? o.placement == placement : placement < 0) continue;  // stays, or stays away
         if (o.live) detach(static_cast<ObjId>(i));
         o = placement >= 0 ? ObjectState{true, true, false, static_cast<std::int8_t>(placement)}
                            : ObjectState{};

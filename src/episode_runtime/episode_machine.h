@@ -110,6 +110,8 @@ class EpisodeMachine {
     ChannelId channel = 0;   // music
     ChannelId channel2 = 0;  // the effect started last
     int depth = 0;           // frame entries inside one another
+    std::vector<std::int8_t> placementOn;  // by frame, then object: the placement that holds it there, or -1
+    std::vector<int> rowOf;                // by frame: frames with the same placements share the number
 };
 
 }  // namespace mirlox

@@ -78,6 +78,7 @@ void EpisodeTimeline::startTicks() {
     tickingOn = stage;
     tickingOn->ticked.add(tickKey, [this] {
         m.tick();
+        ticked();
         // most ticks of a standing scene change only the autosave's count: nothing on the screen to show again
         if (!mirroredOnce || !sameOnScreen(m.state, mirrored))
             mirror();
@@ -92,6 +93,7 @@ void EpisodeTimeline::stopTicks() {
 }
 
 void EpisodeTimeline::onTapped(ObjId object) {
+    playerTapped();
     m.tap(object);
     if (dressing) dressing->interrupted();
     mirror();
@@ -142,6 +144,11 @@ void EpisodeTimeline::dressWith(std::unique_ptr<TimelineDressing> look) {
     dressing = std::move(look);
     beneath = dressing ? dressing->beneath() : std::vector<std::shared_ptr<DisplayObject>>{};
     above = dressing ? dressing->above() : std::vector<std::shared_ptr<DisplayObject>>{};
+    mirror();
+}
+
+void EpisodeTimeline::setMark(EpisodeHint::Kind kind, ObjId object, int taps) {
+    if (dressing) dressing->markStep(kind, object, taps);
     mirror();
 }
 

@@ -40,10 +40,18 @@ class EpisodeTimeline : public Episode {
     EpisodeView view() const override { return m.view(); }
 
     EpisodeMachine& machine() { return m; }
+    const EpisodeMachine& machine() const { return m; }
     // Shows the value again; call it after changing machine() directly while the clip is on the screen.
     void mirror();
     // Dresses the clip with `look` from now on, and shows the value in it.
     void dressWith(std::unique_ptr<TimelineDressing> look);
+
+    // The walkthrough's next step, handed to the dressing to mark on the scene; kind none takes the mark away.
+    void setMark(EpisodeHint::Kind kind, ObjId object, int taps);
+
+  protected:
+    virtual void ticked() {}         // after each tick on the screen
+    virtual void playerTapped() {}   // before a player's tap reaches the episode
 
   private:
     void startTicks();

@@ -35,6 +35,14 @@ struct EpisodeView {
     bool atRest = false;                // standing on a frame the frame watcher has handled
 };
 
+// The in-game walkthrough's answer: the next step on a shortest way to the finish.
+struct EpisodeHint {
+    enum class Kind { none, tap, wait };  // none: no episode to play, it is finished, or no way is left
+    Kind kind = Kind::none;
+    std::string object;  // tap: the object's name, as a scripted tap names it
+    int taps = 0;        // taps left to the finish
+};
+
 // What the shell asks of an episode package's top-level timeline.
 class Episode {
 public:
@@ -46,6 +54,12 @@ public:
     // Writes the play-through as it stands (the shell calls it on focus loss, before it silences the episode).
     virtual void writeSO() = 0;
     virtual EpisodeView view() const = 0;
+    // The walkthrough: works the next step out from the state now, without holding up a tick, and marks it
+    // on the scene until the next tap. An episode without one does nothing.
+    virtual void showHint() {}
+    virtual EpisodeHint hintNow() { return {}; }  // the same answer at once, for scripted play
+    virtual bool hintPending() const { return false; }
+    virtual bool hintWorking() const { return false; }  // work for it runs off the main thread now
 };
 
 // What a package module is given of the platform: the log, the audio and the stores, nothing more.

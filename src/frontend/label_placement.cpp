@@ -20,9 +20,32 @@ bool clear(const Rect& r, const std::vector<Rect>& placed) {
     return std::none_of(placed.begin(), placed.end(), [&](const Rect& p) { return overlaps(r, p); });
 }
 
+// `r` moved the least that puts it inside `within` (its top left corner when it is larger).
+Rect keptInside(Rect r, const Rect& within) {
+    if (within.empty()) return r;
+    r.x = std::max(within.x, std::min(r.x, within.x + within.w - r.w));
+    r.y = std::max(within.y, std::min(r.y, within.y + within.h - r.h));
+    return r;
+}
+
+bool fits(const Rect& r, const Rect& within) {
+    return within.empty() || (r.y >= within.y && r.y + r.h <= within.y + within.h);
+}
+
+// From `start`, past whatever it collides with, one obstacle at a time, downwards or upwards.
+Rect slid(Rect chosen, const std::vector<Rect>& placed, bool down) {
+    for (std::size_t guard = 0; guard <= placed.size() && !clear(chosen, placed); ++guard) {
+        double to = chosen.y;
+        for (const Rect& p : placed)
+            if (overlaps(chosen, p)) to = down ? std::max(to, p.y + p.h + 1) : std::min(to, p.y - chosen.h - 1);
+        chosen.y = to;
+    }
+    return chosen;
+}
+
 }  // namespace
 
-std::vector<Rect> placeLabels(const std::vector<LabelRequest>& requests) {
+std::vector<Rect> placeLabels(const std::vector<LabelRequest>& requests, const Rect& within) {
     std::vector<Rect> result(requests.size());
     std::vector<Rect> placed;
     for (std::size_t i = 0; i < requests.size(); ++i)
@@ -33,19 +56,20 @@ std::vector<Rect> placeLabels(const std::vector<LabelRequest>& requests) {
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const auto& request = requests[i];
         if (request.fixed || request.candidates.empty()) continue;
-        auto found = std::find_if(request.candidates.begin(), request.candidates.end(),
-                                  [&](const Rect& r) { return clear(r, placed); });
+        const Rect window = request.keepInside ? within : Rect{};
+        std::vector<Rect> spots;
+        for (const Rect& r : request.candidates) spots.push_back(keptInside(r, window));
+        auto found = std::find_if(spots.begin(), spots.end(), [&](const Rect& r) { return clear(r, placed); });
         Rect chosen;
-        if (found != request.candidates.end()) {
+        if (found != spots.end()) {
             chosen = *found;
         } else {
-            // Every spot is taken: slide down below whatever the best spot collides with, one obstacle at a time.
-            chosen = request.candidates.front();
-            for (std::size_t guard = 0; guard <= placed.size() && !clear(chosen, placed); ++guard) {
-                double below = chosen.y;
-                for (const Rect& p : placed)
-                    if (overlaps(chosen, p)) below = std::max(below, p.y + p.h);
-                chosen.y = below + 1;
+            // Every spot is taken: slide below whatever the best spot collides with, or above it where below
+            // runs out of the window.
+            chosen = slid(spots.front(), placed, true);
+            if (!fits(chosen, window)) {
+                Rect up = slid(spots.front(), placed, false);
+                chosen = fits(up, window) ? up : keptInside(chosen, window);
             }
         }
         result[i] = chosen;

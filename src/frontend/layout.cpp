@@ -16,7 +16,7 @@ Role roleNamed(std::string_view name) {
         {"target", Role::Target}, {"prop", Role::Prop},           {"caption", Role::Caption},
         {"title", Role::Title},   {"text", Role::Text},           {"backdrop", Role::Backdrop},
         {"indicator", Role::Indicator}, {"mark", Role::Mark},     {"shade", Role::Shade},
-        {"unavailable", Role::Unavailable}};
+        {"unavailable", Role::Unavailable}, {"hint", Role::Hint}, {"advice", Role::Advice}};
     for (auto& [n, r] : names)
         if (n == name) return r;
     return Role::None;
@@ -68,7 +68,7 @@ double typeSizeOf(Role role) {
         case Role::Title: return typeSize::title;
         case Role::Caption: return typeSize::caption;
         case Role::Text: return typeSize::text;
-        case Role::Prop: case Role::Backdrop: case Role::Indicator: return typeSize::prop;
+        case Role::Prop: case Role::Backdrop: case Role::Indicator: case Role::Hint: case Role::Advice: return typeSize::prop;
         default: return typeSize::label;
     }
 }
@@ -102,6 +102,8 @@ std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
             if (s.object->caption == "finished" || s.object->caption == "locked") return {below, above, right, left};
             return {centre, below, above, right, left};
         case Role::Indicator: return {right, above, below, left};
+        case Role::Advice: return {{cx, b.y, w, h}, below};
+        case Role::Hint: return {below, above, right, left};  // the ring's words leave what it marks free
         default: return {centre, below, above, right, left};
     }
 }
@@ -163,10 +165,13 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
             covered = !inside && r.x >= a.x && r.y >= a.y && r.x + r.w <= a.x + a.w && r.y + r.h <= a.y + a.h;
         }
         if (covered) continue;
-        requests.push_back({std::move(spots), isText(shape.role)});
+        // a shape that stands across the window's edge (a card scrolled half out) keeps its labels where they are
+        const Rect& b = shape.box;
+        bool inWindow = b.x >= 0 && b.y >= 0 && b.x + b.w <= layout.width && b.y + b.h <= layout.height;
+        requests.push_back({std::move(spots), isText(shape.role), inWindow});
         owners.push_back(i);
     }
-    auto placed = placeLabels(requests);
+    auto placed = placeLabels(requests, {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
     for (std::size_t k = 0; k < owners.size(); ++k) layout.shapes[owners[k]].labelBox = placed[k];
     return layout;
 }

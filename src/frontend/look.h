@@ -19,6 +19,8 @@
 //                caption beside it), any other caption in a red badge, a switch's cross if none
 //   "shade"      an overlay's dimmed backdrop over the whole window, taking the taps beside its panel
 //   "unavailable" a control that does nothing now (a link that is not set): a greyed plate with its label
+//   "hint"       the walkthrough's next step: a ring that pulses around what it marks, its words below
+//   "advice"     a quiet line of advice (how to speed up a long animation): small muted text, centred on its box
 // An object without a role is drawn as a button when it takes taps, as a prop when it has a caption, and
 // otherwise only through its children.
 #include <cstdint>
@@ -27,7 +29,7 @@
 namespace mirlox {
 
 enum class Role { None, Button, Card, Panel, Hotspot, Item, Slot, Target, Prop, Caption, Title, Text, Backdrop,
-                  Indicator, Mark, Shade, Unavailable };
+                  Indicator, Mark, Shade, Unavailable, Hint, Advice };
 
 Role roleNamed(std::string_view name);  // Role::None for an empty or unknown name
 

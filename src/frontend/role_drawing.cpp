@@ -165,6 +165,14 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
             drawLabel(p, s, palette::ink, a, false);
             break;
         }
+        case Role::Hint: {  // the walkthrough's next step: a ring that pulses once a second around it
+            double pulse = 0.5 + 0.5 * std::sin(static_cast<double>(extras.ticks % 24) / 24.0 * 6.283185307);
+            double grow = (2 + 4 * pulse) * unit;
+            outline(p, {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow}, 3 * unit, palette::mark,
+                    a * (0.55 + 0.45 * pulse));
+            drawLabel(p, s, palette::ink, a, true);
+            break;
+        }
         case Role::Mark: {
             double r = std::min(b.w, b.h) / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
             const std::string& kind = s.object->caption;
@@ -191,6 +199,9 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
         case Role::Unavailable:
             p.fillRounded(b, radius, palette::unavailable, a);
             drawLabel(p, s, palette::onUnavailable, a, false);
+            break;
+        case Role::Advice:
+            drawLabel(p, s, palette::frame, a * 0.75, false);
             break;
         case Role::Caption:
         case Role::Title:

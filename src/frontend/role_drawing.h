@@ -10,7 +10,7 @@ namespace mirlox {
 
 struct DrawExtras {
     Rect focusBox;           // the keyboard's focus, in pixels; drawn as a ring when not empty
-    std::int64_t ticks = 0;  // the game clock, for the indicators' moving highlight
+    std::int64_t ticks = 0;  // the game clock, for the indicators' moving highlight and the hint's pulse
 };
 
 // The stage laid out with the painter's own text measure.

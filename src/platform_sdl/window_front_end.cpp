@@ -237,7 +237,7 @@ void WindowFrontEnd::draw(bool always) {
     Layout layout = renderer->layOut(stage);
     std::uint64_t picture = fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
     for (auto& s : layout.shapes)
-        if (s.role == Role::Indicator) picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
+        if (s.role == Role::Indicator || s.role == Role::Hint) picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
     if (!always && !exposed && picture == lastPicture) return;  // the same picture is on the screen already
     renderer->draw(layout, extras);

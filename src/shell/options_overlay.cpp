@@ -45,7 +45,16 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
         btn->child("xmc")->visible = shell.musicVolume() == 0;
     });
     auto walk = button("walk_btn", {-126, 0, 252, 36}, "Walkthrough");
-    onTap(*walk, [&shell] { shell.openLink(shell.gameDat.selected().walk); });
+    onTap(*walk, [&shell, self] {
+        const std::string& link = shell.gameDat.selected().walk;
+        if (!link.empty()) {
+            shell.openLink(link);
+            return;
+        }
+        // no link: the episode marks its next step, and the overlay makes way for the mark
+        if (Episode* episode = shell.episodeOnScreen()) episode->showHint();
+        if (auto o = self.lock()) removeFromParent(*o);
+    });
     auto how = button("how_btn", {-126, 0, 252, 36}, "How to play");
     onTap(*how, [&shell] {
         shell.playSound("click");

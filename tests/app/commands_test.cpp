@@ -27,6 +27,7 @@ TEST(Commands, WellFormedLinesBecomeCommands) {
         {"settle", K::Settle, "", kDefaultSettle},
         {"settle 500", K::Settle, "", 500},
         {"state", K::State, ""},
+        {"hint", K::Hint, ""},
         {"quit\r", K::Quit, ""},
         {"click 10 20", K::Click, "", 10, 20},
         {"shot docs/menu.png", K::Shot, "docs/menu.png"},
@@ -54,11 +55,12 @@ TEST(Commands, BlankLinesAndCommentsAreSkipped) {
 
 TEST(Commands, MalformedLinesAreRefusedWithAReason) {
     const char* lines[] = {
-        "jump 5",        "tap",           "tap a b",         "back now",      "focus",
+        "jump 5",        "hint now",      "tap",           "tap a b",         "back now",      "focus",
         "focus away",    "resize 800",    "resize 0 400",    "resize -5 400", "resize 1e3 400",
         "resize 99999 1", "tick -1",      "tick 1.5",        "tick 99999999999", "tick 1 2",
         "wait",          "wait -1",       "wait nan",        "wait inf",      "wait 1s",
         "settle x",      "click 1",       "shot",            "tap a\x01",     "TAP x",
+        "wait +1",       "wait 0x10",     "wait 1e",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);

@@ -194,6 +194,43 @@ TEST(SceneLook, TheTapsOfASceneAreWorkedOutAheadAsTheyWouldBeOnTheTap) {
     EXPECT_GE(ahead.looksMadeAhead(), 2u);
 }
 
+TEST(SceneLook, TakingAnItemMovesNoOtherObjectOfTheScene) {
+    Scene scene;
+    const Rect door = boxOf(scene.shape(Obj::s3)), side = boxOf(scene.shape(Obj::s2_3));
+    const Rect strip = boxOf(scene.part("inventory_strip"));
+    scene.tap(Obj::keyBtn);
+    ASSERT_TRUE(drawn(scene.shape(Obj::keyInv)));
+    ASSERT_FALSE(drawn(scene.shape(Obj::keyBtn)));
+    for (auto [obj, before] : {std::pair{Obj::s3, door}, std::pair{Obj::s2_3, side}}) {
+        Rect after = boxOf(scene.shape(obj));
+        EXPECT_TRUE(after.x == before.x && after.y == before.y && after.w == before.w && after.h == before.h)
+            << scene.shape(obj).name << " moved to " << after.x << "," << after.y;
+    }
+    Rect heldStrip = boxOf(scene.part("inventory_strip"));
+    EXPECT_EQ(heldStrip.y, strip.y) << "the strip had room for the key already";
+}
+
+// A frame the tables give no caption is named by its area, on the way there, on the way's label and on
+// the scene itself: the player never reads a frame number.
+TEST(SceneLook, AFrameWithoutACaptionIsNamedByItsArea) {
+    static constexpr SceneCaption hallOnly[] = {{3, "The hall"}};
+    struct Uncaptioned : Scene {
+        Uncaptioned() : Scene() {
+            timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(),
+                                                               PackageLook{hallOnly, itemNames, {}}));
+        }
+    } scene;
+    EXPECT_EQ(scene.shape(Obj::s3).caption, "\u2192 Rooms");
+    scene.tap(Obj::s3);
+    ASSERT_TRUE(scene.timeline.machine().state.playing);
+    EXPECT_EQ(scene.part("scene_progress").caption, "\u2192 Rooms");
+    scene.settle();
+    ASSERT_EQ(scene.timeline.machine().state.frame, 7);
+    EXPECT_EQ(scene.part("scene_caption").caption, "Rooms");
+    for (auto& kid : scene.timeline.timeline()->children())
+        EXPECT_EQ(kid->caption.find('7'), std::string::npos) << kid->name << ": " << kid->caption;
+}
+
 // Every scene of the fixture, with and without the key: nothing a player taps is smaller than the smallest
 // tap, nothing leaves the design or goes under the options button, nothing drawn covers anything else.
 TEST(SceneLook, ShapesStayApartInsideTheDesignAndBigEnoughToTap) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
@@ -50,6 +51,30 @@ bool apart(const Rect& a, const Rect& b) {
     return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
 }
 
+// What a tap on `object` comes to, tried on a machine of its own from the episode's state: where it rests,
+// what it changed and what it asked of the shell.
+struct Outcome {
+    int frame;
+    std::vector<bool> flags;
+    std::vector<int> counters;
+    std::vector<ObjectState> objects;
+    std::vector<Attachment> attached;
+    std::vector<std::string> calls;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome outcomeOf(Played& game, ObjId object) {
+    const EpisodeMachine& real = game.timeline().machine();
+    RecordingHost host;
+    EpisodeMachine copy(real.content(), game.tp.log, game.tp.audio, nullptr);
+    copy.gameRoot = &host;
+    copy.state = real.state;
+    copy.tap(object);
+    copy.settle(5000);
+    const EpisodeState& s = copy.state;
+    return {s.frame, s.flags, s.counters, s.objects, s.attached, host.calls};
+}
+
 // What a player must be able to read and tap on the picture the window would draw now.
 void expectPlayable(Played& game, const std::string& where) {
     SCOPED_TRACE(where);
@@ -75,6 +100,19 @@ void expectPlayable(Played& game, const std::string& where) {
             EXPECT_TRUE(held || apart(scene[i]->box, scene[j]->box))
                 << scene[i]->object->name << " / " << scene[j]->object->name;
         }
+    // two things to tap under one label do the same
+    std::vector<const Shape*> taps;
+    for (const Shape& s : layout.shapes)
+        if (s.tappable && s.object->parent() == game.episode->timeline().get()) taps.push_back(&s);
+    for (std::size_t i = 0; i < taps.size(); ++i)
+        for (std::size_t j = i + 1; j < taps.size(); ++j) {
+            if (taps[i]->label != taps[j]->label) continue;
+            auto a = game.timeline().machine().objectNamed(taps[i]->object->name);
+            auto b = game.timeline().machine().objectNamed(taps[j]->object->name);
+            ASSERT_TRUE(a && b);
+            EXPECT_TRUE(outcomeOf(game, *a) == outcomeOf(game, *b))
+                << taps[i]->object->name << " and " << taps[j]->object->name << " both read " << taps[i]->label;
+        }
     for (std::size_t i = 0; i < labelled.size(); ++i) {
         const Rect& a = labelled[i]->labelBox;
         EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 1100 && a.y + a.h <= 800) << labelled[i]->label;
@@ -98,13 +136,79 @@ TEST(EpisodeScenes, AWalkThroughEachEpisodeKeepsEverySceneReadableAndTappable) {
             expectPlayable(game, "frame " + std::to_string(v.frame));
             if (v.tappable.empty()) break;
             seed = seed * 1664525u + 1013904223u;
-            const std::string& pick = v.tappable[(seed >> 8) % v.tappable.size()];
+            const std::string pick = v.tappable[(seed >> 8) % v.tappable.size()];
             DisplayObject* target = game.tp.platform.stage.findPath(pick);
             ASSERT_NE(target, nullptr) << pick;
+            std::vector<std::pair<std::string, Rect>> before;
+            for (const Shape& s : game.layout().shapes)
+                if (s.tappable) before.emplace_back(s.object->name, s.box);
             game.tp.platform.stage.tap(*target);
             if (!game.settle()) break;  // a long animation: as far as this walk goes
+            if (game.episode->view().frame != v.frame) continue;
+            // still on the scene (an item taken, something shown or hidden): what stays there has not moved
+            Layout after = game.layout();
+            for (const auto& [name, box] : before)
+                for (const Shape& s : after.shapes) {
+                    if (!s.tappable || s.object->name != name) continue;
+                    EXPECT_TRUE(s.box.x == box.x && s.box.y == box.y)
+                        << name << " moved on frame " << v.frame << " after a tap on " << pick;
+                }
         }
     }
+}
+
+// The intro's last stop: going on with the story and skipping it both reach the first view, but only the
+// story opens the how-to on the way; the two are told apart.
+TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {
+    Played game("np1");
+    for (const char* next : {"s1054", "s1072", "s1090", "s1109", "s1127"}) {
+        game.tp.platform.stage.tap(*game.tp.platform.stage.findPath(next));
+        ASSERT_TRUE(game.settle());
+    }
+    ASSERT_EQ(game.episode->view().frame, 1143);
+    DisplayObject* story = game.tp.platform.stage.findPath("s1143");
+    DisplayObject* skip = game.tp.platform.stage.findPath("s780");
+    ASSERT_TRUE(story && skip);
+    EXPECT_EQ(story->caption, "\u2192 The first view");
+    EXPECT_EQ(skip->caption, "Skip \u2192 The first view");
+    expectPlayable(game, "the intro's last stop");
+}
+
+// The intro runs for seconds before its first stop; a line of the dialogue plays for a moment. Only the long
+// run tells the player how to speed it up, and the hint goes when the timeline comes to rest.
+TEST(EpisodeScenes, OnlyARunLongerThanTwoSecondsShowsTheSpeedUpHint) {
+    TestPlatform tp;
+    addEpisodePackages(tp.registry);
+    RecordingHost host;
+    std::unique_ptr<Episode> episode(createEpisode(*tp.registry.find("np1"), {tp.log, tp.audio, tp.stores}));
+    tp.platform.stage.addChild(episode->timeline());
+    episode->run(host, "");
+    DisplayObject* hint = episode->timeline()->child("speed_hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->caption, "Hold Space (or press and hold) to speed up");
+    auto shownWhilePlaying = [&] {
+        bool shown = false, always = true;
+        int ticks = 0;
+        for (; ticks < 2000 && !episode->view().atRest; ++ticks) {
+            tp.platform.tick();
+            if (!episode->view().playing) continue;
+            shown = shown || hint->visible;
+            always = always && hint->visible;
+        }
+        EXPECT_FALSE(hint->visible) << "at rest";
+        return std::tuple{shown, always, ticks};
+    };
+    auto [introShown, introAlways, introTicks] = shownWhilePlaying();
+    ASSERT_EQ(episode->view().frame, 1054);
+    EXPECT_GT(introTicks, 48);
+    EXPECT_TRUE(introShown && introAlways) << "from the intro's start to its first stop";
+
+    tp.platform.stage.tap(*tp.platform.stage.findPath("s1054"));
+    auto [stepShown, stepAlways, stepTicks] = shownWhilePlaying();
+    ASSERT_EQ(episode->view().frame, 1072);
+    EXPECT_LE(stepTicks, 48);
+    EXPECT_FALSE(stepShown) << "a line of the dialogue";
+    (void)stepAlways;
 }
 
 TEST(EpisodeScenes, AFullInventoryFitsItsStripWithEveryNameReadable) {

@@ -36,6 +36,32 @@ TEST(LabelPlacement, FixedTextStaysAndOthersMoveOffIt) {
     EXPECT_GE(placed[0].y, 40);
 }
 
+// Within a window of 200 by 100: a label whose spots stand across an edge, or whose way down past what
+// holds its spot runs out of the window, still ends wholly inside it and clear of the others.
+TEST(LabelPlacement, ALabelPushedAsideStaysInsideTheWindow) {
+    const Rect window{0, 0, 200, 100};
+    struct Case {
+        const char* name;
+        std::vector<LabelRequest> requests;  // the last one is the label looked at
+    };
+    const Case cases[] = {
+        {"beside the left edge", {{{{-30, 40, 60, 12}}, false}}},
+        {"below the bottom edge", {{{{150, 95, 60, 12}}, false}}},
+        {"its spots taken near the bottom",
+         {{{{0, 60, 200, 40}}, true}, {{{70, 70, 60, 12}, {70, 88, 60, 12}}, false}}},
+        {"pushed off the right edge by an overlay's label",
+         {{{{40, 30, 120, 20}}, true}, {{{100, 35, 60, 12}, {162, 35, 60, 12}}, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto placed = placeLabels(c.requests, window);
+        const Rect& r = placed.back();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 200 && r.y + r.h <= 100)
+            << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        expectNoOverlaps(placed);
+    }
+}
+
 class Frame : public ::testing::Test {
 protected:
     StageRig rig;

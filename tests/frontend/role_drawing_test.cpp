@@ -74,5 +74,49 @@ TEST(RoleDrawing, AFrameIsTheBackdropThenEachShapeBottomFirstThenTheFocusRing) {
     }
 }
 
+// The walkthrough's mark: a ring around what it marks, never over it, that grows and shrinks with the clock.
+TEST(RoleDrawing, TheHintsRingSurroundsWhatItMarksAndPulses) {
+    StageRig rig;
+    rig.stage.resize(640, 400);
+    auto mark = placed(rig.stage, "hint_mark", "hint", 200, 150, 100, 40);
+    mark->caption = "Tap \u2192 The jar \u00b7 3 taps left";
+    RecordingPainter painter;
+    Layout layout = layOut(rig.stage, painter);
+    auto shape = std::find_if(layout.shapes.begin(), layout.shapes.end(),
+                              [&](const Shape& s) { return s.object == mark.get(); });
+    ASSERT_NE(shape, layout.shapes.end());
+    EXPECT_GE(shape->labelBox.y, shape->box.y + shape->box.h) << "the words go below, leaving the marked spot free";
+
+    auto ring = [&](std::int64_t ticks) {
+        painter.ops.clear();
+        drawFrame(painter, layout, DrawExtras{{}, ticks});
+        Rect around{};
+        bool found = false;
+        for (const auto& op : painter.ops) {
+            if (op.what != "fill" || !same(op.colour, palette::mark)) continue;
+            if (!found) around = op.box;
+            double x1 = std::max(around.x + around.w, op.box.x + op.box.w), y1 = std::max(around.y + around.h, op.box.y + op.box.h);
+            around.x = std::min(around.x, op.box.x);
+            around.y = std::min(around.y, op.box.y);
+            around.w = x1 - around.x;
+            around.h = y1 - around.y;
+            found = true;
+        }
+        EXPECT_TRUE(found) << "no ring at tick " << ticks;
+        return around;
+    };
+    const Rect& b = shape->box;
+    for (std::int64_t ticks : {0, 6, 18}) {
+        SCOPED_TRACE(ticks);
+        Rect r = ring(ticks);
+        EXPECT_LT(r.x, b.x);
+        EXPECT_LT(r.y, b.y);
+        EXPECT_GT(r.x + r.w, b.x + b.w);
+        EXPECT_GT(r.y + r.h, b.y + b.h);
+    }
+    EXPECT_GT(ring(6).w, ring(18).w) << "the ring pulses once a second at 24 ticks";
+    EXPECT_GE(painter.first("text Tap \u2192 The jar \u00b7 3 taps left", palette::ink), 0);
+}
+
 }  // namespace
 }  // namespace mirlox

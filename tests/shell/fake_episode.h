@@ -19,12 +19,13 @@ class FakeEpisode : public Episode {
     void setSnd(const std::string& what, double value) override;
     void writeSO() override;
     EpisodeView view() const override;
+    void showHint() override { calls.push_back("showHint"); }
 
     std::string package;
     std::shared_ptr<Clip> clip;
     Host* host = nullptr;
     // "added", "removed", "run <customstart> loadSave=<0|1> sound=<n> music=<n>", "setSnd <what> <value>",
-    // "writeSO"
+    // "writeSO", "showHint"
     std::vector<std::string> calls;
 };
 

@@ -1,4 +1,6 @@
 // The side strip, the options overlay and its buttons by screen, the how-to overlay and its delayed opening.
+#include <algorithm>
+
 #include "shell_rig.h"
 
 namespace mirlox::test {
@@ -120,6 +122,24 @@ TEST(OptionsOverlay, WalkthroughOpensTheSelectedEpisodesLinkAndStaysOpen) {
     EXPECT_EQ(rig.browser.opened(), std::vector<std::string>{"https://example.org/walk2"});
     EXPECT_TRUE(rig.audio.played().empty());  // the walkthrough button plays no cue
     EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"});
+}
+
+TEST(OptionsOverlay, WithoutALinkTheWalkthroughAsksTheEpisodeAndMakesWayForItsMark) {
+    ShellRig rig;
+    rig.startShell();  // the shipped settings set no links
+    rig.tap("mm_mc_6/play_btn");
+    rig.tap("lvl_mc_11/card2/btn");
+    rig.tap("lvl_mc_11/play_btn");
+    rig.settle();
+    ASSERT_NE(rig.episode(), nullptr);
+    rig.tap("side_mc_3/opt_btn");
+    rig.audio.clear();
+    rig.tap("menumc/walk_btn");
+    EXPECT_TRUE(rig.browser.opened().empty());
+    EXPECT_TRUE(rig.audio.played().empty());  // no cue, as for the link
+    EXPECT_TRUE(rig.shell->openOverlays().empty());
+    const auto& calls = rig.episode()->calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "showHint"), 1);
 }
 
 TEST(HowToOverlay, ReplacesOptionsAndOpensBeneathALaterOptions) {

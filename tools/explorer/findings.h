@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "explorer/walker.h"
+#include "episode_search/walker.h"
 
 namespace mirlox::explore {
 

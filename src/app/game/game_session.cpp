@@ -3,9 +3,10 @@
 #include <chrono>
 #include <system_error>
 
+#include "build_pieces.h"
 #include "paths.h"
-#include "platform_desktop/measurement_analytics.h"
 #include "shell/ui.h"
+#include "shell_view.h"
 
 namespace mirlox {
 namespace {
@@ -15,18 +16,6 @@ std::uint64_t seedOf(const Options& o) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// The analytics client id stays the same for an install, so a player is one user across runs.
-std::string clientId(Stores& stores) {
-    Store* s = stores.open("mirloxanalytics");
-    if (!s) return {};
-    if (auto* v = s->get("clientId"); v && v->is_string() && !v->get<std::string>().empty())
-        return v->get<std::string>();
-    std::string id = MeasurementAnalytics::newClientId();
-    s->set("clientId", id);
-    s->flush();
-    return id;
-}
-
 }  // namespace
 
 std::filesystem::path dataDirOf(const Options& options) {
@@ -34,18 +23,12 @@ std::filesystem::path dataDirOf(const Options& options) {
 }
 
 GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser)
-    : log(log),
-      dataDir(dataDirOf(options)),
-      stores(dataDir, log),
-      packages(queue, log, {"np1", "np2", "np3", "np4"}, packageDir()),
+    : dataDir(dataDirOf(options)),
+      stores(dataDir, log, nullptr, storeWriter()),
+      packages(packageLoader(queue, log, linkedPackages, {"np1", "np2", "np3", "np4"})),
       lifecycle(options.deviceArch) {
     ShellSettings settings = loadSettings(shippedSettingsFile(), playerSettingsFile(), log);
-    MeasurementSettings measurement;
-    measurement.measurementId = settings.analyticsMeasurementId;
-    measurement.apiSecret = settings.analyticsApiSecret;
-    if (!settings.analyticsEndpoint.empty()) measurement.endpoint = settings.analyticsEndpoint;
-    if (!measurement.measurementId.empty() && !measurement.apiSecret.empty()) measurement.clientId = clientId(stores);
-    analytics = std::make_unique<MeasurementAnalytics>(log, std::move(measurement));
+    analytics = mirlox::analytics(log, settings, stores);
     plat = std::make_unique<Platform>(log, audio, stores, queue, packages,
                                       Services{lifecycle, browser, playGames, gameCenter, *analytics},
                                       options.fps, seedOf(options));
@@ -104,30 +87,10 @@ void GameSession::quit() {
     stores.waitIdle();
 }
 
-bool GameSession::atRest() {
-    if (!gameShell->atRest()) return false;
-    Episode* e = gameShell->episodeOnScreen();
-    return !e || e->view().atRest;
-}
+bool GameSession::atRest() { return shellAtRest(*gameShell); }
+bool GameSession::working() { return shellWorking(*gameShell); }
+std::string GameSession::hint() { return shellHint(*gameShell); }
 
-nlohmann::json GameSession::state() {
-    nlohmann::json s;
-    s["window"] = gameShell->currentWindow;
-    s["overlays"] = gameShell->openOverlays();
-    Episode* e = gameShell->episodeOnScreen();
-    if (e) {
-        EpisodeView v = e->view();
-        s["frame"] = v.frame;
-        s["playing"] = v.playing;
-        s["tappable"] = v.tappable;
-        s["held"] = v.held;
-    } else {
-        s["frame"] = nullptr;
-        s["playing"] = nullptr;
-        s["tappable"] = nlohmann::json::array();
-        s["held"] = nlohmann::json::array();
-    }
-    return s;
-}
+nlohmann::json GameSession::state() { return shellState(*gameShell); }
 
 }  // namespace mirlox

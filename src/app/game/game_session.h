@@ -34,16 +34,18 @@ public:
     bool ended() const override { return lifecycle.exitRequested(); }
     bool atRest() override;
     nlohmann::json state() override;
+    std::string hint() override;
+    bool working() override;
 
     GameShell& shell() { return *gameShell; }
     DesktopLifecycle& desktopLifecycle() { return lifecycle; }
     Stores& saves() { return stores; }
 
 private:
-    Log& log;
     std::filesystem::path dataDir;
     Stores stores;
     MainQueue queue;
+    PackageRegistry linkedPackages;  // the packages linked into the executable, where the build has them
     PackageLoader packages;
     DesktopLifecycle lifecycle;
     AbsentPlayGames playGames;

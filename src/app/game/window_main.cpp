@@ -33,6 +33,8 @@ public:
     bool ended() const override { return session.ended() || window.closed(); }
     bool atRest() override { return session.atRest(); }
     nlohmann::json state() override { return session.state(); }
+    std::string hint() override { return session.hint(); }
+    bool working() override { return session.working(); }
     bool click(int x, int y, std::string& why) override {
         if (window.click(x, y)) return true;
         why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);

@@ -1,5 +1,17 @@
 #include "module_file.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace mirlox {
+
+// The browser build opens no module files (its packages are linked in): there is nothing to look at.
+std::optional<std::string> cutOffModule(const std::filesystem::path&) { return std::nullopt; }
+std::optional<std::string> otherContract(const std::filesystem::path&, std::uint64_t) { return std::nullopt; }
+
+}  // namespace mirlox
+
+#else
+
 #include <link.h>
 
 #include <cstdio>
@@ -103,3 +115,5 @@ std::optional<std::string> otherContract(const std::filesystem::path& file, std:
 }
 
 }  // namespace mirlox
+
+#endif

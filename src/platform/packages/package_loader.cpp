@@ -27,6 +27,10 @@ PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string
     if (auto absolute = std::filesystem::absolute(this->moduleDir, ec); !ec) this->moduleDir = absolute;
 }
 
+PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known,
+                             const PackageRegistry& registry)
+    : queue(queue), log(log), known(std::move(known)), registry(&registry), fromFiles(false) {}
+
 // A file being opened is finished first; requests not started yet are dropped with the loader.
 PackageLoader::~PackageLoader() {
     {
@@ -48,6 +52,10 @@ void PackageLoader::load(const std::string& name, Done done) {
     }
     if (const ModuleInfo* linked = registry ? registry->find(name) : nullptr) {
         complete(name, {linked, {}}, std::move(done));
+        return;
+    }
+    if (!fromFiles) {
+        complete(name, {nullptr, "not linked into this build"}, std::move(done));
         return;
     }
     std::lock_guard hold(lock);

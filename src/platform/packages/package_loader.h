@@ -46,6 +46,9 @@ public:
     // given, is asked first.
     PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known, std::filesystem::path moduleDir,
                   const PackageRegistry* registry = nullptr);
+    // Only the packages linked in `registry`, for a platform that cannot load code: no file is ever opened,
+    // and a name missing from the registry is refused as a failed load is.
+    PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known, const PackageRegistry& registry);
     ~PackageLoader();
 
     // The module's file name for a package name: "np1" -> "np1.so".
@@ -77,6 +80,7 @@ private:
     std::vector<std::string> known;
     std::filesystem::path moduleDir;
     const PackageRegistry* registry;
+    bool fromFiles = true;
     std::atomic<int> inFlight{0};
     std::mutex lock;  // guards requests, stopping and loaded
     std::condition_variable wake;

@@ -27,10 +27,13 @@ void Store::flush() {
     owner.submit(storeName, doc.dump(-1, ' ', false, Value::error_handler_t::replace));
 }
 
-Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> fileOps)
-    : dir(std::move(folder)), log(log), ops(fileOps ? std::move(fileOps) : std::make_shared<FileOps>()) {
+Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> fileOps, StoreWriter writerPolicy)
+    : dir(std::move(folder)),
+      log(log),
+      ops(fileOps ? std::move(fileOps) : std::make_shared<FileOps>()),
+      policy(writerPolicy) {
     prepareFolder();
-    writer = std::thread([this] { writerLoop(); });
+    if (policy == StoreWriter::ownThread) writer = std::thread([this] { writerLoop(); });
 }
 
 void Stores::prepareFolder() {
@@ -71,6 +74,12 @@ void Stores::prepareFolder() {
 }
 
 Stores::~Stores() {
+    if (policy == StoreWriter::inFlush) {
+        std::unique_lock guard(lock);
+        requeueFailed();  // the end of the game is one more chance for what failed
+        while (!queued.empty()) writeNext(guard);
+        return;
+    }
     {
         std::lock_guard guard(lock);
         stopping = true;
@@ -130,6 +139,17 @@ Store* Stores::open(std::string_view name) {
 }
 
 void Stores::submit(const std::string& name, std::string bytes) {
+    enqueue(name, std::move(bytes));
+    if (policy == StoreWriter::inFlush) writeInline();
+}
+
+void Stores::writeInline() {
+    std::unique_lock guard(lock);
+    if (!failed.empty() && std::chrono::steady_clock::now() >= nextRetry) requeueFailed();
+    while (!queued.empty()) writeNext(guard);
+}
+
+void Stores::enqueue(const std::string& name, std::string bytes) {
     if (!problem.empty()) return;  // said once when the folder was found unusable
     std::lock_guard guard(lock);
     if (heldBack.count(name)) return;
@@ -159,7 +179,6 @@ void Stores::requeueFailed() {
 }
 
 void Stores::writerLoop() {
-    using Clock = std::chrono::steady_clock;
     std::unique_lock guard(lock);
     bool lastTry = false;
     for (;;) {
@@ -177,47 +196,52 @@ void Stores::writerLoop() {
                 requeueFailed();
             continue;
         }
-        auto next = queued.extract(queued.begin());
-        writing = std::move(next.key());
-        writingBytes = std::move(next.mapped());
-        busy = true;
-        guard.unlock();
-
-        const std::string fileName = writing + ".json";
-        ReplaceResult result = replaceDurably(*ops, dir, fileName, writingBytes);
-
-        guard.lock();
-        int& inRow = failures[writing];
-        if (result.ok) {
-            if (inRow > 0)
-                log.line("store " + writing + ": " + fileName + " is written again after " + std::to_string(inRow) +
-                         (inRow == 1 ? " failed try" : " failed tries"));
-            failures.erase(writing);
-            onDisk[writing] = std::move(writingBytes);
-            // There is room again: what failed before goes now rather than at its back-off.
-            backOff = std::chrono::milliseconds(0);
-            requeueFailed();
-        } else {
-            // One line when a store stops reaching the disk, not one per retry.
-            if (++inRow == 1)
-                log.line("store " + writing + ": " +
-                         (result.renamed
-                              ? fileName + " was replaced but may not be on disk yet (" + result.failure + ")"
-                              : fileName + " could not be replaced (" + result.failure +
-                                    "); the previous file stays") +
-                         "; it is tried again");
-            // After a failure the file's content is not known, so the next flush writes whatever it holds.
-            onDisk.erase(writing);
-            if (!queued.count(writing)) failed[writing] = std::move(writingBytes);
-            backOff = std::clamp(backOff * 2, std::chrono::milliseconds(500), std::chrono::milliseconds(30000));
-            nextRetry = Clock::now() + backOff;
-        }
-        writeOk[writing] = result.ok;
-        busy = false;
-        writing.clear();
-        writingBytes.clear();
-        if (queued.empty()) idle.notify_all();
+        writeNext(guard);
     }
+}
+
+void Stores::writeNext(std::unique_lock<std::mutex>& guard) {
+    using Clock = std::chrono::steady_clock;
+    auto next = queued.extract(queued.begin());
+    writing = std::move(next.key());
+    writingBytes = std::move(next.mapped());
+    busy = true;
+    guard.unlock();
+
+    const std::string fileName = writing + ".json";
+    ReplaceResult result = replaceDurably(*ops, dir, fileName, writingBytes);
+
+    guard.lock();
+    int& inRow = failures[writing];
+    if (result.ok) {
+        if (inRow > 0)
+            log.line("store " + writing + ": " + fileName + " is written again after " + std::to_string(inRow) +
+                     (inRow == 1 ? " failed try" : " failed tries"));
+        failures.erase(writing);
+        onDisk[writing] = std::move(writingBytes);
+        // There is room again: what failed before goes now rather than at its back-off.
+        backOff = std::chrono::milliseconds(0);
+        requeueFailed();
+    } else {
+        // One line when a store stops reaching the disk, not one per retry.
+        if (++inRow == 1)
+            log.line("store " + writing + ": " +
+                     (result.renamed
+                          ? fileName + " was replaced but may not be on disk yet (" + result.failure + ")"
+                          : fileName + " could not be replaced (" + result.failure +
+                                "); the previous file stays") +
+                     "; it is tried again");
+        // After a failure the file's content is not known, so the next flush writes whatever it holds.
+        onDisk.erase(writing);
+        if (!queued.count(writing)) failed[writing] = std::move(writingBytes);
+        backOff = std::clamp(backOff * 2, std::chrono::milliseconds(500), std::chrono::milliseconds(30000));
+        nextRetry = Clock::now() + backOff;
+    }
+    writeOk[writing] = result.ok;
+    busy = false;
+    writing.clear();
+    writingBytes.clear();
+    if (queued.empty()) idle.notify_all();
 }
 
 void Stores::waitIdle() {
@@ -226,10 +250,13 @@ void Stores::waitIdle() {
 }
 
 void Stores::retryFailed() {
-    std::lock_guard guard(lock);
+    std::unique_lock guard(lock);
     if (failed.empty()) return;
     requeueFailed();
-    wake.notify_one();
+    if (policy == StoreWriter::inFlush)
+        while (!queued.empty()) writeNext(guard);
+    else
+        wake.notify_one();
 }
 
 bool Stores::lastWriteOk(std::string_view name) {

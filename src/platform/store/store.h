@@ -1,10 +1,11 @@
 #pragma once
 // Persistent named key-value stores: one JSON document per store in the data folder, replaced atomically.
 //
-// A flush serialises the value on the calling thread and hands the bytes to one writer thread, which
-// replaces the file durably (temporary file in the same folder, fsync, rename over the old one, fsync of
-// the folder). The latest value wins; bytes equal to what is already stored are not written again. A write
-// that fails is kept and tried again until it lands.
+// A flush serialises the value on the calling thread and hands the bytes to the writer, which replaces the
+// file durably (temporary file in the same folder, fsync, rename over the old one, fsync of the folder).
+// The writer is a thread of its own, or the flushing call itself where there are no threads (the browser,
+// whose files live in memory). The latest value wins; bytes equal to what is already stored are not
+// written again. A write that fails is kept and tried again until it lands.
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -26,6 +27,10 @@ namespace mirlox {
 using Value = nlohmann::json;
 
 class Stores;
+
+// Who replaces the files: a writer thread, so that a flush never waits for the disk, or the flush itself
+// (a failed write is then tried again at a later flush once its back-off has passed).
+enum class StoreWriter { ownThread, inFlush };
 
 class Store {
 public:
@@ -52,7 +57,8 @@ class Stores {
 public:
     // `ops` is the file-call seam; nullptr uses the real calls. The folder is made if it is missing and kept
     // for the player alone (0700); temporary files an ended run left in it are removed.
-    Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> ops = nullptr);
+    Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> ops = nullptr,
+           StoreWriter writerPolicy = StoreWriter::ownThread);
     ~Stores();  // waits until every store is on disk, trying a failed write once more
     Stores(const Stores&) = delete;
     Stores& operator=(const Stores&) = delete;
@@ -86,7 +92,12 @@ public:
 private:
     friend class Store;
     void submit(const std::string& name, std::string bytes);
+    void enqueue(const std::string& name, std::string bytes);
     void writerLoop();
+    // Takes the first queued store, replaces its file with `guard` released, and records the outcome.
+    void writeNext(std::unique_lock<std::mutex>& guard);
+    // StoreWriter::inFlush: writes what is queued, and what failed once its back-off has passed.
+    void writeInline();
     void prepareFolder();
     void requeueFailed();  // with `lock` held
 
@@ -94,6 +105,7 @@ private:
     std::string problem;
     Log& log;
     std::shared_ptr<FileOps> ops;
+    StoreWriter policy;
     std::map<std::string, std::unique_ptr<Store>, std::less<>> stores;  // main thread only
 
     std::mutex lock;  // guards everything below
@@ -110,7 +122,7 @@ private:
     std::chrono::steady_clock::time_point nextRetry;
     std::chrono::milliseconds backOff{0};
     bool stopping = false;
-    std::thread writer;
+    std::thread writer;  // with StoreWriter::ownThread only
 };
 
 }  // namespace mirlox

@@ -129,7 +129,11 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     for (unsigned n = 1;; ++n) {
         std::filesystem::path aside = file;
         aside += ".broken-" + std::to_string(n);
+#ifdef __EMSCRIPTEN__
+        errno = ENOSYS;  // the browser's C library has no renameat2; its files have no other writer anyway
+#else
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+#endif
         if (errno == EEXIST) continue;
         if (errno == EINVAL || errno == ENOSYS) {
             // A file system without no-replace renames: look first, then rename.

@@ -93,6 +93,24 @@ TEST_F(LoaderRig, ARegistryHitCompletesAtTheNextPump) {
     EXPECT_TRUE(lines.empty());
 }
 
+// A platform that cannot load code has the registry only: a name it lacks is refused even where a module
+// file of that name lies ready, with the line a failed load gives.
+TEST_F(LoaderRig, ARegistryOnlyLoaderNeverOpensAFile) {
+    const ModuleInfo linked{kModuleAbi, "good", &makeNothing, &destroyNothing};
+    PackageRegistry only;
+    only.add(&linked);
+    PackageLoader registryOnly(queue, log, {"good", "bare", "intruder"}, only);
+    std::vector<const ModuleInfo*> got;
+    for (const char* name : {"good", "bare", "intruder"})
+        registryOnly.load(name, [&](const ModuleInfo* info) { got.push_back(info); });
+    EXPECT_TRUE(got.empty());
+    queue.pump();
+    EXPECT_EQ(got, (std::vector<const ModuleInfo*>{&linked, nullptr, nullptr}));
+    EXPECT_FALSE(registryOnly.pending());
+    EXPECT_EQ(lines, (std::vector<std::string>{"package bare refused: not linked into this build",
+                                               "package intruder refused: not linked into this build"}));
+}
+
 TEST_F(LoaderRig, AModuleFileIsLoadedOffTheMainThreadAndStaysLoaded) {
     auto first = request("good");
     auto second = request("good");  // asked again before the first is in

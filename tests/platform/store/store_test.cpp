@@ -302,5 +302,38 @@ TEST_F(StoreTest, AMissingDataFolderIsMade) {
     EXPECT_TRUE(lines.empty());
 }
 
+// Where there are no threads the flush itself writes: the file is complete when flush() returns, a value
+// equal to the file is not written again, and a failed replace is logged, leaves the old file, and is tried
+// again when the stores close, since no writer thread is left to retry it.
+TEST_F(StoreTest, WritingInTheFlushFinishesBeforeItReturns) {
+    auto ops = std::make_shared<ScriptedOps>();
+    const auto caller = std::this_thread::get_id();
+    bool otherThread = false;
+    ops->before = [&](Call) { otherThread = otherThread || std::this_thread::get_id() != caller; };
+    {
+        Stores stores(folder.path, log, ops, StoreWriter::inFlush);
+        Store* store = stores.open("mirlox2");
+        store->set("goTo", 5);
+        store->flush();
+        EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{{"goTo", 5}}));
+        const std::size_t afterFirst = ops->calls.size();
+        store->flush();
+        EXPECT_EQ(ops->calls.size(), afterFirst);
+
+        ops->fault = ScriptedOps::Fault::fail;
+        ops->at = static_cast<int>(ops->calls.size()) + 1;  // the open of the next replace
+        store->set("goTo", 6);
+        store->flush();
+        EXPECT_FALSE(stores.lastWriteOk("mirlox2"));
+        EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{{"goTo", 5}}));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("mirlox2.json could not be replaced"), std::string::npos) << lines[0];
+        EXPECT_EQ(stores.unsaved(), std::vector<std::string>{"mirlox2"});
+        stores.waitIdle();  // returns at once: nothing is queued
+    }
+    EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{{"goTo", 6}}));
+    EXPECT_FALSE(otherThread);
+}
+
 }  // namespace
 }  // namespace mirlox

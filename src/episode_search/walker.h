@@ -1,9 +1,11 @@
 #pragma once
 // Walks every state a player can reach in an episode: from a fresh start, every tappable object is tapped on
 // a copy of the state and the timeline runs on until the player can act again.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,33 +13,17 @@
 
 #include "episode_runtime/episode_state.h"
 #include "episode_runtime/package.h"
+#include "episode_search/key_set.h"
+#include "episode_search/player.h"
 
 namespace mirlox::explore {
 
 using NodeId = std::uint32_t;
 
-// Where the player can act: a resting scene, or a frame of an animation on which something can be tapped.
-enum class NodeKind : std::uint8_t {
-    rest,     // the timeline stands on a scene
-    window,   // the timeline plays, and a shown object can be tapped on this tick
-    finish,   // a finish frame: the host takes the episode off the screen
-    endless,  // the timeline plays on without end and nothing can be tapped
-};
-
 struct Node {
     NodeKind kind = NodeKind::rest;
     int frame = 0;
     bool wiringFails = false;  // stands on a scene whose wiring fails tick after tick
-};
-
-struct Action {
-    enum class Kind : std::uint8_t {
-        tap,   // a tap on `object`
-        tick,  // a window: the player lets the animation play on one more tick
-        wait,  // a rest: the player waits until a nested clip's effects run
-    };
-    Kind kind = Kind::tap;
-    ObjId object = 0;
 };
 
 struct Edge {
@@ -69,16 +55,36 @@ struct Walk {
 struct WalkLimits {
     std::size_t maxNodes = 4'000'000;
     int maxTicks = 20'000;  // ticks after one action before the timeline counts as playing without end
+    unsigned threads = 0;   // threads that expand states; 0: one for each core this process may run on
+    std::size_t batch = 2048;  // states each thread expands between two merges (and two looks at the clock)
 };
 
-// `part` is the part selector handed to run (np4: "ep4" or "ep5").
+// A walk that can be taken in slices: the game spends a few milliseconds of a tick on it.
+class WalkRun {
+  public:
+    WalkRun(const PackageContent& content, std::string_view part, const WalkLimits& limits = {});
+    ~WalkRun();
+    WalkRun(const WalkRun&) = delete;
+    WalkRun& operator=(const WalkRun&) = delete;
+
+    // Walks on for about `budget` (at least one batch); true when the walk is over.
+    bool advance(std::chrono::microseconds budget);
+    Walk take();      // once advance returned true
+    KeySet takeKeys();  // the states' keys, numbered as the walk's nodes
+
+  private:
+    class Walker;
+    std::unique_ptr<Walker> walker;
+};
+
+// `part` is the part selector handed to run (np4: "ep4" or "ep5"). The walk is the same whatever the number
+// of threads: states are numbered in the order one thread would find them.
 Walk walk(const PackageContent& content, std::string_view part, const WalkLimits& limits = {});
 
 // The state a play of `actions` from a fresh start leads to, each action taken as the walk takes it.
 EpisodeState replay(const PackageContent& content, std::string_view part, std::span<const Action> actions);
 
-// The first object of each frame's hotspot list that is not on that frame, by frame; empty where wiring
-// succeeds.
-std::vector<std::string> failingWiring(const PackageContent& content);
+// The cores this process may run on (at least 1).
+unsigned usableCores();
 
 }  // namespace mirlox::explore

@@ -1,0 +1,19 @@
+#pragma once
+// Drawing on the page's canvas through Canvas 2D, at the canvas's own (device) pixels. The browser lays
+// out, measures and draws the text in the page's DejaVu Sans, so words look as they do on the desktop.
+#include "frontend/painter.h"
+
+namespace mirlox {
+
+class CanvasPainter : public Painter {
+public:
+    void clear(Colour colour) override;
+    void fill(const Rect& box, Colour colour, double alpha) override;
+    void fillRounded(const Rect& box, double radius, Colour colour, double alpha) override;
+    void line(double x0, double y0, double x1, double y1, double thickness, Colour colour, double alpha) override;
+    std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth, bool bold) override;
+    void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
+                  Colour colour, double alpha) override;
+};
+
+}  // namespace mirlox

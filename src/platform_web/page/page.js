@@ -1,0 +1,326 @@
+// The page around the game: the canvas, the saves on IndexedDB, touch, mouse and keys, Web Audio, the
+// page's lifecycle, the back gesture, the wake lock, and window.mirlox for tests.
+'use strict';
+(function () {
+  var params = new URLSearchParams(location.search);
+  var canvas = document.getElementById('game');
+  var ctx = canvas.getContext('2d', {alpha: false});
+  var game = null;           // the exported calls, once the game has started
+  var log = [];              // every line the game printed, for tests
+  var ended = false;
+  var audio = null, audioNode = null, audioBuffer = 0, audioFrames = 2048;
+  var soundBlocks = 0;       // blocks of the mix that were not silent
+  var wakeLock = null, wantAwake = false;
+  var syncing = false, syncAgain = false, syncCount = 0;
+  var firstFrame = 0;
+  var clockFromScript = params.get('clock') === 'script';  // only commands move the clock, as headless
+
+  function arch() {
+    if (params.has('device-arch')) return params.get('device-arch');
+    return matchMedia('(pointer: coarse)').matches ? 'ARM' : '';
+  }
+
+  function args() {
+    var a = [];
+    var device = arch();
+    if (device) a.push('--device-arch', device);
+    if (params.has('seed')) a.push('--seed', params.get('seed'));
+    if (params.has('fps')) a.push('--fps', params.get('fps'));
+    return a;
+  }
+
+  // The saves: the data folder is IndexedDB's, read back before the game starts and written after each
+  // replace (the game asks through requestSync), when the page is hidden and when it goes away.
+  function sync() {
+    if (typeof FS === 'undefined') return;
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    ++syncCount;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.log('store: the saves could not be written to IndexedDB (' + err + ')');
+      if (syncAgain) { syncAgain = false; sync(); }
+    });
+  }
+
+  function mountSaves() {
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    addRunDependency('saves');
+    FS.syncfs(true, function (err) {
+      if (err) console.log('store: the saves could not be read from IndexedDB (' + err + '); starting without them');
+      FS.chmod('/data', 448);  // 0700, as the desktop keeps its saves folder (the mount makes it 0777)
+      removeRunDependency('saves');
+    });
+    // asked once per browser, so that it does not evict the saves
+    var asked = true;
+    try {
+      asked = localStorage.getItem('mirloxPersistAsked') === '1';
+      localStorage.setItem('mirloxPersistAsked', '1');
+    } catch (err) { console.log('store: cannot remember that persistent storage was asked for (' + err.message + ')'); }
+    if (!asked && navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function (granted) {
+        console.log('store: persistent storage ' + (granted ? 'granted' : 'not granted'));
+      });
+    }
+  }
+
+  // Canvas at device pixels: sharp on a 3x phone. The game's stage is sized in those pixels too.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var box = canvas.getBoundingClientRect();
+    var w = Math.max(1, Math.round(box.width * ratio)), h = Math.max(1, Math.round(box.height * ratio));
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+    if (game) game._mirlox_resize(w, h);
+  }
+
+  function pixel(e) {
+    var box = canvas.getBoundingClientRect(), ratio = canvas.width / Math.max(1, box.width);
+    return [Math.round((e.clientX - box.left) * ratio), Math.round((e.clientY - box.top) * ratio)];
+  }
+
+  function now() { return performance.now() / 1000; }
+
+  // Browsers start sound only from a player's gesture: the first touch, click or key makes the page's audio,
+  // and the game's mixer then plays at its rate.
+  function startSound() {
+    if (audio || !game) return;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) { console.log('no audio device, playing silent: this browser has no Web Audio'); audio = {state: 'none'}; return; }
+    audio = new Context({latencyHint: 'interactive'});
+    game._mirlox_audio_rate(audio.sampleRate);
+    audioBuffer = game._malloc(audioFrames * 4);
+    audioNode = audio.createScriptProcessor(audioFrames, 0, 1);
+    audioNode.onaudioprocess = function (e) {
+      var out = e.outputBuffer.getChannelData(0);
+      game._mirlox_audio(audioBuffer, out.length);
+      out.set(HEAPF32.subarray(audioBuffer >> 2, (audioBuffer >> 2) + out.length));
+      for (var i = 0; i < out.length; ++i) if (out[i] !== 0) { ++soundBlocks; break; }
+    };
+    audioNode.connect(audio.destination);
+    if (audio.state !== 'running') audio.resume();
+  }
+
+  function keepAwake(on) {
+    wantAwake = on;
+    if (on && !wakeLock && navigator.wakeLock && document.visibilityState === 'visible') {
+      navigator.wakeLock.request('screen').then(function (lock) {
+        wakeLock = lock;
+        lock.addEventListener('release', function () { wakeLock = null; });
+        if (!wantAwake) lock.release();
+      }, function (err) { console.log('screen: cannot keep the screen awake (' + err.message + ')'); });
+    } else if (!on && wakeLock) {
+      wakeLock.release();
+    }
+  }
+
+  // The phone's back gesture is the device back key: an entry of our own stays in front of the game.
+  function holdBackEntry() { history.pushState({mirlox: true}, ''); }
+
+  function listen() {
+    canvas.addEventListener('pointerdown', function (e) {
+      if (!e.isPrimary || e.button > 0) return;
+      e.preventDefault();  // no mouse events after a touch: each touch is one press
+      canvas.focus();
+      startSound();
+      var p = pixel(e);
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* a synthetic pointer has no capture */ }
+      game._mirlox_pointer_down(p[0], p[1], now());
+    });
+    canvas.addEventListener('pointerup', function (e) {
+      if (!e.isPrimary || e.button > 0) return;
+      e.preventDefault();
+      var p = pixel(e);
+      game._mirlox_pointer_up(p[0], p[1], e.pointerType !== 'mouse' ? 1 : 0);
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (!e.isPrimary) return;
+      var p = pixel(e);
+      game._mirlox_pointer_move(p[0], p[1], e.pointerType !== 'mouse' ? 1 : 0);
+    });
+    canvas.addEventListener('pointerleave', function (e) { if (e.pointerType === 'mouse') game._mirlox_pointer_left(); });
+    canvas.addEventListener('pointercancel', function () { game._mirlox_pointer_left(); });
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });  // a long press is fast play
+    var keys = {Escape: 9, Backspace: 1, Tab: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6, Enter: 7,
+                NumpadEnter: 7, ' ': 8};
+    function key(e, down) {
+      var code = keys[e.key];
+      if (!code) return;
+      e.preventDefault();
+      if (down) startSound();
+      if (down && e.repeat && code !== 8) return;
+      game._mirlox_key(code, down ? 1 : 0, e.shiftKey ? 1 : 0);
+    }
+    window.addEventListener('keydown', function (e) { key(e, true); });
+    window.addEventListener('keyup', function (e) { key(e, false); });
+    window.addEventListener('resize', fit);
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') { game._mirlox_focus(0); sync(); }
+      else { game._mirlox_focus(1); if (wantAwake) keepAwake(true); }
+    });
+    window.addEventListener('pagehide', function () { game._mirlox_focus(0); sync(); });
+    // a page kept in the back-forward cache comes back without a new start
+    window.addEventListener('pageshow', function (e) { if (e.persisted) game._mirlox_focus(1); });
+    window.addEventListener('popstate', function () {
+      if (ended) return;
+      if (game._mirlox_back()) holdBackEntry();  // the game kept the back key: stay
+      else history.back();                          // the game lets the back key leave the page
+    });
+    holdBackEntry();
+  }
+
+  function frame() {
+    if (ended) return;
+    if (!clockFromScript) game._mirlox_frame(now());
+    else game._mirlox_draw();
+    requestAnimationFrame(frame);
+  }
+
+  function showEnded() {
+    ended = true;
+    keepAwake(false);
+    sync();
+    document.getElementById('stage').style.display = 'none';
+    document.getElementById('ended').style.display = 'flex';
+  }
+  document.getElementById('again').addEventListener('click', function () { location.reload(); });
+
+  // Drawing for the game's painter (platform_web/canvas_painter.cpp), in canvas pixels.
+  var fontName = 'MirloxSans';
+  var measured = new Map();
+  function rgba(r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')'; }
+  function font(pixels, bold) { return (bold ? 'bold ' : '') + pixels + 'px ' + fontName; }
+  function lineHeight(pixels) { return Math.ceil(pixels * 1.164); }  // DejaVu Sans: ascent and descent
+  // The text's lines: broken at line breaks, and between words where it would pass `wrap` (when > 0).
+  function textLines(text, pixels, wrap, bold) {
+    ctx.font = font(pixels, bold);
+    var out = [];
+    text.split('\n').forEach(function (para) {
+      if (!(wrap > 0)) { out.push(para); return; }
+      var words = para.split(' '), line = '';
+      words.forEach(function (word) {
+        var trial = line === '' ? word : line + ' ' + word;
+        if (line !== '' && ctx.measureText(trial).width > wrap) { out.push(line); line = word; }
+        else line = trial;
+      });
+      out.push(line);
+    });
+    return out;
+  }
+  var canvasCalls = {
+    clear: function (r, g, b) {
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = rgba(r, g, b, 1);
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+    },
+    fill: function (x, y, w, h, r, g, b, a) { ctx.fillStyle = rgba(r, g, b, a); ctx.fillRect(x, y, w, h); },
+    rounded: function (x, y, w, h, radius, r, g, b, a) {
+      ctx.fillStyle = rgba(r, g, b, a);
+      ctx.beginPath();
+      if (ctx.roundRect) ctx.roundRect(x, y, w, h, radius); else ctx.rect(x, y, w, h);
+      ctx.fill();
+    },
+    line: function (x0, y0, x1, y1, t, r, g, b, a) {
+      ctx.strokeStyle = rgba(r, g, b, a);
+      ctx.lineWidth = t;
+      ctx.lineCap = 'butt';
+      ctx.beginPath(); ctx.moveTo(x0, y0); ctx.lineTo(x1, y1); ctx.stroke();
+    },
+    measure: function (text, pixels, wrap, bold) {
+      var key = pixels + (bold ? 'b' : 'r') + wrap + '|' + text;
+      var hit = measured.get(key);
+      if (hit) return hit;
+      var ls = textLines(text, pixels, wrap, bold), w = 0;
+      ls.forEach(function (l) { w = Math.max(w, ctx.measureText(l).width); });
+      var size = [Math.ceil(w), ls.length * lineHeight(pixels)];
+      if (measured.size > 4000) measured.clear();
+      measured.set(key, size);
+      return size;
+    },
+    text: function (text, pixels, wrap, bold, x, y, r, g, b, a) {
+      var ls = textLines(text, pixels, wrap, bold), step = lineHeight(pixels);
+      ctx.fillStyle = rgba(r, g, b, a);
+      ctx.textBaseline = 'alphabetic';
+      var ascent = pixels * 0.928;  // as the desktop draws it: each line's box starts at the font's ascent
+      ls.forEach(function (l, i) { ctx.fillText(l, Math.round(x), Math.round(y + ascent + i * step)); });
+    }
+  };
+
+  // The game measures its labels from its first frame: the font must be there before it starts.
+  function loadFonts() {
+    addRunDependency('fonts');
+    Promise.all([document.fonts.load(font(16, false)), document.fonts.load(font(16, true))]).then(function (faces) {
+      if (!faces[0].length) console.log('font: DejaVu Sans did not load; text is drawn in the browser\'s own font');
+    }, function (err) { console.log('font: DejaVu Sans did not load (' + err + ')'); })
+      .then(function () { removeRunDependency('fonts'); });
+  }
+
+  function lines(text) { return text === '' ? [] : text.replace(/\n$/, '').split('\n'); }
+
+  // What the game calls on the page (see platform_web's js_page.h).
+  var page = {
+    canvas: canvasCalls,
+    sync: sync,
+    keepAwake: keepAwake,
+    ended: showEnded,
+    open: function (url) { window.open(url, '_blank', 'noopener'); },
+    print: function (text) { log.push(text); console.log(text); }
+  };
+
+  window.Module = {
+    arguments: args(),
+    noExitRuntime: true,
+    print: function (text) { page.print(text); },
+    printErr: function (text) { log.push(text); console.log(text); },
+    preRun: [mountSaves, loadFonts],
+    mirloxPage: page,
+    onAbort: function (what) {
+      document.getElementById('failedText').textContent = 'The game stopped: ' + what;
+      document.getElementById('failed').style.display = 'flex';
+    },
+    postRun: [function () {
+      game = Module;
+      listen();
+      fit();  // draws the first frame
+      firstFrame = performance.now();
+      if (!clockFromScript) game._mirlox_start_clock(now());
+      window.mirlox.ready = true;
+      window.dispatchEvent(new Event('mirloxready'));
+      requestAnimationFrame(frame);
+    }]
+  };
+
+  // The test interface: one scripted-play command at a time, with the output lines it caused.
+  window.mirlox = {
+    ready: false,
+    command: function (line) {
+      if (!game) throw new Error('the game has not started yet');
+      return lines(ccall('mirlox_command', 'string', ['string'], [line]));
+    },
+    log: function () { return log.slice(); },
+    // Where the object at `path` is drawn, in CSS pixels of the page: {x, y, w, h}, or null.
+    where: function (path) {
+      var box = ccall('mirlox_where', 'string', ['string'], [path]);
+      if (!box) return null;
+      var b = box.split(' ').map(Number), rect = canvas.getBoundingClientRect(), k = rect.width / canvas.width;
+      return {x: rect.left + b[0] * k, y: rect.top + b[1] * k, w: b[2] * k, h: b[3] * k};
+    },
+    presses: function () { return game._mirlox_presses(); },
+    fast: function () { return game._mirlox_fast() !== 0; },  // fast play held (a long press, the space bar)
+    arch: function () { return arch(); },
+    // Milliseconds from the start of the page's load to the game's first drawn frame; 0 before it.
+    firstFrame: function () { return firstFrame; },
+    audioState: function () { return audio ? audio.state : 'none'; },
+    soundBlocks: function () { return soundBlocks; },
+    syncing: function () { return syncing; },
+    // Whether the page holds the screen wake lock now, and the syncs of the saves it has started.
+    awake: function () { return wakeLock !== null; },
+    syncs: function () { return syncCount; }
+  };
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(function (err) {
+      console.log('offline: the service worker could not be registered (' + err.message + ')');
+    });
+  }
+})();

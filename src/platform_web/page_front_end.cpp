@@ -1,0 +1,73 @@
+#include "page_front_end.h"
+
+namespace mirlox {
+
+PageFrontEnd::PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick)
+    : stage(stage), clock(clock), tick(std::move(tick)), input(stage), pacer(clock.tickRate()) {}
+
+void PageFrontEnd::resize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (width != stage.pixelWidth() || height != stage.pixelHeight()) stage.resize(width, height);
+    dirty = true;
+    draw(true);
+}
+
+void PageFrontEnd::startClock(double now) {
+    pacer.start(now);
+    clockRunning = true;
+}
+
+void PageFrontEnd::frame(double now) {
+    input.passTime(now);
+    int n = clockRunning ? pacer.due(now) * (fast() ? fastRate : 1) : 0;
+    for (int i = 0; i < n; ++i) tick();
+    if (n > 0 || dirty) draw(false);
+}
+
+void PageFrontEnd::draw(bool always) {
+    DrawExtras extras;
+    extras.ticks = clock.ticks();
+    extras.focusBox = input.focusBox();
+    Layout layout = layOut(stage, painter);
+    std::uint64_t picture = fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    for (auto& s : layout.shapes)
+        if (s.role == Role::Indicator) picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
+    dirty = false;
+    if (!always && picture == lastPicture) return;  // the same picture is on the canvas already
+    drawFrame(painter, layout, extras);
+    lastPicture = picture;
+}
+
+bool PageFrontEnd::pointerDown(int x, int y, double now) {
+    ++pressCount;
+    bool changed = input.pointerDown(x, y, now);
+    dirty = dirty || changed;
+    return changed;
+}
+
+void PageFrontEnd::pointerUp(int x, int y, bool touch) {
+    input.pointerUp(x, y, touch);
+    dirty = true;
+}
+
+void PageFrontEnd::pointerMoved(int x, int y, bool touch) {
+    if (input.pointerMoved(x, y, touch)) dirty = true;
+}
+
+void PageFrontEnd::pointerLeft() {
+    input.pointerLeft();
+    dirty = true;
+}
+
+void PageFrontEnd::key(StageKey k) {
+    input.key(k);
+    dirty = true;
+}
+
+bool PageFrontEnd::click(int x, int y, double now) {
+    bool reached = input.click(x, y, now);
+    dirty = true;
+    return reached;
+}
+
+}  // namespace mirlox

@@ -1,0 +1,61 @@
+#pragma once
+// The game on the page's canvas: the page's animation frames move the clock and draw, and its pointer and
+// key events reach the stage through the same input rules as the desktop window's.
+#include <cstdint>
+#include <functional>
+
+#include "canvas_painter.h"
+#include "frontend/role_drawing.h"
+#include "frontend/stage_input.h"
+#include "frontend/tick_pacer.h"
+#include "platform/display/stage.h"
+#include "platform/time/clock.h"
+
+namespace mirlox {
+
+class PageFrontEnd {
+public:
+    static constexpr int fastRate = 8;  // ticks per tick interval while fast play is held
+
+    // `tick` moves the game by one tick.
+    PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick);
+
+    // The canvas is `width` by `height` device pixels.
+    void resize(int width, int height);
+    // Real time starts moving the clock at `now` (seconds).
+    void startClock(double now);
+    // One animation frame at `now`: the ticks that came due, then the picture if it changed.
+    void frame(double now);
+    // Draws the picture if it changed, without moving time (while scripted play moves the clock).
+    void drawIfChanged() { draw(false); }
+
+    bool pointerDown(int x, int y, double now);
+    void pointerUp(int x, int y, bool touch);
+    void pointerMoved(int x, int y, bool touch);
+    void pointerLeft();
+    void key(StageKey key);
+    void fastKey(bool down) { spaceHeld = down; }
+    // A press and release at (x, y), as a touch; false when nothing there takes taps.
+    bool click(int x, int y, double now);
+
+    // Presses that reached the stage from the page's pointer (tests check that one touch is one press).
+    int presses() const { return pressCount; }
+    bool fast() const { return spaceHeld || input.longPressing(); }
+
+private:
+    void draw(bool always);
+
+    Stage& stage;
+    const Clock& clock;
+    std::function<void()> tick;
+    CanvasPainter painter;
+    StageInput input;
+    TickPacer pacer;
+    bool clockRunning = false;
+    bool spaceHeld = false;
+    bool dirty = true;
+    int pressCount = 0;
+    std::uint64_t lastPicture = 0;
+};
+
+}  // namespace mirlox

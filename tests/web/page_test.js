@@ -1,0 +1,293 @@
+// The browser game in Debian's Chromium, driven by puppeteer-core as a phone: touch at 3x in landscape,
+// served from 127.0.0.1. Prints one line per check and then "N passed, N failed"; exits 1 on a failure.
+//   node tests/web/page_test.js build/web/site
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const {serve} = require('./static_server');
+
+const site = path.resolve(process.argv[2] || 'build/web/site');
+const walkthroughs = path.resolve(__dirname, '../walkthroughs');
+const chromium = process.env.MIRLOX_CHROMIUM || '/usr/bin/chromium';
+const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+
+const results = [];
+async function check(name, body) {
+  try {
+    await body();
+    results.push(true);
+    console.log(`passed: ${name}`);
+  } catch (err) {
+    results.push(false);
+    console.log(`FAILED: ${name}: ${err && err.stack || err}`);
+  }
+}
+function expect(ok, what) { if (!ok) throw new Error(what); }
+function same(actual, expected, what) {
+  if (JSON.stringify(actual) === JSON.stringify(expected)) return;
+  if (Array.isArray(actual) && Array.isArray(expected)) {  // lines: the first that differs, not all of them
+    let i = 0;
+    while (i < actual.length && i < expected.length && actual[i] === expected[i]) ++i;
+    throw new Error(`${what}: line ${i + 1} is ${JSON.stringify(actual[i])}, expected ${JSON.stringify(expected[i])}` +
+                    ` (${actual.length} lines, expected ${expected.length})`);
+  }
+  throw new Error(`${what}: got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+const problems = [];  // console errors and uncaught exceptions of every page
+async function phonePage(context) {
+  const page = await context.newPage();
+  page.on('console', m => { if (m.type() === 'error') problems.push(m.text()); });
+  page.on('pageerror', e => problems.push(e.message));
+  await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36'});
+  return page;
+}
+async function started(page) { await page.waitForFunction('window.mirlox && window.mirlox.ready', {timeout: 30000}); }
+async function state(page) {
+  const lines = await page.evaluate(() => mirlox.command('state'));
+  return JSON.parse(lines[lines.length - 1].replace(/^state /, ''));
+}
+// Waits until the game's state passes `test` (the game runs in real time).
+async function until(page, test, what) {
+  for (let i = 0; i < 300; ++i) {
+    const s = await state(page);
+    if (test(s)) return s;
+    await new Promise(r => setTimeout(r, 50));
+  }
+  throw new Error(`the game never reached ${what}; it is at ${JSON.stringify(await state(page))}`);
+}
+// A real touch at the middle of where the object at `objectPath` is drawn; returns the presses it made.
+async function touch(page, objectPath) {
+  let box = null;
+  for (let i = 0; i < 100 && !box; ++i) {  // it may still be on its way in
+    box = await page.evaluate(p => mirlox.where(p), objectPath);
+    if (!box) await new Promise(r => setTimeout(r, 50));
+  }
+  expect(box, `${objectPath} is not on the screen`);
+  const before = await page.evaluate(() => mirlox.presses());
+  await page.touchscreen.tap(box.x + box.w / 2, box.y + box.h / 2);
+  await new Promise(r => setTimeout(r, 100));  // a mouse press after the touch would come now
+  return (await page.evaluate(() => mirlox.presses())) - before;
+}
+
+// What the desktop build prints for a walkthrough, and the save files it leaves, as run_walkthrough.cmake
+// compares them.
+function expected(name) {
+  const read = ext => { const f = path.join(walkthroughs, name + ext); return fs.existsSync(f) ? fs.readFileSync(f, 'utf8') : null; };
+  return {out: read('.out'), err: read('.err') || '', saves: read('.saves')};
+}
+
+// The frame the headless game for node resumes episode 1 at from the save files `saves` (name -> text).
+function resumedHeadless(saves) {
+  const game = path.resolve(site, '../headless/mirlox');
+  const data = fs.mkdtempSync(path.join(require('os').tmpdir(), 'mirlox-web-'));
+  for (const [name, text] of Object.entries(saves)) fs.writeFileSync(path.join(data, name), text);
+  const said = require('child_process').execFileSync(
+    game, ['--headless', '--seed', '1', '--device-arch', 'ARM', '--data-dir', data],
+    {input: 'settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\nstate\n', encoding: 'utf8'});
+  fs.rmSync(data, {recursive: true, force: true});
+  return JSON.parse(said.split('\n').filter(l => l.startsWith('state ')).pop().replace(/^state /, '')).frame;
+}
+
+async function playWalkthrough(browser, url, name) {
+  const script = fs.readFileSync(path.join(walkthroughs, name + '.play'), 'utf8');
+  const arch = /^# args:.*--device-arch (\S+)/m.exec(script);
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.goto(`${url}?seed=1&clock=script&device-arch=${arch ? arch[1] : 'x86_64'}`);
+  await started(page);
+  const played = await page.evaluate(text => {
+    const out = mirlox.log().filter(l => !l.startsWith('error: '));
+    const err = [];
+    for (const line of text.split('\n')) {
+      if (document.getElementById('ended').style.display === 'flex') break;  // the game ended
+      for (const l of mirlox.command(line)) (l.startsWith('error: ') ? err : out).push(l);
+    }
+    const saves = FS.readdir('/data').filter(f => f !== '.' && f !== '..').sort()
+      .map(f => `== ${f}\n${FS.readFile('/data/' + f, {encoding: 'utf8'}).replace(/\n+$/, '')}\n`).join('');
+    return {out: out.map(l => l + '\n').join(''), err: err.map(l => l + '\n').join(''), saves,
+            ended: document.getElementById('ended').style.display === 'flex'};
+  }, script);
+  await context.close();
+  return played;
+}
+
+(async () => {
+  const server = await serve(site);
+  const browser = await puppeteer.launch({executablePath: chromium, headless: true,
+    args: ['--no-sandbox', '--autoplay-policy=user-gesture-required']});
+  const page = await phonePage(browser.defaultBrowserContext());  // installable only outside incognito
+  let shownAt = 0;
+
+  await check('the page starts on a phone at device pixels, told "ARM", and keeps the screen awake', async () => {
+    const begun = Date.now();
+    await page.goto(server.url);
+    await started(page);
+    await page.waitForFunction('mirlox.firstFrame() > 0', {timeout: 10000});
+    shownAt = await page.evaluate(() => mirlox.firstFrame());
+    console.log(`  first frame ${shownAt.toFixed(0)} ms after the page began to load (${Date.now() - begun} ms here)`);
+    same(await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]),
+         [phone.width * 3, phone.height * 3], 'canvas size');
+    same(await page.evaluate(() => mirlox.arch()), 'ARM', 'architecture');
+    // on a phone the game keeps the screen awake: the page holds the screen wake lock
+    await page.waitForFunction('mirlox.awake()', {timeout: 5000});
+    await until(page, s => s.window === 'mm', 'the main menu');
+  });
+
+  await check('the first touch starts the sound, and a touch on Play is one press', async () => {
+    same(await page.evaluate(() => mirlox.audioState()), 'none', 'sound before any touch');
+    same(await touch(page, 'play_btn'), 1, 'presses for one touch');
+    await until(page, s => s.window === 'lvl', 'the episode selection');
+    await page.waitForFunction('mirlox.audioState() === "running"', {timeout: 5000});
+    // the menu's music comes out of the game's mixer through Web Audio
+    await page.waitForFunction('mirlox.soundBlocks() > 0', {timeout: 5000});
+  });
+
+  await check('a long press on an empty spot is fast play', async () => {
+    const box = await page.evaluate(() => document.getElementById('game').getBoundingClientRect().toJSON());
+    await page.touchscreen.touchStart(box.left + 20, box.top + box.height / 2);  // the strip beside the design
+    await new Promise(r => setTimeout(r, 900));
+    same(await page.evaluate(() => mirlox.fast()), true, 'fast play while held');
+    await page.touchscreen.touchEnd();
+    await new Promise(r => setTimeout(r, 100));
+    same(await page.evaluate(() => mirlox.fast()), false, 'fast play after the release');
+  });
+
+  await check('touches on a card and its play button start episode 1', async () => {
+    same(await touch(page, 'card1/btn'), 1, 'presses on the card');
+    await new Promise(r => setTimeout(r, 300));
+    same(await touch(page, 'play_btn'), 1, 'presses on play');
+    await until(page, s => s.window === 'game' && s.frame === 1054 && !s.playing, 'the first scene of episode 1');
+  });
+
+  await check('touches on the first hotspots of episode 1 each click once', async () => {
+    for (const [hotspot, next] of [['s1054', 1072], ['s1072', 1090]]) {
+      same(await touch(page, hotspot), 1, `presses on ${hotspot}`);
+      await until(page, s => s.frame === next && !s.playing, `frame ${next}`);
+      const clicked = (await page.evaluate(() => mirlox.log())).filter(l => l === `CLICKED ${hotspot}${hotspot.slice(1)}`);
+      same(clicked.length, 1, `CLICKED lines for ${hotspot}`);
+    }
+  });
+
+  await check('hiding the page is one focus loss: the sound goes quiet once and the saves are written', async () => {
+    const before = await page.evaluate(() => [mirlox.log().length, mirlox.syncs()]);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+      window.dispatchEvent(new Event('pagehide'));
+    });
+    const hidden = await page.evaluate(n => mirlox.log().slice(n), before[0]);
+    same(hidden, ['soundVolume=0', 'musicVolume=0'], 'log lines when hidden');
+    expect(await page.evaluate(() => mirlox.syncs()) > before[1], 'no sync of the saves when hidden');
+    await page.evaluate(() => {
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    same(await page.evaluate(n => mirlox.log().slice(n), before[0] + 2), ['soundVolume=1', 'musicVolume=1'],
+         'log lines when shown again');
+  });
+
+  await check('the back gesture opens the options overlay and the page stays', async () => {
+    const url = page.url();
+    await page.goBack();
+    await until(page, s => s.overlays.includes('menumc'), 'the options overlay');
+    same(page.url(), url, 'address after the back gesture');
+    await page.goBack();
+    await until(page, s => !s.overlays.includes('menumc'), 'the overlay closed by a second back gesture');
+  });
+
+  // A phone hides the page before it ends it. An episode saves itself every few seconds and when the game
+  // loses focus, not at every frame: given the saves the page holds once hidden, the headless game says
+  // where the episode resumes.
+  await check('a page hidden and reloaded resumes the episode from IndexedDB where it was', async () => {
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const read = () => page.evaluate(() => Object.fromEntries(FS.readdir('/data').filter(f => f.endsWith('.json'))
+      .map(f => [f, FS.readFile('/data/' + f, {encoding: 'utf8'})])));
+    // the page is not really hidden, so its clock goes on: wait out the next autosave (41 ticks)
+    let saves = await read(), last = null;
+    while (JSON.stringify(saves) !== JSON.stringify(last)) {
+      last = saves;
+      await new Promise(r => setTimeout(r, 2500));
+      saves = await read();
+    }
+    await page.waitForFunction('!mirlox.syncing()');
+    const frameBefore = resumedHeadless(saves);
+    expect(frameBefore !== 1054, 'the saves resume at the first scene: the check would show nothing');
+    await page.reload();
+    await started(page);
+    await until(page, s => s.window === 'mm', 'the main menu after the reload');
+    const said = await page.evaluate(() => ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn',
+                                             'settle'].map(l => mirlox.command(l)).flat());
+    same(said.filter(l => l.startsWith('error: ')), [], 'errors from the commands');
+    const s = await until(page, s => s.window === 'game' && !s.playing, 'the episode');
+    same(s.frame, frameBefore, 'frame after resuming');
+  });
+
+  await check('the service worker controls the page and Chromium finds nothing against installing it', async () => {
+    await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 10000});
+    const cdp = await page.createCDPSession();
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    same(installabilityErrors, [], 'installability errors');
+  });
+
+  await check('with the server stopped, a reload still starts and plays', async () => {
+    await server.stop();
+    await page.reload();
+    await started(page);
+    await until(page, s => s.window === 'mm', 'the main menu offline');
+    same(await touch(page, 'play_btn'), 1, 'presses offline');
+    await until(page, s => s.window === 'lvl', 'the episode selection offline');
+  });
+  await page.close();
+
+  const again = await serve(site);
+  await check('in a desktop browser a click is one press, and Escape, Tab and Enter work as in the window', async () => {
+    const context = await browser.createBrowserContext();
+    const desk = await context.newPage();
+    desk.on('console', m => { if (m.type() === 'error') problems.push(m.text()); });
+    desk.on('pageerror', e => problems.push(e.message));
+    await desk.setViewport({width: 1280, height: 720});
+    await desk.goto(again.url);
+    await started(desk);
+    same(await desk.evaluate(() => mirlox.arch()), '', 'architecture of a mouse-first device');
+    await until(desk, s => s.window === 'mm', 'the main menu');
+    let box = null;
+    for (let i = 0; i < 100 && !box; ++i) box = await desk.evaluate(() => mirlox.where('play_btn'));
+    const before = await desk.evaluate(() => mirlox.presses());
+    await desk.mouse.click(box.x + box.w / 2, box.y + box.h / 2);
+    same(await desk.evaluate(() => mirlox.presses()) - before, 1, 'presses for one click');
+    await until(desk, s => s.window === 'lvl', 'the episode selection');
+    await desk.keyboard.press('Escape');
+    await until(desk, s => s.overlays.includes('menumc'), 'the options overlay opened by Escape');
+    await desk.keyboard.press('Escape');
+    await until(desk, s => !s.overlays.includes('menumc'), 'the options overlay closed by Escape');
+    // Tab focuses the first target in reading order, the Back button in the top left corner; Enter taps it
+    await desk.keyboard.press('Tab');
+    await desk.keyboard.press('Enter');
+    await until(desk, s => s.window === 'mm', 'the main menu through Tab and Enter');
+    await context.close();
+  });
+
+  for (const name of ['shell_startup', 'shell_screens', 'shell_howto_overlay', 'shell_options_overlay', 'ep1']) {
+    await check(`window.mirlox.command plays walkthrough ${name} as the desktop build does`, async () => {
+      const want = expected(name);
+      const got = await playWalkthrough(browser, again.url, name);
+      same(got.out.split('\n'), want.out.split('\n'), 'standard output');
+      same(got.err.split('\n'), want.err.split('\n'), 'standard error');
+      if (want.saves !== null) same(got.saves.split('\n'), want.saves.split('\n'), 'save files');
+      // the back key on the main menu ends the game: a page cannot close, so it offers to play again
+      if (name === 'shell_options_overlay') same(got.ended, true, 'the "Play again" screen');
+    });
+  }
+  await again.stop();
+
+  await check('no error on the console', async () => same(problems, [], 'console errors'));
+  await browser.close();
+  const passed = results.filter(r => r).length;
+  console.log(`${passed} passed, ${results.length - passed} failed`);
+  process.exit(passed === results.length ? 0 : 1);
+})().catch(err => { console.log(`FAILED: the test run: ${err && err.stack || err}`); process.exit(1); });
