@@ -1,5 +1,8 @@
 #include "episode_timeline.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "platform/display/button.h"
 #include "platform/display/stage.h"
 
@@ -30,8 +33,15 @@ std::shared_ptr<DisplayObject> makeShape(const ObjectInfo& info) {
 // Whether two values show the same: everything the clip, its shapes and the look are made from. A tap or a host
 // call is a change of its own (the look starts a new run of the timeline) and is always mirrored.
 bool sameOnScreen(const EpisodeState& a, const EpisodeState& b) {
+    // the objects byte for byte: a standing tick compares them all, and memcmp does that many at a time
+    static_assert(std::is_trivially_copyable_v<ObjectState> && std::has_unique_object_representations_v<ObjectState>);
+    auto sameObjects = [&] {
+        return a.objects.size() == b.objects.size() &&
+               (a.objects.empty() ||
+                std::memcmp(a.objects.data(), b.objects.data(), a.objects.size() * sizeof(ObjectState)) == 0);
+    };
     return a.frame == b.frame && a.playing == b.playing && a.shown == b.shown && a.watching == b.watching &&
-           a.gamePart == b.gamePart && a.flags == b.flags && a.objects == b.objects && a.attached == b.attached;
+           a.gamePart == b.gamePart && sameObjects() && a.attached == b.attached && a.flags == b.flags;
 }
 
 }  // namespace
