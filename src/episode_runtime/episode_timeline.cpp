@@ -152,12 +152,17 @@ void EpisodeTimeline::mirror() {
 
 void EpisodeTimeline::dressWith(std::unique_ptr<TimelineDressing> look) {
     dressing = std::move(look);
+    markShown = {};  // a new dressing shows no mark yet
     beneath = dressing ? dressing->beneath() : std::vector<std::shared_ptr<DisplayObject>>{};
     above = dressing ? dressing->above() : std::vector<std::shared_ptr<DisplayObject>>{};
     mirror();
 }
 
 void EpisodeTimeline::setMark(EpisodeHint::Kind kind, ObjId object, int taps) {
+    Mark mark{kind, object, taps};
+    // every tap takes the mark away, mostly where there is none: then nothing on the screen changes
+    if (mark == markShown && mirroredOnce && sameOnScreen(m.state, mirrored)) return;
+    markShown = mark;
     if (dressing) dressing->markStep(kind, object, taps);
     mirror();
 }
