@@ -56,6 +56,7 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
         started = true;
     }
     const SceneLayout& layout = look.of(m, playStart);
+    look.restartAhead();  // a changed value: its taps lead elsewhere
     if (started) runLength = layout.runTicks;
     for (std::size_t i = 0; i < s.objects.size() && i < shapes.size(); ++i) {
         if (!s.objects[i].live || !shapes[i]) continue;

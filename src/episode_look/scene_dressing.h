@@ -18,6 +18,7 @@ class SceneDressing : public TimelineDressing {
     std::vector<std::shared_ptr<DisplayObject>> above() const override { return {caption, progress, speedHint, mark}; }
     void interrupted() override { runStarts = true; }
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
+    void idle(const EpisodeMachine& m) override { look.workAhead(m); }
     void markStep(EpisodeHint::Kind kind, ObjId object, int taps) override;
 
   private:

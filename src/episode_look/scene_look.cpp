@@ -159,7 +159,10 @@ struct SceneLook::Quiet {
 };
 
 SceneLook::SceneLook(const PackageContent& content, PackageLook look)
-    : content(content), tables(content.names, look), quiet(std::make_unique<Quiet>(content)) {}
+    : content(content),
+      tables(content.names, look),
+      quiet(std::make_unique<Quiet>(content)),
+      ahead(std::make_unique<Quiet>(content)) {}
 SceneLook::~SceneLook() = default;
 
 std::string SceneLook::keyOf(const EpisodeState& s, bool playing, int playStart) const {
@@ -186,6 +189,33 @@ const SceneLayout& SceneLook::of(const EpisodeMachine& m, int playStart) {
     if (cache.size() >= cacheLimit) cache.clear();
     ++made;
     return cache.emplace(std::move(key), make(m)).first->second;
+}
+
+bool SceneLook::workAhead(const EpisodeMachine& m) {
+    const EpisodeState& s = m.state;
+    if (aheadDone || s.frame == 0 || s.playing || !s.watching || !s.shown) return false;
+    while (aheadNext < s.attached.size()) {
+        std::size_t at = aheadNext++;
+        ObjId id = s.attached[at].object;
+        const ObjectState& o = s.objects[id];
+        bool first = std::none_of(s.attached.begin(), s.attached.begin() + static_cast<std::ptrdiff_t>(at),
+                                  [&](const Attachment& a) { return a.object == id; });
+        if (!first || !o.live || !o.visible || o.tapsIgnored) continue;
+        // the value right after the tap, as the timeline shows it: a run that starts where the tap left it
+        EpisodeMachine& after = ahead->copy;
+        after.state = s;
+        ahead->host.calls.clear();
+        after.tap(id);
+        const EpisodeState& r = after.state;
+        std::string next = keyOf(r, r.playing, r.frame);
+        if (cache.contains(next)) continue;
+        if (cache.size() >= cacheLimit) cache.clear();
+        ++madeAhead;
+        cache.emplace(std::move(next), make(after));
+        return true;
+    }
+    aheadDone = true;
+    return false;
 }
 
 SceneLayout SceneLook::make(const EpisodeMachine& m) {

@@ -55,7 +55,17 @@ class SceneLook {
     // runs that pass the same objects towards different scenes are told apart by it.
     const SceneLayout& of(const EpisodeMachine& m, int playStart);
 
+    // While the player looks at `m`'s scene: works out the look of where one more of its taps leads, so that the
+    // tap finds it made and costs a lookup. False once every tap of the scene is worked out, until
+    // restartAhead() says the scene changed.
+    bool workAhead(const EpisodeMachine& m);
+    void restartAhead() {
+        aheadNext = 0;
+        aheadDone = false;
+    }
+
     std::size_t looksMade() const { return made; }  // how many scenes were worked out, for tests
+    std::size_t looksMadeAhead() const { return madeAhead; }
 
   private:
     struct Quiet;
@@ -65,8 +75,11 @@ class SceneLook {
     const PackageContent& content;
     LookTables tables;
     std::unique_ptr<Quiet> quiet;  // the copy's own machine, with a log, sound and host that go nowhere
+    std::unique_ptr<Quiet> ahead;  // another, for the taps worked ahead
     std::unordered_map<std::string, SceneLayout> cache;
-    std::size_t made = 0;
+    std::size_t made = 0, madeAhead = 0;
+    std::size_t aheadNext = 0;  // the next of the scene's attachments to work ahead
+    bool aheadDone = false;
 };
 
 }  // namespace mirlox

@@ -1,5 +1,8 @@
 #include "episode_timeline.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "platform/display/button.h"
 #include "platform/display/stage.h"
 
@@ -25,6 +28,20 @@ std::shared_ptr<DisplayObject> makeShape(const ObjectInfo& info) {
             break;
     }
     return shape;
+}
+
+// Whether two values show the same: everything the clip, its shapes and the look are made from. A tap or a host
+// call is a change of its own (the look starts a new run of the timeline) and is always mirrored.
+bool sameOnScreen(const EpisodeState& a, const EpisodeState& b) {
+    // the objects byte for byte: a standing tick compares them all, and memcmp does that many at a time
+    static_assert(std::is_trivially_copyable_v<ObjectState> && std::has_unique_object_representations_v<ObjectState>);
+    auto sameObjects = [&] {
+        return a.objects.size() == b.objects.size() &&
+               (a.objects.empty() ||
+                std::memcmp(a.objects.data(), b.objects.data(), a.objects.size() * sizeof(ObjectState)) == 0);
+    };
+    return a.frame == b.frame && a.playing == b.playing && a.shown == b.shown && a.watching == b.watching &&
+           a.gamePart == b.gamePart && sameObjects() && a.attached == b.attached && a.flags == b.flags;
 }
 
 }  // namespace
@@ -72,7 +89,11 @@ void EpisodeTimeline::startTicks() {
     tickingOn->ticked.add(tickKey, [this] {
         m.tick();
         ticked();
-        mirror();
+        // most ticks of a standing scene change only the autosave's count: nothing on the screen to show again
+        if (!mirroredOnce || !sameOnScreen(m.state, mirrored))
+            mirror();
+        else if (dressing)
+            dressing->idle(m);
     });
 }
 
@@ -125,16 +146,23 @@ void EpisodeTimeline::mirror() {
             shapes[i]->tapped.add("episode", [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
     }
     if (dressing) dressing->dress(m, shapes);
+    mirrored = m.state;
+    mirroredOnce = true;
 }
 
 void EpisodeTimeline::dressWith(std::unique_ptr<TimelineDressing> look) {
     dressing = std::move(look);
+    markShown = {};  // a new dressing shows no mark yet
     beneath = dressing ? dressing->beneath() : std::vector<std::shared_ptr<DisplayObject>>{};
     above = dressing ? dressing->above() : std::vector<std::shared_ptr<DisplayObject>>{};
     mirror();
 }
 
 void EpisodeTimeline::setMark(EpisodeHint::Kind kind, ObjId object, int taps) {
+    Mark mark{kind, object, taps};
+    // every tap takes the mark away, mostly where there is none: then nothing on the screen changes
+    if (mark == markShown && mirroredOnce && sameOnScreen(m.state, mirrored)) return;
+    markShown = mark;
     if (dressing) dressing->markStep(kind, object, taps);
     mirror();
 }

@@ -65,6 +65,14 @@ class EpisodeTimeline : public Episode {
     std::vector<std::shared_ptr<DisplayObject>> beneath, above;  // the dressing's parts around the objects
     Stage* tickingOn = nullptr;
     std::string tickKey;
+    EpisodeState mirrored;  // the value as the last mirror() showed it
+    bool mirroredOnce = false;
+    struct Mark {
+        EpisodeHint::Kind kind = EpisodeHint::Kind::none;
+        ObjId object = 0;
+        int taps = 0;
+        friend bool operator==(const Mark&, const Mark&) = default;
+    } markShown;  // the walkthrough's step as the dressing was last given it
 };
 
 }  // namespace mirlox

@@ -21,6 +21,8 @@ class TimelineDressing {
     // After every change of the value: places, shows and labels the shapes of the live objects (by object;
     // null for an object that is not live) and the parts around them.
     virtual void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) = 0;
+    // A tick on which nothing changed: time to work ahead, a little at a time.
+    virtual void idle(const EpisodeMachine& m) { (void)m; }
     // The walkthrough's next step to mark from the next dress on: a tap on `object` or a wait, with the taps
     // left to the end; kind none takes the mark away. A dressing without a mark shows nothing.
     virtual void markStep(EpisodeHint::Kind /*kind*/, ObjId /*object*/, int /*taps*/) {}

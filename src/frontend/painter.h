@@ -17,6 +17,20 @@ public:
     // `alpha` (0 to 1) multiplies the colour's own opacity; a shape at alpha 0 or with no area draws nothing.
     virtual void fill(const Rect& box, Colour colour, double alpha) = 0;
     virtual void fillRounded(const Rect& box, double radius, Colour colour, double alpha) = 0;
+    // A see-through fill under a plate: the same as fill(box, ...) followed by an opaque fillRounded(cover,
+    // coverRadius, ...), which the caller draws later; a painter may leave out what the cover hides.
+    virtual void fillUnder(const Rect& box, Colour colour, double alpha, const Rect& cover, double coverRadius) {
+        (void)cover, (void)coverRadius;
+        fill(box, colour, alpha);
+    }
+    // A shadow under a plate: the picture is the same as fillRounded(box, ...) followed by an opaque
+    // fillRounded(cover, coverRadius, ...), which the caller draws next; a painter may leave out what the
+    // cover hides.
+    virtual void fillRoundedUnder(const Rect& box, double radius, Colour colour, double alpha, const Rect& cover,
+                                  double coverRadius) {
+        (void)cover, (void)coverRadius;
+        fillRounded(box, radius, colour, alpha);
+    }
     virtual void line(double x0, double y0, double x1, double y1, double thickness, Colour colour, double alpha) = 0;
     // Width and height in pixels of `text` at `pixels` size; `wrapWidth` > 0 breaks it into lines that wide.
     virtual std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth,

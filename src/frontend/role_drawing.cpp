@@ -30,6 +30,14 @@ void plate(Painter& p, const Rect& r, double radius, Colour fillColour, Colour b
                 fillColour, alpha);
 }
 
+// A shadow and the plate over it; where the plate is opaque the painter may leave out what it hides.
+void shadowUnder(Painter& p, const Rect& shadow, double radius, double alpha, const Rect& plate, Colour plateColour) {
+    if (alpha >= 1 && plateColour.a == 255)
+        p.fillRoundedUnder(shadow, radius, palette::shadow, alpha, plate, radius);
+    else
+        p.fillRounded(shadow, radius, palette::shadow, alpha);
+}
+
 void fillCircle(Painter& p, double cx, double cy, double radius, Colour c, double alpha) {
     p.fillRounded({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius, c, alpha);
 }
@@ -84,7 +92,19 @@ void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onP
     p.drawText(s.label, s.fontPixels, wrap, boldText(s.role), b.x, b.y, colour, alpha);
 }
 
-void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
+// An overlay's shade lies under its panel, the next panel drawn; that panel when its plate is opaque.
+const Shape* panelOver(const std::vector<Shape>& shapes, std::size_t shade) {
+    for (std::size_t j = shade + 1; j < shapes.size(); ++j)
+        if (shapes[j].role == Role::Panel || shapes[j].role == Role::Card)
+            return shapes[j].alpha >= 1 && palette::frame.a == 255 ? &shapes[j] : nullptr;
+    return nullptr;
+}
+
+// The radius of a panel's or a card's plate.
+double plateRadius(const Shape& s) { return 6 * std::max(1.0, s.fontPixels / 10.0); }
+
+// `cover`: an opaque panel drawn later over this shape, or null.
+void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover) {
     const Rect& b = s.box;
     double a = s.alpha, unit = std::max(1.0, s.fontPixels / 10.0), radius = 4 * unit;
     // a role stands for the art, so it shows at the object's opacity; the button's look only lights it up
@@ -96,7 +116,7 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
             break;
         case Role::Panel:
         case Role::Card:
-            p.fillRounded({b.x + 2 * unit, b.y + 3 * unit, b.w, b.h}, radius * 1.5, palette::shadow, a);
+            shadowUnder(p, {b.x + 2 * unit, b.y + 3 * unit, b.w, b.h}, radius * 1.5, a, b, palette::frame);
             plate(p, b, radius * 1.5, s.role == Role::Card ? mixed(palette::paper, palette::button, lit) : palette::paper,
                   palette::frame, std::max(1.0, unit), a);
             drawLabel(p, s, palette::ink, a, false);
@@ -104,7 +124,7 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
         case Role::Button: {
             Colour c = s.down ? palette::buttonDown : s.over ? palette::buttonOver : palette::button;
             double la = a * s.lookAlpha;
-            p.fillRounded({b.x, b.y + unit, b.w, b.h}, radius, palette::shadow, la);
+            shadowUnder(p, {b.x, b.y + unit, b.w, b.h}, radius, la, b, c);
             p.fillRounded(b, radius, c, la);
             drawLabel(p, s, palette::onButton, la, false);
             break;
@@ -171,7 +191,10 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
             break;
         }
         case Role::Shade:
-            p.fill(b, palette::shade, a);
+            if (cover)
+                p.fillUnder(b, palette::shade, a, cover->box, plateRadius(*cover));
+            else
+                p.fill(b, palette::shade, a);
             break;
         case Role::Unavailable:
             p.fillRounded(b, radius, palette::unavailable, a);
@@ -201,7 +224,9 @@ Layout layOut(Stage& stage, Painter& painter) {
 void drawFrame(Painter& p, const Layout& layout, const DrawExtras& extras) {
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.
     p.clear(palette::stage);
-    for (const Shape& s : layout.shapes) drawShape(p, s, extras);
+    const auto& shapes = layout.shapes;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        drawShape(p, shapes[i], extras, shapes[i].role == Role::Shade ? panelOver(shapes, i) : nullptr);
     if (const Rect& f = extras.focusBox; !f.empty()) {
         double t = std::max(2.0, layout.design.h / 400.0 * 1.5);
         // dark rims on both sides of the bright ring: it shows on every colour of the look, orange included

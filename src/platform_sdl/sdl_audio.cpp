@@ -6,27 +6,7 @@
 
 namespace mirlox {
 
-namespace {
-
-// Holds the device's callback off while the main thread changes the mix.
-class DeviceLock {
-public:
-    explicit DeviceLock(SDL_AudioDeviceID device) : device(device) {
-        if (device) SDL_LockAudioDevice(device);
-    }
-    ~DeviceLock() {
-        if (device) SDL_UnlockAudioDevice(device);
-    }
-    DeviceLock(const DeviceLock&) = delete;
-    DeviceLock& operator=(const DeviceLock&) = delete;
-
-private:
-    SDL_AudioDeviceID device;
-};
-
-}  // namespace
-
-SdlAudio::SdlAudio(Log& log) : log(log) {
+SdlAudio::SdlAudio(Log& log) : log(log), maker([this] { make(); }) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.line(std::string("no audio device, playing silent: ") + SDL_GetError());
         return;
@@ -48,61 +28,110 @@ SdlAudio::SdlAudio(Log& log) : log(log) {
 }
 
 SdlAudio::~SdlAudio() {
+    {
+        std::lock_guard lock(mixing);
+        quitting = true;
+    }
+    work.notify_all();
+    maker.join();
     if (device) SDL_CloseAudioDevice(device);
     if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::feed(void* self, Uint8* stream, int bytes) {
-    static_cast<SdlAudio*>(self)->mixer.mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+    auto& audio = *static_cast<SdlAudio*>(self);
+    std::lock_guard lock(audio.mixing);
+    audio.mixer.mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
 }
 
 void SdlAudio::render(float* out, int frames) {
-    DeviceLock lock(device);
+    std::unique_lock lock(mixing);
+    madeAll.wait(lock, [this] { return asked.empty(); });
     mixer.mix(out, frames);
 }
 
-Mixer::Sound SdlAudio::sound(std::string_view name) {
-    auto it = sounds.find(name);
-    if (it == sounds.end())
-        it = sounds.emplace(std::string(name), std::make_shared<const std::vector<float>>(synthesize(name, rate))).first;
-    return it->second;
+// The worker: makes the sounds asked for, one at a time, without holding the mix while it works.
+void SdlAudio::make() {
+    std::unique_lock lock(mixing);
+    for (;;) {
+        work.wait(lock, [this] { return quitting || !queue.empty(); });
+        if (quitting) return;
+        std::string name = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        auto made = std::make_shared<const std::vector<float>>(synthesize(name, rate));
+        lock.lock();
+        sounds.emplace(name, made);
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (it->sound != name) {
+                ++it;
+                continue;
+            }
+            mixer.playOn(it->channel, made, it->repeats);
+            it = waiting.erase(it);
+        }
+        asked.erase(name);
+        if (asked.empty()) madeAll.notify_all();
+    }
+}
+
+void SdlAudio::forget(ChannelId channel) {
+    std::erase_if(waiting, [&](const Waiting& w) { return w.channel == channel; });
+}
+
+void SdlAudio::start(ChannelId channel, std::string_view name, int repeats) {
+    forget(channel);
+    if (auto it = sounds.find(name); it != sounds.end()) {
+        mixer.playOn(channel, it->second, repeats);
+        return;
+    }
+    mixer.stop(channel);  // what played on the channel gives way to the sound to come
+    waiting.push_back({channel, std::string(name), repeats});
+    if (asked.insert(std::string(name)).second) {
+        queue.emplace_back(name);
+        work.notify_one();
+    }
 }
 
 ChannelId SdlAudio::openChannel(int level) {
-    DeviceLock lock(device);
+    std::lock_guard lock(mixing);
     return mixer.open(level);
 }
 
 ChannelId SdlAudio::play(std::string_view name, int repeats, int level) {
-    auto s = sound(name);  // made before the lock: the device never waits for a sound to be made
-    DeviceLock lock(device);
-    return mixer.play(std::move(s), repeats, level);
+    std::lock_guard lock(mixing);
+    ChannelId channel = mixer.open(level);
+    start(channel, name, repeats);
+    return channel;
 }
 
 void SdlAudio::playOn(ChannelId channel, std::string_view name, int repeats) {
-    auto s = sound(name);
-    DeviceLock lock(device);
-    mixer.playOn(channel, std::move(s), repeats);
+    std::lock_guard lock(mixing);
+    start(channel, name, repeats);
 }
 
 void SdlAudio::setLevel(ChannelId channel, int level) {
-    DeviceLock lock(device);
+    std::lock_guard lock(mixing);
     mixer.setLevel(channel, level);
 }
 
 int SdlAudio::level(ChannelId channel) const {
-    DeviceLock lock(device);
+    std::lock_guard lock(mixing);
     return mixer.level(channel);
 }
 
 void SdlAudio::stop(ChannelId channel) {
-    DeviceLock lock(device);
+    std::lock_guard lock(mixing);
+    forget(channel);
     mixer.stop(channel);
 }
 
 bool SdlAudio::sounding(ChannelId channel) const {
-    DeviceLock lock(device);
-    return mixer.sounding(channel);
+    std::lock_guard lock(mixing);
+    if (mixer.sounding(channel)) return true;
+    for (const Waiting& w : waiting)
+        if (w.channel == channel) return true;
+    return false;
 }
 
 void SdlAudio::setOwnerLevel(std::string_view owner, int level) { owners[std::string(owner)] = level; }

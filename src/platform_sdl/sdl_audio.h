@@ -1,10 +1,17 @@
 #pragma once
 // Sound through the machine's audio device: one mixer fed by the device's callback thread, with the game's
-// own placeholder sounds made on first use. Without a device the game runs silent: the channels keep their
-// levels and nothing is heard.
+// own placeholder sounds made on first use by a worker thread, so that nobody waits for them: a channel whose
+// sound is still being made starts once it is ready. Without a device the game runs silent: the channels keep
+// their levels and nothing is heard.
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "frontend/mixer.h"
 #include "platform/log.h"
@@ -36,20 +43,37 @@ public:
     int ownerLevel(std::string_view owner) const;
 
     bool hasDevice() const { return device != 0; }
+    // A channel whose sound is still being made counts as sounding.
     bool sounding(ChannelId channel) const;
-    // The next `frames` samples of the mix, as the device would take them (the device's thread calls this).
+    // The next `frames` samples of the mix as the device would take them, once every sound asked for so far is
+    // made (for tests and tools; the device itself never waits).
     void render(float* out, int frames);
 
 private:
+    struct Waiting {
+        ChannelId channel;
+        std::string sound;
+        int repeats;
+    };
     static void feed(void* self, std::uint8_t* stream, int bytes);
-    Mixer::Sound sound(std::string_view name);
+    void start(ChannelId channel, std::string_view name, int repeats);  // with `mixing` held
+    void forget(ChannelId channel);                                   // with `mixing` held
+    void make();
 
     Log& log;
     std::uint32_t device = 0;  // the device's id; 0 when there is none
     bool subsystem = false;
+    // `mixing` guards everything below it: the device's thread, the worker and the game's thread share them.
+    mutable std::mutex mixing;
     Mixer mixer;
-    std::map<std::string, Mixer::Sound, std::less<>> sounds;  // main thread only
-    std::map<std::string, int, std::less<>> owners;
+    std::map<std::string, Mixer::Sound, std::less<>> sounds;  // the sounds made
+    std::set<std::string, std::less<>> asked;                  // being made or queued for the worker
+    std::deque<std::string> queue;
+    std::vector<Waiting> waiting;  // channels that start once their sound is made
+    bool quitting = false;
+    std::condition_variable work, madeAll;
+    std::map<std::string, int, std::less<>> owners;  // the game's thread only
+    std::thread maker;
 };
 
 }  // namespace mirlox

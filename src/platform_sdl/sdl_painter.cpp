@@ -16,10 +16,49 @@ SDL_FRect frect(const Rect& r) {
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
+// A rounded box as fillRounded() draws it: on whole pixels, with a whole radius that fits.
+struct WholeBox {
+    Rect r;
+    double radius = 0;
+    WholeBox(const Rect& box, double wanted) {
+        double x0 = std::round(box.x), y0 = std::round(box.y);
+        r = {x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
+        if (!r.empty()) radius = std::clamp(std::floor(wanted), 0.0, std::floor(std::min(r.w, r.h) / 2));
+    }
+};
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* target, Log& log, const std::string& fontFile)
     : target(target), text(target, log, fontFile) {}
+
+SdlPainter::~SdlPainter() {
+    if (washTexture) SDL_DestroyTexture(washTexture);
+}
+
+bool SdlPainter::wash(const Rect& box, Colour c, std::uint8_t a) {
+    // the pixels a filled rectangle covers in the software renderer, and a copy of exactly that size: a copy
+    // that had to be stretched would go through a picture made for it on every frame
+    SDL_FRect f = frect(box);
+    SDL_Rect at{static_cast<int>(f.x), static_cast<int>(f.y), std::max(1, static_cast<int>(f.w)),
+                std::max(1, static_cast<int>(f.h))};
+    int w = at.w, h = at.h;
+    bool sameColour = washColour.r == c.r && washColour.g == c.g && washColour.b == c.b;
+    if (!washTexture || w != washW || h != washH || !sameColour) {
+        if (washTexture) SDL_DestroyTexture(washTexture);
+        washTexture = nullptr;
+        SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+        if (!plain) return false;
+        SDL_FillRect(plain, nullptr, SDL_MapRGB(plain->format, c.r, c.g, c.b));
+        washTexture = SDL_CreateTextureFromSurface(target, plain);
+        SDL_FreeSurface(plain);
+        if (!washTexture) return false;
+        washW = w, washH = h, washColour = c;
+    }
+    SDL_SetTextureBlendMode(washTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(washTexture, a);
+    return SDL_RenderCopy(target, washTexture, nullptr, &at) == 0;
+}
 
 void SdlPainter::clear(Colour c) {
     SDL_SetRenderDrawColor(target, c.r, c.g, c.b, 255);
@@ -29,6 +68,8 @@ void SdlPainter::clear(Colour c) {
 void SdlPainter::fill(const Rect& r, Colour c, double alpha) {
     if (alpha <= 0 || r.empty()) return;
     Uint8 a = alphaByte(c, alpha);
+    constexpr double largeWash = 200 * 200;  // pixels
+    if (a < 255 && r.w * r.h >= largeWash && wash(r, c, a)) return;
     // an opaque fill needs no blending, which the software renderer does pixel by pixel
     SDL_SetRenderDrawBlendMode(target, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target, c.r, c.g, c.b, a);
@@ -36,13 +77,13 @@ void SdlPainter::fill(const Rect& r, Colour c, double alpha) {
     SDL_RenderFillRectF(target, &f);
 }
 
-void SdlPainter::fillRounded(const Rect& box, double radius, Colour c, double alpha) {
+void SdlPainter::fillRounded(const Rect& box, double wanted, Colour c, double alpha) {
     if (alpha <= 0 || box.empty()) return;
     // on whole pixels: rows that start and end between pixels leave seams once the renderer rounds them
-    double x0 = std::round(box.x), y0 = std::round(box.y);
-    Rect r{x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
+    WholeBox whole(box, wanted);
+    const Rect& r = whole.r;
     if (r.empty()) return;
-    radius = std::clamp(std::floor(radius), 0.0, std::floor(std::min(r.w, r.h) / 2));
+    double radius = whole.radius;
     // one row at a time through the rounded bands and one block between them: no two pieces overlap, so a
     // see-through plate is even, and the software renderer fills rows far faster than it draws triangles
     std::vector<SDL_FRect> rows;
@@ -60,6 +101,46 @@ void SdlPainter::fillRounded(const Rect& box, double radius, Colour c, double al
     SDL_SetRenderDrawBlendMode(target, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target, c.r, c.g, c.b, a);
     SDL_RenderFillRectsF(target, rows.data(), static_cast<int>(rows.size()));
+}
+
+template <class Draw>
+bool SdlPainter::aroundCover(const Rect& box, const Rect& cover, double coverRadius, Draw draw) {
+    // The cover's block between its rounded bands spans its whole width on whole pixels, so it hides exactly
+    // those pixels in any renderer; the four pieces around it are clipped, the clip already set kept in force.
+    WholeBox hides(cover, coverRadius);
+    int hx0 = static_cast<int>(hides.r.x), hx1 = static_cast<int>(hides.r.x + hides.r.w);
+    int hy0 = static_cast<int>(hides.r.y + hides.radius), hy1 = static_cast<int>(hides.r.y + hides.r.h - hides.radius);
+    if (hides.r.empty() || hx1 <= hx0 || hy1 <= hy0) return false;
+    int sx0 = static_cast<int>(std::floor(box.x)) - 1, sy0 = static_cast<int>(std::floor(box.y)) - 1;
+    int sx1 = static_cast<int>(std::ceil(box.x + box.w)) + 1, sy1 = static_cast<int>(std::ceil(box.y + box.h)) + 1;
+    const SDL_Rect pieces[] = {{sx0, sy0, sx1 - sx0, hy0 - sy0},
+                               {sx0, hy1, sx1 - sx0, sy1 - hy1},
+                               {sx0, hy0, hx0 - sx0, hy1 - hy0},
+                               {hx1, hy0, sx1 - hx1, hy1 - hy0}};
+    bool clipped = SDL_RenderIsClipEnabled(target);
+    SDL_Rect kept{};
+    if (clipped) SDL_RenderGetClipRect(target, &kept);
+    for (const SDL_Rect& piece : pieces) {
+        SDL_Rect clip = piece;
+        if (clipped && !SDL_IntersectRect(&piece, &kept, &clip)) continue;
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(target, &clip);
+        draw();
+    }
+    SDL_RenderSetClipRect(target, clipped ? &kept : nullptr);
+    return true;
+}
+
+void SdlPainter::fillRoundedUnder(const Rect& box, double radius, Colour c, double alpha, const Rect& cover,
+                                  double coverRadius) {
+    if (alpha <= 0 || box.empty()) return;
+    if (!aroundCover(box, cover, coverRadius, [&] { fillRounded(box, radius, c, alpha); }))
+        fillRounded(box, radius, c, alpha);
+}
+
+void SdlPainter::fillUnder(const Rect& box, Colour c, double alpha, const Rect& cover, double coverRadius) {
+    if (alpha <= 0 || box.empty()) return;
+    if (!aroundCover(box, cover, coverRadius, [&] { fill(box, c, alpha); })) fill(box, c, alpha);
 }
 
 void SdlPainter::line(double x0, double y0, double x1, double y1, double thickness, Colour c, double alpha) {

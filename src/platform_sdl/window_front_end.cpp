@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "renderer.h"
 #include "screenshot.h"
@@ -20,8 +22,52 @@ WindowFrontEnd::~WindowFrontEnd() {
     renderer.reset();  // its textures belong to the window's renderer
     if (target) SDL_DestroyRenderer(target);
     if (win) SDL_DestroyWindow(win);
+    dropProbe();
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+namespace {
+
+// The name of the GL driver behind an OpenGL renderer (its context is the current one), or empty.
+std::string glDriverOf(SDL_Renderer* target) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(target, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int glRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Drivers that draw on the processor: slower than SDL's own software renderer, which fills rows directly.
+bool drawsInSoftware(const std::string& driver) {
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (driver.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// The machine's accelerated renderer, tried on a hidden window of its own: the game's window is then made once,
+// for the renderer it gets (a software renderer on a window made for GL has the window made again).
+struct Accelerated {
+    bool present = false;
+    std::string name, driver, error;
+};
+
+Accelerated probeAccelerated(SDL_Window*& probe, SDL_Renderer*& tried) {
+    Accelerated found;
+    probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    tried = probe ? SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (tried) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(tried, &info);
+        found = {true, info.name, glDriverOf(tried), {}};
+    } else {
+        found.error = SDL_GetError();
+    }
+    return found;
+}
+
+}  // namespace
 
 bool WindowFrontEnd::open(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -30,7 +76,24 @@ bool WindowFrontEnd::open(std::string& why) {
         return false;
     }
     video = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The accelerated renderer unless it is a GL driver drawing on the processor; then, or without one, SDL's
+    // software renderer. One log line says which.
+    std::string software = ", as asked";
+    Accelerated accelerated;
+    bool useAccelerated = false;
+    if (!settings.softwareRenderer) {
+        accelerated = probeAccelerated(probeWindow, probeTarget);
+        useAccelerated = accelerated.present && !drawsInSoftware(accelerated.driver);
+        if (useAccelerated) dropProbe();  // else it goes after the first frame: taking a GL driver down takes a while
+        if (!accelerated.present)
+            software = ": no accelerated one (" + accelerated.error + ")";
+        else if (!useAccelerated)
+            software = ": the graphics driver " + accelerated.driver + " draws on the processor";
+    }
+    // without the card, the window's own picture must not go through it either
+    if (!useAccelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                   (useAccelerated && accelerated.name.rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL : 0);
     win = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                            settings.height, flags);
     if (!win) {
@@ -39,10 +102,19 @@ bool WindowFrontEnd::open(std::string& why) {
         return false;
     }
     SDL_SetWindowMinimumSize(win, 320, 240);
-    // without the card, the window's own picture must not go through it either
-    if (settings.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!settings.softwareRenderer) target = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!target) target = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (useAccelerated) {
+        target = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (target)
+            log.line("drawing with the accelerated renderer (" + accelerated.name +
+                     (accelerated.driver.empty() ? "" : ", " + accelerated.driver) + ")");
+        else
+            software = std::string(": the accelerated one failed (") + SDL_GetError() + ")";
+    }
+    if (!target) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        target = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+        if (target) log.line("drawing with the software renderer" + software);
+    }
     if (!target) {
         why = std::string("no renderer for the window: ") + SDL_GetError();
         log.line(why);
@@ -51,6 +123,13 @@ bool WindowFrontEnd::open(std::string& why) {
     renderer = std::make_unique<Renderer>(target, log, settings.fontFile);
     sizeChanged();
     return true;
+}
+
+void WindowFrontEnd::dropProbe() {
+    if (probeTarget) SDL_DestroyRenderer(probeTarget);
+    if (probeWindow) SDL_DestroyWindow(probeWindow);
+    probeTarget = nullptr;
+    probeWindow = nullptr;
 }
 
 double WindowFrontEnd::now() const {
@@ -166,6 +245,8 @@ void WindowFrontEnd::draw(bool always) {
     lastPicture = picture;
     lastDraw = now();
     exposed = false;
+    dropProbe();
+    if (drawnHook) drawnHook();
 }
 
 void WindowFrontEnd::present() { draw(true); }
@@ -201,6 +282,7 @@ bool WindowFrontEnd::shot(const std::string& pngFile) {
 
 void WindowFrontEnd::run(const std::function<bool()>& over) {
     constexpr double frame = 1.0 / 60;  // never draw more often than this
+    for (int i = 0; hurry && i < maxHurried && hurry() && !closing && !over(); ++i) tick();
     pacer.start(now());
     while (!closing && !over()) {
         double t = now(), wait = pacer.untilNext(t);

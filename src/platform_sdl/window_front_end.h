@@ -58,6 +58,12 @@ public:
     bool open(std::string& why);
     // Plays until `over()` is true or the window is closed. At rest it sleeps until the next tick is due.
     void run(const std::function<bool()>& over);
+    // While `hurrying()` holds (the game's start-up steps), run() ticks one tick after another without waiting for
+    // real time, before it draws; at most `maxHurried` ticks.
+    void hurryWhile(std::function<bool()> hurrying) { hurry = std::move(hurrying); }
+    static constexpr int maxHurried = 16;
+    // `drawn` runs each time a new picture is on the screen.
+    void onDrawn(std::function<void()> drawn) { drawnHook = std::move(drawn); }
 
     // Scripted play: handles the input waiting now, without moving time.
     void pumpEvents();
@@ -82,12 +88,17 @@ private:
     void sizeChanged();
     void toggleFullScreen();
     void draw(bool always);
+    void dropProbe();
     double now() const;
 
     Stage& stage;
     const Clock& clock;
     Log& log;
     std::function<void()> tick;
+    std::function<void()> drawnHook;
+    std::function<bool()> hurry;
+    SDL_Window* probeWindow = nullptr;  // where the accelerated renderer was tried; gone after the first frame
+    SDL_Renderer* probeTarget = nullptr;
     AppCallbacks callbacks;
     WindowSettings settings;
     SDL_Window* win = nullptr;

@@ -92,6 +92,8 @@ Episode* GameShell::episodeOnScreen() const {
     return nullptr;
 }
 
+bool GameShell::startingUp() const { return currentFrame() < mmFrame; }
+
 bool GameShell::atRest() const {
     return currentFrame() >= mmFrame && !isPlaying() && loadsInFlight == 0 && callsPending == 0;
 }

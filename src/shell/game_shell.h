@@ -28,6 +28,7 @@ class GameShell : public Clip, public Host {
     // What the front ends read.
     std::vector<std::string> openOverlays() const;  // child names of the open overlays, bottom to top
     Episode* episodeOnScreen() const;               // nullptr when none
+    bool startingUp() const;                        // the start-up steps have not all run yet
     bool atRest() const;                            // standing on a screen with nothing of its own pending
 
     // Screen flow.

@@ -152,6 +152,48 @@ TEST(SceneLook, ASceneIsWorkedOutOnceNotOnEveryTick) {
     EXPECT_EQ(counted.looksMade(), made + 3);
 }
 
+bool sameBox(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool sameLayout(const SceneLayout& a, const SceneLayout& b) {
+    if (a.shown != b.shown || a.area != b.area || a.caption != b.caption || a.restsAt != b.restsAt ||
+        a.moving != b.moving || a.holding != b.holding || !sameBox(a.captionBox, b.captionBox) ||
+        !sameBox(a.stripBox, b.stripBox) || !sameBox(a.progressBox, b.progressBox) || a.objects.size() != b.objects.size())
+        return false;
+    for (std::size_t i = 0; i < a.objects.size(); ++i) {
+        const ObjectLook &x = a.objects[i], &y = b.objects[i];
+        if (x.drawn != y.drawn || x.role != y.role || x.caption != y.caption || !sameBox(x.box, y.box)) return false;
+    }
+    return true;
+}
+
+// While the player looks at the hall, the look after each of its taps is worked out on copies: the tap then finds
+// it made, the same as worked out afresh, and the real state is left alone.
+TEST(SceneLook, TheTapsOfASceneAreWorkedOutAheadAsTheyWouldBeOnTheTap) {
+    Scene scene;
+    EpisodeMachine& m = scene.timeline.machine();
+    ASSERT_EQ(m.state.frame, 3);
+    const EpisodeState hall = m.state;
+    SceneLook ahead(m.content(), fixtureLook);
+    ahead.of(m, 0);
+    while (ahead.workAhead(m)) {}
+    EXPECT_EQ(m.state, hall);
+    EXPECT_FALSE(ahead.workAhead(m)) << "nothing more to do until the scene changes";
+    std::size_t taps = 0;
+    for (const Attachment& a : hall.attached) {
+        if (!hall.objects[a.object].visible) continue;
+        SCOPED_TRACE(m.objectName(a.object));
+        m.state = hall;
+        m.tap(a.object);
+        std::size_t made = ahead.looksMade();
+        SceneLook fresh(m.content(), fixtureLook);
+        EXPECT_TRUE(sameLayout(ahead.of(m, m.state.frame), fresh.of(m, m.state.frame)));
+        EXPECT_EQ(ahead.looksMade(), made) << "found made";
+        ++taps;
+    }
+    EXPECT_GE(taps, 2u);
+    EXPECT_GE(ahead.looksMadeAhead(), 2u);
+}
+
 TEST(SceneLook, TakingAnItemMovesNoOtherObjectOfTheScene) {
     Scene scene;
     const Rect door = boxOf(scene.shape(Obj::s3)), side = boxOf(scene.shape(Obj::s2_3));

@@ -41,5 +41,29 @@ TEST(SdlAudio, WithoutADeviceItPlaysSilentAfterOneLogLine) {
     EXPECT_NE(lines[0].find("silent"), std::string::npos);
 }
 
+// Sounds are made on a worker: a channel waits for its sound, and a stop while it waits holds.
+TEST(SdlAudio, AChannelStoppedWhileItsSoundIsMadeStaysSilent) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    std::string kept = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Log log([](std::string_view) {});
+    {
+        SdlAudio audio(log);
+        ChannelId music = audio.play("mmmusic_snd", 0, 1);  // a music loop takes a while to make
+        EXPECT_TRUE(audio.sounding(music)) << "a sound still being made counts as sounding";
+        audio.stop(music);
+        ChannelId replaced = audio.play("music_snd", 0, 1);
+        audio.playOn(replaced, "np2/music_snd", 0);
+        audio.stop(replaced);
+        std::vector<float> out(4096);
+        audio.render(out.data(), 4096);  // once both loops are made
+        EXPECT_FALSE(audio.sounding(music));
+        EXPECT_FALSE(audio.sounding(replaced));
+        EXPECT_EQ(rms(out), 0) << "neither loop starts after its channel was stopped";
+    }
+    if (before) setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace
 }  // namespace mirlox

@@ -1,5 +1,6 @@
 #include "window_main.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -77,6 +78,7 @@ void windowRefusal(const std::string& line, Log& log) {
 }
 
 int windowMain(const Options& options, Log& log) {
+    auto started = std::chrono::steady_clock::now();
     SdlAudio audio(log);
     DesktopBrowser browser(log);
     GameSession session(options, log, audio, browser);
@@ -87,6 +89,13 @@ int windowMain(const Options& options, Log& log) {
                                        .focusLost = [&] { session.focusLost(); },
                                        .focusGained = [&] { session.focusGained(); },
                                        .quit = [&] { session.desktopLifecycle().exitApplication(); }});
+    window.hurryWhile([&] { return session.shell().startingUp(); });
+    window.onDrawn([&, menuShown = false]() mutable {
+        if (menuShown || !session.shell().atRest() || session.shell().currentWindow != "mm") return;
+        menuShown = true;  // how long a player waits for the game to start, in one line
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        log.line("main menu on the screen after " + std::to_string(ms.count()) + " ms");
+    });
     std::string why;
     if (!window.open(why)) {
         std::cerr << "mirlox: no window can be opened (" << why << "); try --headless" << std::endl;

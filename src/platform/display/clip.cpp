@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "stage.h"
+
 namespace mirlox {
 
 Clip::Clip(std::string n, int totalFrames) : DisplayObject(std::move(n)), frames(totalFrames < 1 ? 1 : totalFrames) {}
@@ -77,6 +79,16 @@ void Clip::place(int first, int last, Factory make) {
         addChildAt(object, below);
         if (auto* clip = dynamic_cast<Clip*>(object.get())) clip->begin();
     }
+}
+
+void Clip::enteredStage() {
+    onStageOf = stage();
+    if (onStageOf) onStageOf->clipEntered();
+}
+
+void Clip::leftStage() {
+    if (onStageOf) onStageOf->clipLeft(*this);
+    onStageOf = nullptr;
 }
 
 void Clip::begin() {

@@ -54,6 +54,10 @@ public:
     // One tick of the timeline: a playing clip moves to the next frame and enters it.
     void advance();
 
+protected:
+    void enteredStage() override;
+    void leftStage() override;
+
 private:
     struct Placement {
         int first, last;
@@ -69,6 +73,7 @@ private:
     std::map<int, Script> scripts;
     std::map<std::string, int, std::less<>> labels;
     std::vector<Placement> placements;
+    Stage* onStageOf = nullptr;  // the stage this clip entered, told again when it leaves
 };
 
 }  // namespace mirlox

@@ -32,6 +32,7 @@ void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t
             index = std::min(index, kids.size());
             child->parentObject = this;
             kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+            if (Stage* on = stage()) on->orderChanged();
             return;
         }
     }

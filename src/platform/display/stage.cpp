@@ -15,17 +15,30 @@ void Stage::resize(int w, int h) {
 }
 
 void Stage::tick() {
-    std::vector<std::shared_ptr<Clip>> clips;
-    std::function<void(DisplayObject&)> collect = [&](DisplayObject& o) {
-        for (auto& kid : o.children()) {
-            if (auto clip = std::dynamic_pointer_cast<Clip>(kid)) clips.push_back(clip);
-            collect(*kid);
-        }
-    };
-    collect(*this);
-    for (auto& clip : clips)
+    if (clipsStale) {
+        clips.clear();
+        std::function<void(DisplayObject&)> collect = [&](DisplayObject& o) {
+            for (auto& kid : o.children()) {
+                if (auto* clip = dynamic_cast<Clip*>(kid.get())) clips.push_back(clip);
+                collect(*kid);
+            }
+        };
+        collect(*this);
+        clipsStale = false;
+    }
+    ticking = clips;  // the clips on the stage when the tick began; a script may change the display list
+    inTick = true;
+    for (Clip* clip : ticking)
         if (clip->stage() == this) clip->advance();  // a parent's script may have taken a child off
+    inTick = false;
+    ticking.clear();
+    leftInTick.clear();
     ticked.fire();
+}
+
+void Stage::clipLeft(Clip& clip) {
+    clipsStale = true;
+    if (inTick) leftInTick.push_back(clip.shared_from_this());  // this tick's list still points at it
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 namespace mirlox {
 
+class Clip;
+
 class Stage : public DisplayObject {
 public:
     Stage();
@@ -42,8 +44,19 @@ public:
     void toStage(const DisplayObject& object, double& px, double& py) const;
     void toLocal(const DisplayObject& object, double& px, double& py) const;
 
+    // Clips tell their stage when they come and go, and the display list when its order changes, so that a tick
+    // walks a list of the clips kept between ticks instead of the whole display list.
+    void clipEntered() { clipsStale = true; }
+    void clipLeft(Clip& clip);
+    void orderChanged() { clipsStale = true; }
+
 private:
     int width = 550, height = 400;
+    std::vector<Clip*> clips;    // every clip on the stage, parents before children (when not stale)
+    bool clipsStale = true;
+    std::vector<Clip*> ticking;  // this tick's clips
+    bool inTick = false;
+    std::vector<std::shared_ptr<DisplayObject>> leftInTick;  // kept alive until the tick is over
     std::weak_ptr<DisplayObject> pressedObject;
 };
 

@@ -166,5 +166,49 @@ TEST_F(TimelineTest, ClipsOffTheStageStandStill) {
     EXPECT_EQ(clip->currentFrame(), 2);
 }
 
+// The stage keeps its list of clips between ticks: every change of the display list shows in the next tick, and
+// a script that takes a clip off (and lets it go) in the middle of a tick leaves it out of that tick.
+TEST_F(TimelineTest, EachTickAdvancesTheClipsOnTheStageThenParentsBeforeChildren) {
+    auto ticker = [this](const std::string& name) {
+        auto c = std::make_shared<Clip>(name, 5);
+        for (int f = 1; f <= 5; ++f) c->setScript(f, [this, name] { trace.push_back(name); });
+        return c;
+    };
+    stage.removeChild(*clip);
+    auto group = std::make_shared<DisplayObject>("group");
+    stage.addChild(group);
+    auto a = ticker("a"), b = ticker("b"), inner = ticker("inner");
+    group->addChild(a);
+    group->addChild(b);
+    stage.tick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b"}));
+
+    trace.clear();
+    group->addChildAt(b, 0);  // a move among siblings: b now comes first
+    stage.tick();
+    a->addChild(inner);
+    stage.tick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"b", "a", "b", "a", "inner"}));
+
+    trace.clear();
+    std::weak_ptr<Clip> gone = inner;
+    inner.reset();
+    a->setScript(4, [&] {  // a's script takes its child off before its turn, and nobody keeps it
+        trace.push_back("a");
+        a->removeChildren();
+    });
+    stage.tick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"b", "a"}));
+    EXPECT_TRUE(gone.expired()) << "let go once the tick is over";
+
+    trace.clear();
+    stage.removeChild(*group);
+    stage.tick();
+    EXPECT_TRUE(trace.empty());
+    stage.addChild(group);
+    stage.tick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"b", "a"}));
+}
+
 }  // namespace
 }  // namespace mirlox
