@@ -1,6 +1,7 @@
 // mirlox: the game in a window, or headless for scripted play.
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/services/browsers.h"
 
 #ifdef MIRLOX_HAS_WINDOW
+#include "app/game/paths.h"
 #include "app/game/window_main.h"
 #endif
 
@@ -42,13 +44,18 @@ public:
     }
 #ifdef MIRLOX_HAS_WINDOW
     bool shot(const std::string& file, std::string& why) override {
-        return mirlox::headlessShot(session.platform().stage, file, log, why);
+        // the pictures are read on the first shot: a run that takes none reads no art
+        if (!art) art = std::make_unique<mirlox::ArtBook>(mirlox::shippedArtDir(), log);
+        return mirlox::headlessShot(session.platform().stage, file, log, art.get(), why);
     }
 #endif
 
 private:
     mirlox::GameSession& session;
     mirlox::Log& log;
+#ifdef MIRLOX_HAS_WINDOW
+    std::unique_ptr<mirlox::ArtBook> art;
+#endif
 };
 
 int headless(const mirlox::Options& options, mirlox::Log& log) {

@@ -47,6 +47,7 @@ struct PackageLook {
     std::span<const SceneCaption> captions{};
     std::span<const ItemName> itemNames{};
     std::span<const RoleRow> roles{};
+    std::string_view artFolder{};  // the package's folder of pictures under the art root ("ep1")
 };
 
 }  // namespace mirlox

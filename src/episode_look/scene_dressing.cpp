@@ -21,6 +21,12 @@ std::shared_ptr<DisplayObject> scenePart(std::string name, std::string role) {
     return part;
 }
 
+// Which side of the scene a way stands on, for the arrow its sign shows when nothing else says more.
+const char* sideOf(const Rect& box) {
+    double centre = box.x + box.w / 2;
+    return centre < sceneArea::width / 3 ? "left" : centre > sceneArea::width * 2 / 3 ? "right" : "up";
+}
+
 void place(DisplayObject& object, const Rect& box) {
     object.x = box.x;
     object.y = box.y;
@@ -29,8 +35,16 @@ void place(DisplayObject& object, const Rect& box) {
 
 }  // namespace
 
+std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int frame) const {
+    if (folder.empty() || !o.drawn) return {};
+    std::string at = ":" + std::to_string(frame);
+    if (o.role == "hotspot")
+        return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" + sideOf(o.box);
+    return folder + ":object:" + std::string(name) + at;
+}
+
 SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
-    : look(content, look),
+    : look(content, look), folder(look.artFolder),
       backdrop(scenePart("scene_backdrop", "backdrop")),
       strip(scenePart("inventory_strip", "panel")),
       caption(scenePart("scene_caption", "caption")),
@@ -54,11 +68,14 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
         place(shape, o.drawn ? o.box : Rect{});
         shape.role = o.drawn ? o.role : kindRole(m.content().names.objects[i].kind);
         shape.caption = o.caption;
+        shape.art = artOf(o, m.content().names.objects[i].name, s.frame);
     }
     bool scene = layout.shown;
     backdrop->visible = strip->visible = scene;
     place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
     backdrop->caption = layout.area;
+    backdrop->art = folder.empty() || !scene ? std::string()
+                                             : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
     place(*strip, layout.stripBox);
     strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
     caption->visible = scene && !layout.moving;

@@ -20,7 +20,11 @@ class SceneDressing : public TimelineDressing {
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
 
   private:
+    // The art name of an object's picture (see frontend/art_book.h), empty when the package has no art.
+    std::string artOf(const ObjectLook& o, std::string_view name, int frame) const;
+
     SceneLook look;
+    std::string folder;
     std::shared_ptr<DisplayObject> backdrop, strip, caption, progress;
     int playStart = 0;      // the frame the timeline's current run started from
     bool runStarts = true;  // the next run of the timeline starts anew (after a tap or a host call)

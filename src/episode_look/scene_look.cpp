@@ -170,6 +170,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     } else {
         out.caption = captionOf(s.frame);
     }
+    out.scene = frame;
     // The area: the one whose rows name the scene (a scene is always named), else the nearest frame before it.
     int best = 0;
     for (const rules::Area& area : content.areas) {
@@ -177,6 +178,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
             if (f <= frame && f > best) {
                 best = f;
                 out.area = capitalised(area.name);
+                out.areaName = std::string(area.name);
             }
         };
         for (const auto& r : area.scenes) consider(r.frame);
@@ -215,6 +217,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         } else {
             int rest = quiet->restsOn(s, id);
             o.role = "hotspot";
+            o.leadsTo = rest;
             o.caption = rest == 0                              ? std::string("Go on")
                         : rest == s.frame && !s.playing        ? std::string("Look")
                                                                : "\u2192 " + captionOf(rest);

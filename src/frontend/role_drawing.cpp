@@ -84,7 +84,7 @@ void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onP
     p.drawText(s.label, s.fontPixels, wrap, boldText(s.role), b.x, b.y, colour, alpha);
 }
 
-void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
+void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras) {
     const Rect& b = s.box;
     double a = s.alpha, unit = std::max(1.0, s.fontPixels / 10.0), radius = 4 * unit;
     // a role stands for the art, so it shows at the object's opacity; the button's look only lights it up
@@ -177,6 +177,71 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
             break;
         case Role::None: break;
     }
+}
+
+Rect inset(const Rect& r, double by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+
+Rect squareIn(const Rect& r) {
+    double side = std::min(r.w, r.h);
+    return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side};
+}
+
+// The object's picture, with what goes around it; false when it has none that draws, for the plain look.
+bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
+    std::string file = extras.art->fileFor(s.object->art);
+    if (file.empty()) return false;
+    const Rect& b = s.box;
+    double a = s.alpha;
+    switch (s.role) {
+        case Role::Card: {
+            drawPlain(p, s, extras);  // the card's face and title, the picture under the title
+            double top = s.labelBox.empty() ? b.y : s.labelBox.y + s.labelBox.h;
+            double pad = std::max(2.0, b.w * 0.04);
+            Rect picture{b.x + pad, top + pad, b.w - 2 * pad, b.y + b.h - top - 2 * pad};
+            if (!picture.empty()) p.drawPicture(file, picture, a);
+            return true;
+        }
+        case Role::Panel:
+            if (!p.drawPicture(file, b, a)) return false;
+            drawLabel(p, s, palette::ink, a, false);
+            return true;
+        case Role::Mark:
+            if (!p.drawPicture(file, squareIn(b), a)) return false;
+            if (!s.labelBox.empty() && !inside(s.labelBox, b)) drawLabel(p, s, palette::ink, a, true);
+            return true;
+        case Role::Slot: {
+            std::string cell = extras.art->fileFor("shell:strip cell");
+            Rect square = squareIn(b);
+            if (!cell.empty()) p.drawPicture(cell, square, a);
+            return p.drawPicture(file, inset(square, square.w * 0.12), a);
+        }
+        case Role::Target: {
+            if (!p.drawPicture(file, squareIn(b), a)) return false;
+            // the ring says the item in hand goes here
+            std::string ring = extras.art->fileFor("shell:target ring");
+            if (s.object->caption.starts_with("Use the ") && !ring.empty()) {
+                Rect square = squareIn(b);
+                p.drawPicture(ring, inset(square, -square.w * 0.15), a);
+            }
+            return true;
+        }
+        case Role::Hotspot:
+        case Role::Item:
+        case Role::Prop: return p.drawPicture(file, squareIn(b), a);
+        default:
+            if (s.role == Role::Title) {
+                Rect r = b;
+                if (r.empty() && !s.labelBox.empty()) r = s.labelBox;
+                return p.drawPicture(file, r, a);
+            }
+            return p.drawPicture(file, b, a);
+    }
+}
+
+void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
+    bool pictured = extras.art && !s.object->art.empty() && drawArt(p, s, extras);
+    if (!pictured && s.object->role.empty() && s.role == Role::Backdrop) return;  // a screen's picture only
+    if (!pictured || (extras.hotspotKey && s.tappable && s.role != Role::Card && s.role != Role::Button)) drawPlain(p, s, extras);
 }
 
 }  // namespace

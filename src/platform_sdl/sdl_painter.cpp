@@ -19,7 +19,11 @@ SDL_FRect frect(const Rect& r) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* target, Log& log, const std::string& fontFile)
-    : target(target), text(target, log, fontFile) {}
+    : target(target), text(target, log, fontFile), pictures(target, log) {}
+
+bool SdlPainter::drawPicture(const std::string& file, const Rect& box, double alpha) {
+    return pictures.draw(file, box, alpha);
+}
 
 void SdlPainter::clear(Colour c) {
     SDL_SetRenderDrawColor(target, c.r, c.g, c.b, 255);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frontend/painter.h"
+#include "picture_cache.h"
 #include "platform/log.h"
 #include "text_painter.h"
 
@@ -24,12 +25,15 @@ public:
     std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth, bool bold) override;
     void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y, Colour colour,
                   double alpha) override;
+    bool drawPicture(const std::string& file, const Rect& box, double alpha) override;
 
     bool hasFont() const { return text.ready(); }
+    const PictureCache& pictureCache() const { return pictures; }
 
 private:
     SDL_Renderer* target;
     TextPainter text;
+    PictureCache pictures;
 };
 
 }  // namespace mirlox

@@ -48,7 +48,8 @@ bool WindowFrontEnd::open(std::string& why) {
         log.line(why);
         return false;
     }
-    renderer = std::make_unique<Renderer>(target, log, settings.fontFile);
+    if (!settings.artDir.empty()) art = ArtBook(settings.artDir, log);
+    renderer = std::make_unique<Renderer>(target, log, settings.fontFile, &art);
     sizeChanged();
     return true;
 }
@@ -75,6 +76,11 @@ void WindowFrontEnd::key(const SDL_KeyboardEvent& k, bool down) {
     SDL_Keycode code = k.keysym.sym;
     if (code == SDLK_SPACE) {
         spaceHeld = down;
+        return;
+    }
+    if (code == SDLK_h) {
+        dirty = dirty || hotspotKey != down;
+        hotspotKey = down;
         return;
     }
     if (!down || k.repeat) return;
@@ -155,8 +161,10 @@ void WindowFrontEnd::draw(bool always) {
     DrawExtras extras;
     extras.ticks = clock.ticks();
     extras.focusBox = input.focusBox();
+    extras.hotspotKey = hotspotKey;
     Layout layout = renderer->layOut(stage);
     std::uint64_t picture = fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    picture ^= hotspotKey ? 0x5bd1e995ull : 0;
     for (auto& s : layout.shapes)
         if (s.role == Role::Indicator) picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
@@ -187,8 +195,7 @@ bool WindowFrontEnd::click(int x, int y) {
 }
 
 bool WindowFrontEnd::shot(const std::string& pngFile) {
-    if (!target) return renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), pngFile,
-                                    log);
+    if (!target) return renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), pngFile, log, &art);
     present();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target, &w, &h);
@@ -196,7 +203,7 @@ bool WindowFrontEnd::shot(const std::string& pngFile) {
     if (picture && SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) == 0)
         return savePng(picture.get(), pngFile, log);
     // a renderer that cannot be read back: draw the same picture in software
-    return renderToPng(stage, w, h, pngFile, log);
+    return renderToPng(stage, w, h, pngFile, log, &art);
 }
 
 void WindowFrontEnd::run(const std::function<bool()>& over) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/art_book.h"
 #include "frontend/stage_input.h"
 #include "frontend/tick_pacer.h"
 #include "platform/platform.h"
@@ -38,6 +39,7 @@ struct WindowSettings {
     std::string title = "Mirlox";
     std::string fontFile;           // a font to use instead of the one found on the machine
     bool softwareRenderer = false;  // draw without the graphics card (for machines whose driver misbehaves)
+    std::string artDir;             // the art folders with their manifests; empty: the plain look only
 };
 
 class WindowFrontEnd {
@@ -100,6 +102,8 @@ private:
 
     StageInput input;
     bool spaceHeld = false;
+    bool hotspotKey = false;  // H held: every tappable thing with its plain frame and label
+    ArtBook art;
 
     TickPacer pacer;
     double lastDraw = -1;

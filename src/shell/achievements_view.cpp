@@ -38,6 +38,7 @@ std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
     std::weak_ptr<DisplayObject> self = view;
     view->addChild(shade(shell));
     view->addChild(panel("bg_mc", {-160, 20, 320, 314}));
+    view->children().back()->art = "shell:panels:achievements";
     auto heading = text("title_txt", {-80, 30, 160, 24}, "Achievements");
     heading->role = "caption";
     view->addChild(heading);

@@ -27,6 +27,7 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
 
     overlay->addChild(shade(shell));
     auto bg = panel("bg_mc", {-150, 28, 300, 330});
+    bg->art = "shell:panels:options";
     auto title = text("title_txt", {-100, 38, 200, 24}, "Options");
     title->role = "caption";
     overlay->addChild(bg);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "game_session.h"
+#include "paths.h"
 #include "platform_desktop/desktop_browser.h"
 #include "platform_sdl/screenshot.h"
 #include "platform_sdl/sdl_audio.h"
@@ -11,8 +12,8 @@
 
 namespace mirlox {
 
-bool headlessShot(Stage& stage, const std::string& file, Log& log, std::string& why) {
-    if (renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), file, log)) return true;
+bool headlessShot(Stage& stage, const std::string& file, Log& log, const ArtBook* art, std::string& why) {
+    if (renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), file, log, art)) return true;
     why = "no picture written to " + file;
     return false;
 }
@@ -53,12 +54,15 @@ int windowMain(const Options& options, Log& log) {
     SdlAudio audio(log);
     DesktopBrowser browser(log);
     GameSession session(options, log, audio, browser);
+    WindowSettings settings;
+    settings.artDir = shippedArtDir().string();
     WindowFrontEnd window(session.platform(),
                           AppCallbacks{.backKey = [&] { session.backKey(); },
                                        .escape = [&] { session.escapeKey(); },
                                        .focusLost = [&] { session.focusLost(); },
                                        .focusGained = [&] { session.focusGained(); },
-                                       .quit = [&] { session.desktopLifecycle().exitApplication(); }});
+                                       .quit = [&] { session.desktopLifecycle().exitApplication(); }},
+                          settings);
     std::string why;
     if (!window.open(why)) {
         std::cerr << "mirlox: no window can be opened (" << why << "); try --headless" << std::endl;

@@ -8,6 +8,6 @@ std::span<const mirlox::SceneCaption> captionTable();  // captions.cpp
 std::span<const mirlox::ItemName> itemNameTable();     // captions.cpp
 std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
 
-inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable()}; }
+inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep45"}; }
 
 }  // namespace ep45
