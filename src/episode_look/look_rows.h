@@ -48,6 +48,7 @@ struct PackageLook {
     std::span<const ItemName> itemNames{};
     std::span<const RoleRow> roles{};
     std::string_view artFolder{};  // the package's folder of pictures under the art root ("ep1")
+    std::span<const ItemName> thingNames{};  // what each prop, character or thing a scene shows is called
 };
 
 }  // namespace mirlox

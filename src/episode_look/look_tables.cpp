@@ -3,7 +3,10 @@
 namespace mirlox {
 
 LookTables::LookTables(const PackageNames& names, PackageLook look)
-    : names(names), look(look), itemNames(names.objects.size()), rows(names.objects.size()) {
+    : names(names), look(look), itemNames(names.objects.size()), thingNames(names.objects.size()),
+      rows(names.objects.size()) {
+    for (const ItemName& t : look.thingNames)
+        if (t.slot < thingNames.size() && thingNames[t.slot].empty()) thingNames[t.slot] = t.name;
     for (const SceneCaption& c : look.captions) captions.emplace(c.scene, c.text);  // the first row of a scene counts
     for (const ItemName& i : look.itemNames)
         if (i.slot < itemNames.size() && itemNames[i.slot].empty()) itemNames[i.slot] = i.name;
@@ -18,6 +21,10 @@ std::string_view LookTables::captionOf(int scene) const {
 
 std::string_view LookTables::itemNameOf(ObjId slot) const {
     return slot < itemNames.size() ? itemNames[slot] : std::string_view{};
+}
+
+std::string_view LookTables::thingNameOf(ObjId object) const {
+    return object < thingNames.size() ? thingNames[object] : std::string_view{};
 }
 
 const RoleRow* LookTables::rowOf(ObjId object, int frame) const {

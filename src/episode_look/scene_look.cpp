@@ -151,6 +151,11 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
                 if (e.kind == rules::Effect::Kind::show && objects[e.id].kind == ObjectKind::slot) return e.id;
         return -1;
     };
+    // A thing's name in the game's words; the internal name only where the package gives none.
+    auto thingName = [&](ObjId id) {
+        std::string_view n = tables.thingNameOf(id);
+        return std::string(n.empty() ? objects[id].name : n);
+    };
     auto roleOf = [&](ObjId id) {
         if (tables.hasRoles()) return tables.roleOf(id, s.frame);
         switch (objects[id].kind) {
@@ -208,7 +213,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         if (role == ObjectRole::pickup) {
             o.role = "item";
             o.caption = itemName(pickedSlot(id));
-            if (o.caption.empty()) o.caption = std::string(objects[id].name);
+            if (o.caption.empty()) o.caption = thingName(id);
         } else if (role == ObjectRole::use) {
             int slot = pickedSlot(id);
             bool holding = slot >= 0 && visible(static_cast<ObjId>(slot));
@@ -238,7 +243,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         } else if (!wired[i] && objects[i].kind != ObjectKind::hotspot) {
             o.drawn = true;  // a picture of its own that nobody taps
             o.role = "prop";
-            o.caption = std::string(objects[i].name);
+            o.caption = thingName(id);
             props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
         }
         if (o.role == "slot") held.push_back({id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24});

@@ -6,8 +6,9 @@ namespace ep1 {
 
 std::span<const mirlox::SceneCaption> captionTable();  // captions.cpp
 std::span<const mirlox::ItemName> itemNameTable();     // captions.cpp
+std::span<const mirlox::ItemName> thingNameTable();    // captions.cpp
 std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
 
-inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep1"}; }
+inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep1", thingNameTable()}; }
 
 }  // namespace ep1

@@ -6,8 +6,9 @@ namespace ep2 {
 
 std::span<const mirlox::SceneCaption> captionTable();  // captions.cpp
 std::span<const mirlox::ItemName> itemNameTable();     // captions.cpp
+std::span<const mirlox::ItemName> thingNameTable();    // captions.cpp
 std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
 
-inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep2"}; }
+inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep2", thingNameTable()}; }
 
 }  // namespace ep2
