@@ -8,6 +8,7 @@ LookTables::LookTables(const PackageNames& names, PackageLook look)
     for (const ItemName& t : look.thingNames)
         if (t.slot < thingNames.size() && thingNames[t.slot].empty()) thingNames[t.slot] = t.name;
     for (const SceneCaption& c : look.captions) captions.emplace(c.scene, c.text);  // the first row of a scene counts
+    for (const SceneCaption& l : look.sceneLines) lines.emplace(l.scene, l.text);
     for (const ItemName& i : look.itemNames)
         if (i.slot < itemNames.size() && itemNames[i.slot].empty()) itemNames[i.slot] = i.name;
     for (const RoleRow& r : look.roles)
@@ -25,6 +26,21 @@ std::string_view LookTables::itemNameOf(ObjId slot) const {
 
 std::string_view LookTables::thingNameOf(ObjId object) const {
     return object < thingNames.size() ? thingNames[object] : std::string_view{};
+}
+
+std::string_view LookTables::lineOf(int scene) const {
+    auto it = lines.find(scene);
+    return it == lines.end() ? std::string_view{} : it->second;
+}
+
+std::string_view LookTables::useLineOf(ObjId slot, int frame) const {
+    std::string_view anywhere;
+    for (const UseLine& u : look.useLines)
+        if (u.slot == slot) {
+            if (u.frame == frame) return u.text;
+            if (u.frame == 0 && anywhere.empty()) anywhere = u.text;
+        }
+    return anywhere;
 }
 
 const RoleRow* LookTables::rowOf(ObjId object, int frame) const {

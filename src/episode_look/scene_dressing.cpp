@@ -48,7 +48,9 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
       backdrop(scenePart("scene_backdrop", "backdrop")),
       strip(scenePart("inventory_strip", "panel")),
       caption(scenePart("scene_caption", "caption")),
-      progress(scenePart("scene_progress", "indicator")) {}
+      progress(scenePart("scene_progress", "indicator")),
+      story(scenePart("scene_story", "panel")),
+      flyer(scenePart("scene_flyer", "item")) {}
 
 // Where and how each live object is drawn, and the scene around them.
 void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) {
@@ -84,6 +86,29 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     progress->visible = scene && layout.moving;
     progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
     place(*progress, layout.progressBox);
+    dressWords(m, layout);
+}
+
+// The line of story on a stop, what was taken or done just now, and a picked item on its way to the strip.
+void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layout) {
+    const EpisodeState& s = m.state;
+    const LookTables& tables = look.lookTables();
+    bool scene = layout.shown;
+    feedback.update(layout, s.frame, tables);
+    // what just happened has the line for its moment; then the stop's story or paper comes back
+    std::string_view line = scene && !layout.moving ? tables.lineOf(s.frame) : std::string_view{};
+    if (scene && !feedback.message().empty()) line = feedback.message();
+    story->visible = !line.empty();
+    story->caption = std::string(line);
+    story->role = !feedback.message().empty() && feedback.used() ? "target" : "panel";  // a use answers in green
+    place(*story, {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
+
+    std::optional<ObjId> flying = feedback.flying();
+    flyer->visible = scene && flying.has_value();
+    if (flying) {
+        place(*flyer, feedback.flyBox());
+        flyer->art = artOf(layout.objects[*flying], m.content().names.objects[*flying].name, s.frame);
+    }
 }
 
 }  // namespace mirlox

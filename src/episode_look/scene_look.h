@@ -57,6 +57,7 @@ class SceneLook {
     // runs that pass the same objects towards different scenes are told apart by it.
     const SceneLayout& of(const EpisodeMachine& m, int playStart);
 
+    const LookTables& lookTables() const { return tables; }
     std::size_t looksMade() const { return made; }  // how many scenes were worked out, for tests
 
   private:
