@@ -43,10 +43,10 @@ public:
         return true;
     }
 #ifdef MIRLOX_HAS_WINDOW
-    bool shot(const std::string& file, std::string& why) override {
+    bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
         // the pictures are read on the first shot: a run that takes none reads no art
         if (!art) art = std::make_unique<mirlox::ArtBook>(mirlox::shippedArtDir(), log);
-        return mirlox::headlessShot(session.platform().stage, file, log, art.get(), why);
+        return mirlox::headlessShot(session.platform().stage, file, log, art.get(), hotspotKey, why);
     }
 #endif
 

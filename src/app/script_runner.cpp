@@ -12,7 +12,7 @@ bool RunTarget::click(int, int, std::string& why) {
     return false;
 }
 
-bool RunTarget::shot(const std::string&, std::string& why) {
+bool RunTarget::shot(const std::string&, bool, std::string& why) {
     why = "shot needs the window front end";
     return false;
 }
@@ -110,7 +110,7 @@ void ScriptRunner::apply(const Command& c) {
         }
         case K::Shot: {
             std::string why;
-            if (!target.shot(c.text, why)) err << "error: " << why << std::endl;
+            if (!target.shot(c.text, c.a == 1, why)) err << "error: " << why << std::endl;
             return;
         }
     }

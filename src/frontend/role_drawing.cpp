@@ -241,7 +241,14 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
 void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
     bool pictured = extras.art && !s.object->art.empty() && drawArt(p, s, extras);
     if (!pictured && s.object->role.empty() && s.role == Role::Backdrop) return;  // a screen's picture only
-    if (!pictured || (extras.hotspotKey && s.tappable && s.role != Role::Card && s.role != Role::Button)) drawPlain(p, s, extras);
+    if (!pictured || (extras.hotspotKey && s.tappable && s.role != Role::Card && s.role != Role::Button)) {
+        drawPlain(p, s, extras);
+        return;
+    }
+    // a picture says its name where the pointer rests on it, or where it was touched: a held item read by a tap
+    bool named = s.role == Role::Slot || s.role == Role::Item || s.role == Role::Prop || s.role == Role::Target ||
+                 s.role == Role::Hotspot;
+    if (named && s.box.contains(extras.pointerX, extras.pointerY)) drawLabel(p, s, palette::ink, s.alpha, true);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace mirlox {
 
 // What a window of w by h pixels would show, as a PNG file; false with a log line when it cannot be written.
 // `art` gives the pictures; without it everything is drawn in the plain look.
-bool renderToPng(Stage& stage, int w, int h, const std::string& file, Log& log, const ArtBook* art = nullptr);
+// `hotspotKey`: as the window shows it while the hotspot key is held.
+bool renderToPng(Stage& stage, int w, int h, const std::string& file, Log& log, const ArtBook* art = nullptr,
+                 bool hotspotKey = false);
 
 }  // namespace mirlox

@@ -68,8 +68,8 @@ public:
     // A press and release at window pixel (x, y), through the same hit testing as the mouse; false when
     // nothing there takes taps.
     bool click(int x, int y);
-    // A PNG of what the window shows.
-    bool shot(const std::string& pngFile);
+    // A PNG of what the window shows; `hotspotKey`: as it shows while H is held.
+    bool shot(const std::string& pngFile, bool hotspotKey = false);
 
     // Keeps the screen saver away while `on`, as the game asks through its lifecycle.
     void keepScreenAwake(bool on);
@@ -82,6 +82,7 @@ private:
     void handle(const SDL_Event& e);
     void key(const SDL_KeyboardEvent& k, bool down);
     void sizeChanged();
+    void pointerAt(int x, int y);
     void toggleFullScreen();
     void draw(bool always);
     double now() const;
@@ -103,6 +104,7 @@ private:
     StageInput input;
     bool spaceHeld = false;
     bool hotspotKey = false;  // H held: every tappable thing with its plain frame and label
+    double pointerX = -1, pointerY = -1;  // the pointer in pixels, for the name of the picture under it
     ArtBook art;
 
     TickPacer pacer;

@@ -30,6 +30,7 @@ TEST(Commands, WellFormedLinesBecomeCommands) {
         {"quit\r", K::Quit, ""},
         {"click 10 20", K::Click, "", 10, 20},
         {"shot docs/menu.png", K::Shot, "docs/menu.png"},
+        {"shot key.png key", K::Shot, "key.png", 1},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -59,6 +60,7 @@ TEST(Commands, MalformedLinesAreRefusedWithAReason) {
         "resize 99999 1", "tick -1",      "tick 1.5",        "tick 99999999999", "tick 1 2",
         "wait",          "wait -1",       "wait nan",        "wait inf",      "wait 1s",
         "settle x",      "click 1",       "shot",            "tap a\x01",     "TAP x",
+        "shot a.png b",  "shot a.png key x",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);

@@ -12,8 +12,9 @@
 
 namespace mirlox {
 
-bool headlessShot(Stage& stage, const std::string& file, Log& log, const ArtBook* art, std::string& why) {
-    if (renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), file, log, art)) return true;
+bool headlessShot(Stage& stage, const std::string& file, Log& log, const ArtBook* art, bool hotspotKey,
+                  std::string& why) {
+    if (renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), file, log, art, hotspotKey)) return true;
     why = "no picture written to " + file;
     return false;
 }
@@ -37,8 +38,8 @@ public:
         why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
         return false;
     }
-    bool shot(const std::string& file, std::string& why) override {
-        if (window.shot(file)) return true;
+    bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
+        if (window.shot(file, hotspotKey)) return true;
         why = "no picture written to " + file;
         return false;
     }

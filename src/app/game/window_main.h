@@ -14,6 +14,7 @@ int windowMain(const Options& options, Log& log);
 
 // Headless `shot`: the picture the window would show at the stage's current pixel size.
 // `art` gives the pictures; without it the plain look.
-bool headlessShot(Stage& stage, const std::string& file, Log& log, const ArtBook* art, std::string& why);
+bool headlessShot(Stage& stage, const std::string& file, Log& log, const ArtBook* art, bool hotspotKey,
+                  std::string& why);
 
 }  // namespace mirlox
