@@ -198,43 +198,43 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
             double top = s.labelBox.empty() ? b.y : s.labelBox.y + s.labelBox.h;
             double pad = std::max(2.0, b.w * 0.04);
             Rect picture{b.x + pad, top + pad, b.w - 2 * pad, b.y + b.h - top - 2 * pad};
-            if (!picture.empty()) p.drawPicture(file, picture, a);
+            if (!picture.empty()) p.drawPicture(file, picture, a, true);
             return true;
         }
         case Role::Panel:
-            if (!p.drawPicture(file, b, a)) return false;
-            drawLabel(p, s, palette::ink, a, false);
+            if (!p.drawPicture(file, b, a, true)) return false;
+            drawLabel(p, s, palette::ink, a, true);  // on a plate: the title may stand on the board's frame
             return true;
         case Role::Mark:
-            if (!p.drawPicture(file, squareIn(b), a)) return false;
+            if (!p.drawPicture(file, squareIn(b), a, false)) return false;
             if (!s.labelBox.empty() && !inside(s.labelBox, b)) drawLabel(p, s, palette::ink, a, true);
             return true;
         case Role::Slot: {
             std::string cell = extras.art->fileFor("shell:strip cell");
             Rect square = squareIn(b);
-            if (!cell.empty()) p.drawPicture(cell, square, a);
-            return p.drawPicture(file, inset(square, square.w * 0.12), a);
+            if (!cell.empty()) p.drawPicture(cell, square, a, false);
+            return p.drawPicture(file, inset(square, square.w * 0.12), a, false);
         }
         case Role::Target: {
-            if (!p.drawPicture(file, squareIn(b), a)) return false;
+            if (!p.drawPicture(file, squareIn(b), a, false)) return false;
             // the ring says the item in hand goes here
             std::string ring = extras.art->fileFor("shell:target ring");
             if (s.object->caption.starts_with("Use the ") && !ring.empty()) {
                 Rect square = squareIn(b);
-                p.drawPicture(ring, inset(square, -square.w * 0.15), a);
+                p.drawPicture(ring, inset(square, -square.w * 0.15), a, false);
             }
             return true;
         }
         case Role::Hotspot:
         case Role::Item:
-        case Role::Prop: return p.drawPicture(file, squareIn(b), a);
+        case Role::Prop: return p.drawPicture(file, squareIn(b), a, false);
         default:
             if (s.role == Role::Title) {
                 Rect r = b;
                 if (r.empty() && !s.labelBox.empty()) r = s.labelBox;
-                return p.drawPicture(file, r, a);
+                return p.drawPicture(file, r, a, false);
             }
-            return p.drawPicture(file, b, a);
+            return p.drawPicture(file, b, a, s.role == Role::Backdrop);  // a backdrop covers its area
     }
 }
 

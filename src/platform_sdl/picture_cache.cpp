@@ -43,7 +43,7 @@ PictureCache::~PictureCache() {
 }
 
 PictureCache::Picture* PictureCache::rasterAt(const std::string& file, int w, int h) {
-    auto key = std::make_pair(file, w);
+    auto key = std::make_tuple(file, w, h);
     if (auto it = pictures.find(key); it != pictures.end()) return it->second.texture ? &it->second : nullptr;
     if (pictures.size() >= keptPictures)
         std::erase_if(pictures, [&](const auto& kv) { return kv.second.lastUsed + keptPictures / 2 < draws; });
@@ -65,7 +65,7 @@ PictureCache::Picture* PictureCache::rasterAt(const std::string& file, int w, in
     return &p;
 }
 
-bool PictureCache::draw(const std::string& file, const Rect& box, double alpha) {
+bool PictureCache::draw(const std::string& file, const Rect& box, double alpha, bool stretch) {
     if (alpha <= 0 || box.empty()) return true;
     auto known = aspects.find(file);
     if (known == aspects.end()) {
@@ -78,7 +78,12 @@ bool PictureCache::draw(const std::string& file, const Rect& box, double alpha) 
     }
     if (known->second <= 0) return false;
     double aspect = known->second, w = box.w, h = box.h;
-    if (w / h > aspect) w = h * aspect; else h = w / aspect;
+    if (!stretch) {
+        if (w / h > aspect)
+            w = h * aspect;
+        else
+            h = w / aspect;
+    }
     int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
     Picture* p = rasterAt(file, pw, ph);
     if (!p) return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/display/display_object.h"
@@ -22,8 +23,8 @@ class PictureCache {
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // `file` fitted into `box` keeping its shape; false for a file that does not draw.
-    bool draw(const std::string& file, const Rect& box, double alpha);
+    // `file` fitted into `box` keeping its shape, or filling it when `stretch`; false for a file that does not draw.
+    bool draw(const std::string& file, const Rect& box, double alpha, bool stretch = false);
     // Made rasters so far, for tests and the benchmark: the same picture at the same size is made once.
     std::size_t rastersMade() const { return made; }
 
@@ -38,7 +39,7 @@ class PictureCache {
 
     SDL_Renderer* target;
     Log& log;
-    std::map<std::pair<std::string, int>, Picture> pictures;  // by file and raster width
+    std::map<std::tuple<std::string, int, int>, Picture> pictures;  // by file and raster size
     std::map<std::string, double, std::less<>> aspects;       // the files read so far; 0 for a broken one
     std::uint64_t draws = 0;
     std::size_t made = 0;

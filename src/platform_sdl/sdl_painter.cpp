@@ -21,8 +21,8 @@ SDL_FRect frect(const Rect& r) {
 SdlPainter::SdlPainter(SDL_Renderer* target, Log& log, const std::string& fontFile)
     : target(target), text(target, log, fontFile), pictures(target, log) {}
 
-bool SdlPainter::drawPicture(const std::string& file, const Rect& box, double alpha) {
-    return pictures.draw(file, box, alpha);
+bool SdlPainter::drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) {
+    return pictures.draw(file, box, alpha, stretch);
 }
 
 void SdlPainter::clear(Colour c) {

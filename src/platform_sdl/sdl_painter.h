@@ -25,7 +25,7 @@ public:
     std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth, bool bold) override;
     void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y, Colour colour,
                   double alpha) override;
-    bool drawPicture(const std::string& file, const Rect& box, double alpha) override;
+    bool drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) override;
 
     bool hasFont() const { return text.ready(); }
     const PictureCache& pictureCache() const { return pictures; }

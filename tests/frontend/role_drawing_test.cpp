@@ -85,7 +85,7 @@ namespace {
 // A painter that has pictures for some files only, recording which it drew.
 struct PicturePainter : RecordingPainter {
     std::vector<std::string> drawable, drawn;
-    bool drawPicture(const std::string& file, const Rect&, double) override {
+    bool drawPicture(const std::string& file, const Rect&, double, bool) override {
         if (std::find(drawable.begin(), drawable.end(), file) == drawable.end()) return false;
         drawn.push_back(file);
         return true;
