@@ -248,7 +248,13 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras) {
     // a picture says its name where the pointer rests on it, or where it was touched: a held item read by a tap
     bool named = s.role == Role::Slot || s.role == Role::Item || s.role == Role::Prop || s.role == Role::Target ||
                  s.role == Role::Hotspot;
-    if (named && s.box.contains(extras.pointerX, extras.pointerY)) drawLabel(p, s, palette::ink, s.alpha, true);
+    if (!named || !s.box.contains(extras.pointerX, extras.pointerY) || s.labelBox.empty()) return;
+    Shape above = s;  // the name goes just above the picture, clear of it
+    above.labelBox.x = s.box.x + (s.box.w - s.labelBox.w) / 2;
+    above.labelBox.y = s.box.y - s.labelBox.h - std::max(3.0, s.fontPixels * 0.4);
+    if (above.labelBox.x < 0) above.labelBox.x = 0;
+    if (above.labelBox.y < 0) above.labelBox = s.labelBox;
+    drawLabel(p, above, palette::ink, s.alpha, true);
 }
 
 }  // namespace
