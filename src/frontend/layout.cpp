@@ -115,6 +115,7 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
     double s = designScale(layout.width, layout.height);
     layout.design = {(layout.width - 550 * s) / 2, (layout.height - 400 * s) / 2, 550 * s, 400 * s};
     double minSide = minTapPixels(stage);
+    layout.hotspotKey = stage.hotspotKey;
 
     for (DisplayObject* o : stage.drawOrder()) {
         if (o == &stage) continue;
@@ -189,6 +190,7 @@ std::uint64_t fingerprint(const Layout& layout) {
     };
     add(&layout.width, sizeof layout.width);
     add(&layout.height, sizeof layout.height);
+    add(&layout.hotspotKey, sizeof layout.hotspotKey);
     for (const Shape& s : layout.shapes) {
         add(&s.object, sizeof s.object);
         add(&s.role, sizeof s.role);

@@ -265,7 +265,9 @@ Layout layOut(Stage& stage, Painter& painter) {
     });
 }
 
-void drawFrame(Painter& p, const Layout& layout, const DrawExtras& extras) {
+void drawFrame(Painter& p, const Layout& layout, const DrawExtras& given) {
+    DrawExtras extras = given;
+    extras.hotspotKey = extras.hotspotKey || layout.hotspotKey;  // held on the keyboard, or asked for in the options
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.
     p.clear(palette::stage);
     for (const Shape& s : layout.shapes) drawShape(p, s, extras);

@@ -101,13 +101,15 @@ TEST(RoleDrawing, APictureReplacesThePlainLookUnlessItFailsOrTheHotspotKeyIsHeld
     ArtBook art(root, log);
     const std::string jar = (root / "ep9" / "items/jar.svg").string();
     struct Case {
-        bool drawable, key;
+        bool drawable, key, stageKey;  // the key held in the window, or switched on in the options
         bool picture, plain;
     };
-    for (const Case& c : {Case{true, false, true, false}, Case{false, false, false, true}, Case{true, true, true, true}}) {
-        SCOPED_TRACE(std::to_string(c.drawable) + std::to_string(c.key));
+    for (const Case& c : {Case{true, false, false, true, false}, Case{false, false, false, false, true},
+                          Case{true, true, false, true, true}, Case{true, false, true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.drawable) + std::to_string(c.key) + std::to_string(c.stageKey));
         StageRig rig;
         rig.stage.resize(550, 400);
+        rig.stage.hotspotKey = c.stageKey;
         auto item = placed(rig.stage, "jarBtn", "item", 100, 100, 60, 40);
         item->caption = "jar";
         item->art = "ep9:object:jarBtn:3";
