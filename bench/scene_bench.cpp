@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "episode_look/scene_look.h"
+#include "frontend/art_book.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
 #include "episodes/ep1/look.h"
@@ -81,6 +83,36 @@ void BM_DrawFullInventorySceneSoftware(benchmark::State& state) {
     state.counters["of60HzFrame"] = shareOfFrame(state);
 }
 BENCHMARK(BM_DrawFullInventorySceneSoftware)->Unit(benchmark::kMillisecond);
+
+// The same scene with its pictures, as the window draws it once they are made at this size; beside it, the
+// first frame at a new size, which makes every picture of the scene again.
+void drawWithArt(benchmark::State& state, bool newSize) {
+    FullScene scene;
+    ArtBook art(MIRLOX_ART_DIR, scene.log);
+    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 1100, 800, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(picture.get());
+    {
+        std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(soft, scene.log, std::string(), &art);
+        renderer->draw(scene.platform.stage);
+        for (auto _ : state) {
+            if (newSize) {
+                state.PauseTiming();
+                renderer = std::make_unique<Renderer>(soft, scene.log, std::string(), &art);
+                renderer->layOut(scene.platform.stage);  // the font is loaded: only the pictures are made anew
+                state.ResumeTiming();
+            }
+            renderer->draw(scene.platform.stage);
+            SDL_RenderPresent(soft);
+        }
+        state.counters["pictures"] = static_cast<double>(renderer->pictures().rastersMade());
+    }
+    SDL_DestroyRenderer(soft);
+    state.counters["of60HzFrame"] = shareOfFrame(state);
+}
+void BM_DrawFullInventorySceneWithArtSoftware(benchmark::State& state) { drawWithArt(state, false); }
+BENCHMARK(BM_DrawFullInventorySceneWithArtSoftware)->Unit(benchmark::kMillisecond);
+void BM_DrawFullInventorySceneWithArtAtANewSize(benchmark::State& state) { drawWithArt(state, true); }
+BENCHMARK(BM_DrawFullInventorySceneWithArtAtANewSize)->Unit(benchmark::kMillisecond);
 
 // A scene seen for the first time: each way is tapped on a copy and the copy settled.
 void BM_WorkOutANewScene(benchmark::State& state) {

@@ -108,8 +108,8 @@ Parsed parseCommand(std::string_view line) {
         return c;
     }
     if (verb == "shot") {
-        if (args != 1) return wrongArgs("shot FILE");
-        return Command{K::Shot, std::string(w[1])};
+        if (args < 1 || args > 2 || (args == 2 && w[2] != "key")) return wrongArgs("shot FILE [key]");
+        return Command{K::Shot, std::string(w[1]), args == 2 ? 1 : 0};
     }
     return ParseError{"unknown command '" + shown(verb) + "'"};
 }

@@ -1,6 +1,7 @@
 // mirlox: the game in a window, or headless for scripted play.
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/store/data_folder_lock.h"
 
 #ifdef MIRLOX_HAS_WINDOW
+#include "app/game/paths.h"
 #include "app/game/window_main.h"
 #endif
 
@@ -44,14 +46,19 @@ public:
         return true;
     }
 #ifdef MIRLOX_HAS_WINDOW
-    bool shot(const std::string& file, std::string& why) override {
-        return mirlox::headlessShot(session.platform().stage, file, log, why);
+    bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
+        // the pictures are read on the first shot: a run that takes none reads no art
+        if (!art) art = std::make_unique<mirlox::ArtBook>(mirlox::shippedArtDir(), log);
+        return mirlox::headlessShot(session.platform().stage, file, log, art.get(), hotspotKey, why);
     }
 #endif
 
 private:
     mirlox::GameSession& session;
     [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
+#ifdef MIRLOX_HAS_WINDOW
+    std::unique_ptr<mirlox::ArtBook> art;
+#endif
 };
 
 // The exit status of a game refused because another one is using its data folder.

@@ -17,7 +17,7 @@ bool RunTarget::click(int, int, std::string& why) {
 
 std::string RunTarget::hint() { return "none"; }
 
-bool RunTarget::shot(const std::string&, std::string& why) {
+bool RunTarget::shot(const std::string&, bool, std::string& why) {
     why = "shot needs the window front end";
     return false;
 }
@@ -154,7 +154,7 @@ void ScriptRunner::apply(const Command& c) {
         }
         case K::Shot: {
             std::string why;
-            if (!target.shot(c.text, why)) writeLine(err, "error: " + shownText(why));
+            if (!target.shot(c.text, c.a == 1, why)) writeLine(err, "error: " + shownText(why));
             return;
         }
     }

@@ -35,7 +35,8 @@ public:
     // A press and release at window pixel (x, y); false with a reason when there is no such place.
     virtual bool click(int x, int y, std::string& why);
     // A picture of what the window shows (or would show) as a PNG file.
-    virtual bool shot(const std::string& file, std::string& why);
+    // `hotspotKey`: as the window shows it while the hotspot key is held.
+    virtual bool shot(const std::string& file, bool hotspotKey, std::string& why);
 };
 
 // Opens the script file of --script; false, with an `error: ` line on `err`, when it cannot be read.

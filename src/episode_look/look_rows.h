@@ -42,11 +42,28 @@ struct RoleRow {
     ObjId item;  // the slot the pickup gives or the target takes
 };
 
-// A package's three tables; any of them may be empty.
+// What using an item did, said for a moment over the scene: on the scene `frame`, or anywhere for 0.
+struct UseLine {
+    template <class Obj>
+        requires std::is_enum_v<Obj>
+    constexpr UseLine(Obj slot, int frame, std::string_view text)
+        : slot(static_cast<ObjId>(slot)), frame(frame), text(text) {}
+
+    ObjId slot;
+    int frame;
+    std::string_view text;
+};
+
+// A package's tables; any of them may be empty.
 struct PackageLook {
     std::span<const SceneCaption> captions{};
     std::span<const ItemName> itemNames{};
     std::span<const RoleRow> roles{};
+    std::string_view artFolder{};  // the package's folder of pictures under the art root ("ep1")
+    std::span<const ItemName> thingNames{};  // what each prop, character or thing a scene shows is called
+    // A line of story for each stop of the intro, the ending and the dialogues, and what each paper says.
+    std::span<const SceneCaption> sceneLines{};
+    std::span<const UseLine> useLines{};
 };
 
 }  // namespace mirlox

@@ -3,8 +3,12 @@
 namespace mirlox {
 
 LookTables::LookTables(const PackageNames& names, PackageLook look)
-    : names(names), look(look), itemNames(names.objects.size()), rows(names.objects.size()) {
+    : names(names), look(look), itemNames(names.objects.size()), thingNames(names.objects.size()),
+      rows(names.objects.size()) {
+    for (const ItemName& t : look.thingNames)
+        if (t.slot < thingNames.size() && thingNames[t.slot].empty()) thingNames[t.slot] = t.name;
     for (const SceneCaption& c : look.captions) captions.emplace(c.scene, c.text);  // the first row of a scene counts
+    for (const SceneCaption& l : look.sceneLines) lines.emplace(l.scene, l.text);
     for (const ItemName& i : look.itemNames)
         if (i.slot < itemNames.size() && itemNames[i.slot].empty()) itemNames[i.slot] = i.name;
     for (const RoleRow& r : look.roles)
@@ -18,6 +22,25 @@ std::string_view LookTables::captionOf(int scene) const {
 
 std::string_view LookTables::itemNameOf(ObjId slot) const {
     return slot < itemNames.size() ? itemNames[slot] : std::string_view{};
+}
+
+std::string_view LookTables::thingNameOf(ObjId object) const {
+    return object < thingNames.size() ? thingNames[object] : std::string_view{};
+}
+
+std::string_view LookTables::lineOf(int scene) const {
+    auto it = lines.find(scene);
+    return it == lines.end() ? std::string_view{} : it->second;
+}
+
+std::string_view LookTables::useLineOf(ObjId slot, int frame) const {
+    std::string_view anywhere;
+    for (const UseLine& u : look.useLines)
+        if (u.slot == slot) {
+            if (u.frame == frame) return u.text;
+            if (u.frame == 0 && anywhere.empty()) anywhere = u.text;
+        }
+    return anywhere;
 }
 
 const RoleRow* LookTables::rowOf(ObjId object, int frame) const {

@@ -25,6 +25,12 @@ std::shared_ptr<DisplayObject> scenePart(std::string name, std::string role) {
     return part;
 }
 
+// Which side of the scene a way stands on, for the arrow its sign shows when nothing else says more.
+const char* sideOf(const Rect& box) {
+    double centre = box.x + box.w / 2;
+    return centre < sceneArea::width / 3 ? "left" : centre > sceneArea::width * 2 / 3 ? "right" : "up";
+}
+
 void place(DisplayObject& object, const Rect& box) {
     object.x = box.x;
     object.y = box.y;
@@ -33,14 +39,24 @@ void place(DisplayObject& object, const Rect& box) {
 
 }  // namespace
 
+std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int frame) const {
+    if (folder.empty() || !o.drawn) return {};
+    std::string at = ":" + std::to_string(frame);
+    if (o.role == "hotspot")
+        return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" + sideOf(o.box);
+    return folder + ":object:" + std::string(name) + at;
+}
+
 SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
-    : look(content, look),
+    : look(content, look), folder(look.artFolder),
       backdrop(scenePart("scene_backdrop", "backdrop")),
       strip(scenePart("inventory_strip", "panel")),
       caption(scenePart("scene_caption", "caption")),
       progress(scenePart("scene_progress", "indicator")),
       speedHint(scenePart("speed_hint", "advice")),
-      mark(scenePart("hint_mark", "hint")) {
+      mark(scenePart("hint_mark", "hint")),
+      story(scenePart("scene_story", "panel")),
+      flyer(scenePart("scene_flyer", "item")) {
     speedHint->caption = "Hold Space (or press and hold) to speed up";
 }
 
@@ -66,11 +82,14 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
         place(shape, o.drawn ? o.box : Rect{});
         shape.role = o.drawn ? o.role : kindRole(m.content().names.objects[i].kind);
         shape.caption = o.caption;
+        shape.art = artOf(o, m.content().names.objects[i].name, s.frame);
     }
     bool scene = layout.shown;
     backdrop->visible = strip->visible = scene;
     place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
     backdrop->caption = layout.area;
+    backdrop->art = folder.empty() || !scene ? std::string()
+                                             : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
     place(*strip, layout.stripBox);
     strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
     caption->visible = scene && !layout.moving;
@@ -82,6 +101,7 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     speedHint->visible = scene && layout.moving && runLength > longRunTicks;
     place(*speedHint, layout.hintBox);
     dressMark(m, layout);
+    dressWords(m, layout);
 }
 
 void SceneDressing::markStep(EpisodeHint::Kind kind, ObjId object, int taps) {
@@ -105,6 +125,28 @@ void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout
     } else {
         mark->caption = "Wait: the scene plays on" + left;
         place(*mark, layout.captionBox);
+    }
+}
+
+// The line of story on a stop, what was taken or done just now, and a picked item on its way to the strip.
+void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layout) {
+    const EpisodeState& s = m.state;
+    const LookTables& tables = look.lookTables();
+    bool scene = layout.shown;
+    feedback.update(layout, s.frame, tables);
+    // what just happened has the line for its moment; then the stop's story or paper comes back
+    std::string_view line = scene && !layout.moving ? tables.lineOf(s.frame) : std::string_view{};
+    if (scene && !feedback.message().empty()) line = feedback.message();
+    story->visible = !line.empty();
+    story->caption = std::string(line);
+    story->role = !feedback.message().empty() && feedback.used() ? "target" : "panel";  // a use answers in green
+    place(*story, {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
+
+    std::optional<ObjId> flying = feedback.flying();
+    flyer->visible = scene && flying.has_value();
+    if (flying) {
+        place(*flyer, feedback.flyBox());
+        flyer->art = artOf(layout.objects[*flying], m.content().names.objects[*flying].name, s.frame);
     }
 }
 

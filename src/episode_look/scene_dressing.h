@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "episode_look/scene_feedback.h"
 #include "episode_look/scene_look.h"
 #include "episode_runtime/timeline_dressing.h"
 
@@ -15,18 +16,27 @@ class SceneDressing : public TimelineDressing {
     SceneDressing(const PackageContent& content, PackageLook look);
 
     std::vector<std::shared_ptr<DisplayObject>> beneath() const override { return {backdrop, strip}; }
-    std::vector<std::shared_ptr<DisplayObject>> above() const override { return {caption, progress, speedHint, mark}; }
+    std::vector<std::shared_ptr<DisplayObject>> above() const override {
+        return {caption, progress, speedHint, mark, story, flyer};
+    }
     void interrupted() override { runStarts = true; }
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
+    bool moving() const override { return feedback.moving(); }
     void idle(const EpisodeMachine& m) override { look.workAhead(m); }
     void markStep(EpisodeHint::Kind kind, ObjId object, int taps) override;
 
   private:
+    // The art name of an object's picture (see frontend/art_book.h), empty when the package has no art.
+    std::string artOf(const ObjectLook& o, std::string_view name, int frame) const;
     void dressMark(const EpisodeMachine& m, const SceneLayout& layout);
+    void dressWords(const EpisodeMachine& m, const SceneLayout& layout);
 
     SceneLook look;
+    std::string folder;
     std::shared_ptr<DisplayObject> backdrop, strip, caption, progress, speedHint;  // how to speed up a long run
     std::shared_ptr<DisplayObject> mark;  // the walkthrough's next step
+    std::shared_ptr<DisplayObject> story, flyer;  // the stop's story or the moment's words; an item flying
+    SceneFeedback feedback;
     EpisodeHint::Kind markKind = EpisodeHint::Kind::none;
     ObjId markObject = 0;
     int markTaps = 0;

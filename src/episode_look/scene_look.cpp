@@ -226,14 +226,14 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     if (s.frame == 0 || !s.watching || !s.shown) return out;  // nothing to see: not on the screen yet
 
     // The area: the one whose rows name the frame, else the nearest frame before it.
-    auto areaOf = [&](int frame) {
+    auto areaNameOf = [&](int frame) {
         int best = 0;
-        std::string name;
+        std::string_view name;
         for (const rules::Area& area : content.areas) {
             auto consider = [&](int f) {
                 if (f <= frame && f > best) {
                     best = f;
-                    name = capitalised(area.name);
+                    name = area.name;
                 }
             };
             for (const auto& r : area.scenes) consider(r.frame);
@@ -241,6 +241,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         }
         return name;
     };
+    auto areaOf = [&](int frame) { return capitalised(areaNameOf(frame)); };
     // A frame the tables give no caption (a frame the story passes on its way) is named by its area.
     auto captionOf = [&](int frame) {
         std::string_view c = tables.captionOf(frame);
@@ -260,6 +261,11 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
             for (const rules::Effect& e : p->effects)
                 if (e.kind == rules::Effect::Kind::show && objects[e.id].kind == ObjectKind::slot) return e.id;
         return -1;
+    };
+    // A thing's name in the game's words; the internal name only where the package gives none.
+    auto thingName = [&](ObjId id) {
+        std::string_view n = tables.thingNameOf(id);
+        return std::string(n.empty() ? objects[id].name : n);
     };
     auto roleOf = [&](ObjId id) {
         if (tables.hasRoles()) return tables.roleOf(id, s.frame);
@@ -281,7 +287,9 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     } else {
         out.caption = captionOf(s.frame);
     }
-    out.area = areaOf(frame);
+    out.scene = frame;
+    out.areaName = std::string(areaNameOf(frame));
+    out.area = capitalised(out.areaName);
 
     std::vector<bool> wired(objects.size());
     for (const Attachment& a : s.attached) wired[a.object] = true;
@@ -323,16 +331,17 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         if (token) {
             o.role = "item";
             o.caption = itemName(pickedSlot(id));
-            if (o.caption.empty()) o.caption = std::string(objects[id].name);
-        } else if (o.drawn && role == ObjectRole::use) {
+            if (o.caption.empty()) o.caption = thingName(id);
+        } else if (role == ObjectRole::use) {
             int slot = pickedSlot(id);
             bool holding = slot >= 0 && visible(static_cast<ObjId>(slot));
             o.role = "target";
             o.caption = holding ? "Use the " + itemName(slot) : std::string("Use an item");
-            ways.emplace_back(id, quiet->run(s, id));
+            if (o.drawn) ways.emplace_back(id, quiet->run(s, id));  // only what is seen needs telling apart
         } else if (o.drawn) {
             Outcome after = quiet->run(s, id);
             o.role = "hotspot";
+            o.leadsTo = after.rest;
             o.caption = after.rest == 0                         ? std::string("Go on")
                         : after.rest == s.frame && !s.playing ? std::string("Look")
                                                               : "\u2192 " + captionOf(after.rest);
@@ -358,7 +367,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         } else if (objects[i].kind != ObjectKind::hotspot) {
             o.drawn = visible(id);  // a picture of its own that nobody taps
             o.role = "prop";
-            o.caption = std::string(objects[i].name);
+            o.caption = thingName(id);
             props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
         }
     }

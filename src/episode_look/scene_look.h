@@ -23,11 +23,14 @@ struct ObjectLook {
     std::string role;    // "hotspot", "item", "target", "prop" or "slot"
     std::string caption;
     Rect box;  // in design units on the episode's clip
+    int leadsTo = 0;  // a way: the scene a tap on it comes to rest on; 0 when it never rests
 };
 
 struct SceneLayout {
     bool shown = false;     // the episode is on the screen with a frame to show
     std::string area;       // the backdrop's caption
+    std::string areaName;   // the area as the package names it
+    int scene = 0;          // the scene whose backdrop shows: the current one, or where the timeline rests
     std::string caption;    // the scene's caption; empty between scenes
     std::string restsAt;    // between scenes: where the timeline comes to rest (the progress line's caption)
     bool moving = false;    // between scenes
@@ -64,6 +67,7 @@ class SceneLook {
         aheadDone = false;
     }
 
+    const LookTables& lookTables() const { return tables; }
     std::size_t looksMade() const { return made; }  // how many scenes were worked out, for tests
     std::size_t looksMadeAhead() const { return madeAhead; }
 

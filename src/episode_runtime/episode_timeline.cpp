@@ -90,7 +90,7 @@ void EpisodeTimeline::startTicks() {
         m.tick();
         ticked();
         // most ticks of a standing scene change only the autosave's count: nothing on the screen to show again
-        if (!mirroredOnce || !sameOnScreen(m.state, mirrored))
+        if (!mirroredOnce || !sameOnScreen(m.state, mirrored) || (dressing && dressing->moving()))
             mirror();
         else if (dressing)
             dressing->idle(m);

@@ -117,17 +117,20 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
     double s = designScale(layout.width, layout.height);
     layout.design = {(layout.width - 550 * s) / 2, (layout.height - 400 * s) / 2, 550 * s, 400 * s};
     double minSide = minTapPixels(stage);
+    layout.hotspotKey = stage.hotspotKey;
 
     for (DisplayObject* o : stage.drawOrder()) {
         if (o == &stage) continue;
         Shape shape;
         shape.role = roleOf(*o);
+        bool screenPicture = shape.role == Role::None && !o->art.empty() && o->bounds.empty();
+        if (screenPicture) shape.role = Role::Backdrop;  // a screen's own picture, behind all it holds
         shape.alpha = opacity(*o);
         if (shape.role == Role::None || shape.alpha <= 0) continue;  // see-through objects are hit, not drawn
         shape.object = o;
         shape.tappable = tappable(*o);
         shape.label = labelOf(*o);
-        shape.box = pixelBox(stage, *o);
+        shape.box = screenPicture ? layout.design : pixelBox(stage, *o);
         shape.fontPixels = static_cast<int>(std::clamp(std::lround(typeSizeOf(shape.role) * scaleOf(*o)), 8L, 160L));
         if (auto* button = dynamic_cast<const StateButton*>(o)) {
             shape.lookAlpha = std::clamp(button->currentLook().alpha, 0.0, 1.0);
@@ -192,6 +195,7 @@ std::uint64_t fingerprint(const Layout& layout) {
     };
     add(&layout.width, sizeof layout.width);
     add(&layout.height, sizeof layout.height);
+    add(&layout.hotspotKey, sizeof layout.hotspotKey);
     for (const Shape& s : layout.shapes) {
         add(&s.object, sizeof s.object);
         add(&s.role, sizeof s.role);
@@ -204,6 +208,7 @@ std::uint64_t fingerprint(const Layout& layout) {
         add(&s.fontPixels, sizeof s.fontPixels);
         add(s.label.data(), s.label.size());
         add(s.object->caption.data(), s.object->caption.size());
+        add(s.object->art.data(), s.object->art.size());
     }
     return h;
 }

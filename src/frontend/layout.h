@@ -30,6 +30,7 @@ struct Layout {
     int width = 0, height = 0;  // the stage in pixels
     Rect design;                // where the 550 by 400 design stands, for the backdrop beside it
     std::vector<Shape> shapes;  // bottom first
+    bool hotspotKey = false;    // the stage asks for the hotspot key
 };
 
 // Width and height in pixels of `text` at `pixels` size; `wrapWidth` > 0 breaks it into lines that wide.

@@ -38,6 +38,12 @@ public:
     // `text` with its top left corner at (x, y), laid out as measureText() measured it.
     virtual void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
                           Colour colour, double alpha) = 0;
+    // The picture in `file` fitted into `box` (keeping its shape, centred; or filling it all when `stretch`),
+    // made at that size. False when it cannot be drawn (no pictures here, or a missing or broken file): the
+    // caller draws the plain look.
+    virtual bool drawPicture(const std::string& /*file*/, const Rect& /*box*/, double /*alpha*/, bool /*stretch*/) {
+        return false;
+    }
 };
 
 }  // namespace mirlox

@@ -104,7 +104,7 @@ const Shape* panelOver(const std::vector<Shape>& shapes, std::size_t shade) {
 double plateRadius(const Shape& s) { return 6 * std::max(1.0, s.fontPixels / 10.0); }
 
 // `cover`: an opaque panel drawn later over this shape, or null.
-void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover) {
+void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover = nullptr) {
     const Rect& b = s.box;
     double a = s.alpha, unit = std::max(1.0, s.fontPixels / 10.0), radius = 4 * unit;
     // a role stands for the art, so it shows at the object's opacity; the button's look only lights it up
@@ -213,6 +213,84 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
     }
 }
 
+Rect inset(const Rect& r, double by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+
+Rect squareIn(const Rect& r) {
+    double side = std::min(r.w, r.h);
+    return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side};
+}
+
+// The object's picture, with what goes around it; false when it has none that draws, for the plain look.
+bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
+    std::string file = extras.art->fileFor(s.object->art);
+    if (file.empty()) return false;
+    const Rect& b = s.box;
+    double a = s.alpha;
+    switch (s.role) {
+        case Role::Card: {
+            drawPlain(p, s, extras);  // the card's face and title, the picture under the title
+            double top = s.labelBox.empty() ? b.y : s.labelBox.y + s.labelBox.h;
+            double pad = std::max(2.0, b.w * 0.04);
+            Rect picture{b.x + pad, top + pad, b.w - 2 * pad, b.y + b.h - top - 2 * pad};
+            if (!picture.empty()) p.drawPicture(file, picture, a, true);
+            return true;
+        }
+        case Role::Panel:
+            if (!p.drawPicture(file, b, a, true)) return false;
+            drawLabel(p, s, palette::ink, a, true);  // on a plate: the title may stand on the board's frame
+            return true;
+        case Role::Mark:
+            if (!p.drawPicture(file, squareIn(b), a, false)) return false;
+            if (!s.labelBox.empty() && !inside(s.labelBox, b)) drawLabel(p, s, palette::ink, a, true);
+            return true;
+        case Role::Slot: {
+            std::string cell = extras.art->fileFor("shell:strip cell");
+            Rect square = squareIn(b);
+            if (!cell.empty()) p.drawPicture(cell, square, a, false);
+            return p.drawPicture(file, inset(square, square.w * 0.12), a, false);
+        }
+        case Role::Target: {
+            if (!p.drawPicture(file, squareIn(b), a, false)) return false;
+            // the ring says the item in hand goes here
+            std::string ring = extras.art->fileFor("shell:target ring");
+            if (s.object->caption.starts_with("Use the ") && !ring.empty()) {
+                Rect square = squareIn(b);
+                p.drawPicture(ring, inset(square, -square.w * 0.15), a, false);
+            }
+            return true;
+        }
+        case Role::Hotspot:
+        case Role::Item:
+        case Role::Prop: return p.drawPicture(file, squareIn(b), a, false);
+        default:
+            if (s.role == Role::Title) {
+                Rect r = b;
+                if (r.empty() && !s.labelBox.empty()) r = s.labelBox;
+                return p.drawPicture(file, r, a, false);
+            }
+            return p.drawPicture(file, b, a, s.role == Role::Backdrop);  // a backdrop covers its area
+    }
+}
+
+void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover) {
+    bool pictured = extras.art && !s.object->art.empty() && drawArt(p, s, extras);
+    if (!pictured && s.object->role.empty() && s.role == Role::Backdrop) return;  // a screen's picture only
+    if (!pictured || (extras.hotspotKey && s.tappable && s.role != Role::Card && s.role != Role::Button)) {
+        drawPlain(p, s, extras, cover);
+        return;
+    }
+    // a picture says its name where the pointer rests on it, or where it was touched: a held item read by a tap
+    bool named = s.role == Role::Slot || s.role == Role::Item || s.role == Role::Prop || s.role == Role::Target ||
+                 s.role == Role::Hotspot;
+    if (!named || !s.box.contains(extras.pointerX, extras.pointerY) || s.labelBox.empty()) return;
+    Shape above = s;  // the name goes just above the picture, clear of it
+    above.labelBox.x = s.box.x + (s.box.w - s.labelBox.w) / 2;
+    above.labelBox.y = s.box.y - s.labelBox.h - std::max(3.0, s.fontPixels * 0.4);
+    if (above.labelBox.x < 0) above.labelBox.x = 0;
+    if (above.labelBox.y < 0) above.labelBox = s.labelBox;
+    drawLabel(p, above, palette::ink, s.alpha, true);
+}
+
 }  // namespace
 
 Layout layOut(Stage& stage, Painter& painter) {
@@ -221,7 +299,9 @@ Layout layOut(Stage& stage, Painter& painter) {
     });
 }
 
-void drawFrame(Painter& p, const Layout& layout, const DrawExtras& extras) {
+void drawFrame(Painter& p, const Layout& layout, const DrawExtras& given) {
+    DrawExtras extras = given;
+    extras.hotspotKey = extras.hotspotKey || layout.hotspotKey;  // held on the keyboard, or asked for in the options
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.
     p.clear(palette::stage);
     const auto& shapes = layout.shapes;

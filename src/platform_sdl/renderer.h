@@ -1,6 +1,6 @@
 #pragma once
 // Draws the stage's display list into an SDL renderer (a window's, or a software one over a surface): the
-// frame as the front end draws it (frontend/role_drawing.h) on the SDL painter.
+// frame as the front end draws it (frontend/role_drawing.h) on the SDL painter, with the art book's pictures.
 #include <string>
 
 #include "frontend/role_drawing.h"
@@ -13,16 +13,22 @@ namespace mirlox {
 
 class Renderer {
 public:
-    // `fontFile` overrides where the font is looked for.
-    Renderer(SDL_Renderer* target, Log& log, const std::string& fontFile = {}) : painter(target, log, fontFile) {}
+    // `fontFile` overrides where the font is looked for; `art` (kept by the caller) gives the pictures.
+    Renderer(SDL_Renderer* target, Log& log, const std::string& fontFile = {}, const ArtBook* art = nullptr)
+        : painter(target, log, fontFile), art(art) {}
 
     Layout layOut(Stage& stage) { return mirlox::layOut(stage, painter); }
-    void draw(const Layout& layout, const DrawExtras& extras = {}) { drawFrame(painter, layout, extras); }
+    void draw(const Layout& layout, DrawExtras extras = {}) {
+        if (!extras.art) extras.art = art;
+        drawFrame(painter, layout, extras);
+    }
     void draw(Stage& stage, const DrawExtras& extras = {}) { draw(layOut(stage), extras); }
     bool hasFont() const { return painter.hasFont(); }
+    const PictureCache& pictures() const { return painter.pictureCache(); }
 
 private:
     SdlPainter painter;
+    const ArtBook* art;
 };
 
 }  // namespace mirlox

@@ -76,8 +76,12 @@ bool savePng(SDL_Surface* picture, const std::string& file, Log& log) {
     return true;
 }
 
-bool renderToPng(Stage& stage, int w, int h, const std::string& file, Log& log) {
-    Surface picture = renderToSurface(stage, w, h, log);
+bool renderToPng(Stage& stage, int w, int h, const std::string& file, Log& log, const ArtBook* art,
+                 bool hotspotKey) {
+    DrawExtras extras;
+    extras.art = art;
+    extras.hotspotKey = hotspotKey;
+    Surface picture = renderToSurface(stage, w, h, log, {}, extras);
     return picture && savePng(picture.get(), file, log);
 }
 

@@ -30,7 +30,11 @@ struct WholeBox {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* target, Log& log, const std::string& fontFile)
-    : target(target), text(target, log, fontFile) {}
+    : target(target), text(target, log, fontFile), pictures(target, log) {}
+
+bool SdlPainter::drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) {
+    return pictures.draw(file, box, alpha, stretch);
+}
 
 SdlPainter::~SdlPainter() {
     if (washTexture) SDL_DestroyTexture(washTexture);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/painter.h"
+#include "picture_cache.h"
 #include "platform/log.h"
 #include "text_painter.h"
 
@@ -35,8 +36,10 @@ public:
     std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth, bool bold) override;
     void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y, Colour colour,
                   double alpha) override;
+    bool drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) override;
 
     bool hasFont() const { return text.ready(); }
+    const PictureCache& pictureCache() const { return pictures; }
 
 private:
     bool wash(const Rect& box, Colour colour, std::uint8_t alpha);
@@ -52,6 +55,7 @@ private:
     SDL_Texture* washTexture = nullptr;
     int washW = 0, washH = 0;
     Colour washColour{};
+    PictureCache pictures;
 };
 
 }  // namespace mirlox

@@ -120,7 +120,8 @@ bool WindowFrontEnd::open(std::string& why) {
         log.line(why);
         return false;
     }
-    renderer = std::make_unique<Renderer>(target, log, settings.fontFile);
+    if (!settings.artDir.empty()) art = ArtBook(settings.artDir, log);
+    renderer = std::make_unique<Renderer>(target, log, settings.fontFile, &art);
     sizeChanged();
     return true;
 }
@@ -154,6 +155,11 @@ void WindowFrontEnd::key(const SDL_KeyboardEvent& k, bool down) {
     SDL_Keycode code = k.keysym.sym;
     if (code == SDLK_SPACE) {
         spaceHeld = down;
+        return;
+    }
+    if (code == SDLK_h) {
+        dirty = dirty || hotspotKey != down;
+        hotspotKey = down;
         return;
     }
     if (!down || k.repeat) return;
@@ -201,6 +207,7 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     input.pointerLeft();
+                    pointerX = pointerY = -1;
                     dirty = true;
                     break;
                 default: break;
@@ -209,6 +216,7 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
         case SDL_KEYDOWN: key(e.key, true); break;
         case SDL_KEYUP: key(e.key, false); break;
         case SDL_MOUSEBUTTONDOWN:
+            pointerAt(e.button.x, e.button.y);
             if (e.button.button == SDL_BUTTON_LEFT && input.pointerDown(e.button.x, e.button.y, now())) dirty = true;
             break;
         case SDL_MOUSEBUTTONUP:
@@ -218,10 +226,17 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEMOTION:
+            pointerAt(e.motion.x, e.motion.y);
             if (input.pointerMoved(e.motion.x, e.motion.y, e.motion.which == SDL_TOUCH_MOUSEID)) dirty = true;
             break;
         default: break;  // touches arrive as mouse events too (SDL's default), so they need no case here
     }
+}
+
+void WindowFrontEnd::pointerAt(int x, int y) {
+    if (x != pointerX || y != pointerY) dirty = true;
+    pointerX = x;
+    pointerY = y;
 }
 
 void WindowFrontEnd::pumpEvents() {
@@ -234,8 +249,13 @@ void WindowFrontEnd::draw(bool always) {
     DrawExtras extras;
     extras.ticks = clock.ticks();
     extras.focusBox = input.focusBox();
+    extras.hotspotKey = hotspotKey;
+    extras.pointerX = pointerX;
+    extras.pointerY = pointerY;
     Layout layout = renderer->layOut(stage);
     std::uint64_t picture = fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    picture ^= hotspotKey ? 0x5bd1e995ull : 0;
+    picture ^= std::hash<double>{}(pointerX * 3 + pointerY * 10007);
     for (auto& s : layout.shapes)
         if (s.role == Role::Indicator || s.role == Role::Hint) picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
@@ -262,22 +282,25 @@ void WindowFrontEnd::keepScreenAwake(bool on) {
 }
 
 bool WindowFrontEnd::click(int x, int y) {
+    pointerAt(x, y);
     bool reached = input.click(x, y, now());
     dirty = true;
     return reached;
 }
 
-bool WindowFrontEnd::shot(const std::string& pngFile) {
-    if (!target) return renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), pngFile,
-                                    log);
+bool WindowFrontEnd::shot(const std::string& pngFile, bool hotspotKey) {
+    if (!target) return renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), pngFile, log, &art, hotspotKey);
+    bool held = this->hotspotKey;
+    this->hotspotKey = this->hotspotKey || hotspotKey;
     present();
+    this->hotspotKey = held;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target, &w, &h);
     Surface picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (picture && SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) == 0)
         return savePng(picture.get(), pngFile, log);
     // a renderer that cannot be read back: draw the same picture in software
-    return renderToPng(stage, w, h, pngFile, log);
+    return renderToPng(stage, w, h, pngFile, log, &art, hotspotKey);
 }
 
 void WindowFrontEnd::run(const std::function<bool()>& over) {

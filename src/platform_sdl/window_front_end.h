@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/art_book.h"
 #include "frontend/stage_input.h"
 #include "frontend/tick_pacer.h"
 #include "platform/platform.h"
@@ -38,6 +39,7 @@ struct WindowSettings {
     std::string title = "Mirlox";
     std::string fontFile;           // a font to use instead of the one found on the machine
     bool softwareRenderer = false;  // draw without the graphics card (for machines whose driver misbehaves)
+    std::string artDir;             // the art folders with their manifests; empty: the plain look only
 };
 
 class WindowFrontEnd {
@@ -72,8 +74,8 @@ public:
     // A press and release at window pixel (x, y), through the same hit testing as the mouse; false when
     // nothing there takes taps.
     bool click(int x, int y);
-    // A PNG of what the window shows.
-    bool shot(const std::string& pngFile);
+    // A PNG of what the window shows; `hotspotKey`: as it shows while H is held.
+    bool shot(const std::string& pngFile, bool hotspotKey = false);
 
     // Keeps the screen saver away while `on`, as the game asks through its lifecycle.
     void keepScreenAwake(bool on);
@@ -86,6 +88,7 @@ private:
     void handle(const SDL_Event& e);
     void key(const SDL_KeyboardEvent& k, bool down);
     void sizeChanged();
+    void pointerAt(int x, int y);
     void toggleFullScreen();
     void draw(bool always);
     void dropProbe();
@@ -111,6 +114,9 @@ private:
 
     StageInput input;
     bool spaceHeld = false;
+    bool hotspotKey = false;  // H held: every tappable thing with its plain frame and label
+    double pointerX = -1, pointerY = -1;  // the pointer in pixels, for the name of the picture under it
+    ArtBook art;
 
     TickPacer pacer;
     double lastDraw = -1;

@@ -7,6 +7,7 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     auto screen = group("about_mc_33");
+    screen->art = "shell:backdrops:about";
     auto back = button("back_btn", {16, 12, 64, 36}, "Back");
     shell.anchorLeft(*back, 16);
     onTap(*back, [&shell] {
@@ -16,6 +17,7 @@ std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     auto site = linkButton(shell, "btn_mc", {175, 256, 200, 40}, "Our web site", shell.settings.site);
     auto title = text("title_txt", {75, 50, 400, 40}, "Mirlox");
     title->role = "title";
+    title->art = "shell:title";
     auto heading =
         text("about_title_txt", {75, 100, 400, 20}, "A point-and-click adventure in five episodes");
     heading->role = "caption";

@@ -1,5 +1,7 @@
 // The shell's own list of the fifteen achievements with the earned ones marked, for a device whose games
 // service cannot show its own.
+#include <algorithm>
+
 #include "episode_runtime/achievements.h"
 #include "game_shell.h"
 #include "screens.h"
@@ -33,11 +35,30 @@ std::string title(std::string_view key) {
 
 }  // namespace
 
+std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_view key) {
+    constexpr int shownTicks = 96;  // four seconds at the usual rate; ticks, so no delayed call holds the game
+    auto banner = picture("achievement_banner", {135, 8, 280, 30}, "panel", "Achievement: " + title(key));
+    std::weak_ptr<DisplayObject> self = banner;
+    auto left = std::make_shared<int>(shownTicks);
+    const std::string tickKey = "banner:" + std::string(key);
+    stage.ticked.add(tickKey, [&stage, self, left, tickKey] {
+        auto b = self.lock();
+        if (b && --*left > 0) {
+            b->alpha = std::min(1.0, *left / 12.0);  // it fades out over its last half second
+            return;
+        }
+        if (b) removeFromParent(*b);
+        stage.ticked.remove(tickKey);
+    });
+    return banner;
+}
+
 std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
     auto view = group("achimc");
     std::weak_ptr<DisplayObject> self = view;
     view->addChild(shade(shell));
     view->addChild(panel("bg_mc", {-160, 20, 320, 314}));
+    view->children().back()->art = "shell:panels:achievements";
     auto heading = text("title_txt", {-80, 30, 160, 24}, "Achievements");
     heading->role = "caption";
     view->addChild(heading);

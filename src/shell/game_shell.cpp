@@ -309,7 +309,16 @@ void GameShell::after(double seconds, std::function<void()> fn) {
     });
 }
 
-void GameShell::getAchi(Achievement key) { services.getAchi(key); }
+void GameShell::getAchi(Achievement key) {
+    bool fresh = services.earned().count(std::string(keyOf(key))) == 0;
+    services.getAchi(key);
+    // where a games service is present, it shows its own banner
+    bool ownBanner = !platform.services.playGames.present() && !platform.services.gameCenter.present();
+    if (fresh && ownBanner) {
+        if (DisplayObject* old = child("achievement_banner")) removeFromParent(*old);
+        addChild(makeAchievementBanner(platform.stage, keyOf(key)));
+    }
+}
 
 void GameShell::delayOpenHowTo() {
     after(1.3, [this] { openHowTo(); });

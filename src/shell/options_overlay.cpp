@@ -27,6 +27,7 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
 
     overlay->addChild(shade(shell));
     auto bg = panel("bg_mc", {-150, 28, 300, 330});
+    bg->art = "shell:panels:options";
     auto title = text("title_txt", {-100, 38, 200, 24}, "Options");
     title->role = "caption";
     overlay->addChild(bg);
@@ -43,6 +44,14 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
         shell.playSound("click");
         shell.setSnd("music", shell.musicVolume() == 1 ? 0 : 1);
         btn->child("xmc")->visible = shell.musicVolume() == 0;
+    });
+    // The hotspot key: every tappable thing of the scene with its frame and label, until switched off.
+    auto key = switchButton("key_btn", {-126, 0, 252, 36}, "Hotspot key", shell.platform.stage.hotspotKey);
+    onTap(*key, [&shell, btn = key.get()] {
+        shell.playSound("click");
+        Stage& stage = shell.platform.stage;
+        stage.hotspotKey = !stage.hotspotKey;
+        btn->child("xmc")->visible = !stage.hotspotKey;
     });
     auto walk = button("walk_btn", {-126, 0, 252, 36}, "Walkthrough");
     onTap(*walk, [&shell, self] {
@@ -78,16 +87,17 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     bool inGame = shell.currentWindow == "game";
     menu->visible = inGame;
     walk->visible = inGame;
+    key->visible = inGame;
     achi->visible = !inGame;
     // The shown rows stack under the switches, and the panel ends below the last one.
     double y = 120;
-    for (auto* row : {walk.get(), how.get(), menu.get(), achi.get()}) {
+    for (auto* row : {key.get(), walk.get(), how.get(), menu.get(), achi.get()}) {
         row->y = y;
         if (row->visible) y += 42;
     }
     bg->bounds.h = y + 6 - bg->y;
 
-    for (auto& b : {snd, mus, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
+    for (auto& b : {snd, mus, key, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
     return overlay;
 }
 

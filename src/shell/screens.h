@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/display/display_object.h"
+#include "platform/display/stage.h"
 
 namespace mirlox {
 
@@ -16,5 +17,8 @@ std::shared_ptr<DisplayObject> makeSideStrip(GameShell& shell);         // side_
 std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell);    // "menumc"
 std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell);      // "howtomc"
 std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell);  // "achimc"
+// A banner along the top naming an achievement just earned, gone by itself after a few seconds; it takes no
+// taps and is no overlay.
+std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_view key);
 
 }  // namespace mirlox

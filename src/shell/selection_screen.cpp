@@ -41,6 +41,7 @@ void SelectionScreen::makeCard(int n) {
     c.bg->y = 36;
     c.bg->bounds = {0, 0, cardW - 24, cardH - 48};
     c.bg->role = "backdrop";
+    c.bg->art = "shell:cards:" + std::to_string(n);
     c.bg->tapsIgnored = true;
     c.mc = makeBackgroundClip();
     c.mc->bounds = c.bg->bounds;
@@ -53,9 +54,11 @@ void SelectionScreen::makeCard(int n) {
     auto desc = text("desc_txt", {20, 154, cardW - 40, 18}, "");
     desc->role = "panel";
     auto lock = picture("lock_mc", {95, 64, 60, 60}, "mark", "locked");
+    lock->art = "shell:marks:locked";
     // The marks stand in the middle of the picture, the part that neighbouring cards leave in view.
     auto fin = picture("finished_mc", {125, 94, 60, 60}, "mark", "finished");
     fin->bounds = {-30, -30, 60, 60};  // grows and shrinks about its centre
+    fin->art = "shell:marks:finished";
     auto restart = button("restart_mc", {20, 152, 76, 26}, "Restart");
     auto tip = text("tip_mc", {0, -24, 196, 18}, "Start again from the beginning");
     tip->role = "panel";
@@ -73,6 +76,7 @@ void SelectionScreen::makeCard(int n) {
 }
 
 void SelectionScreen::build() {
+    art = "shell:backdrops:selection";
     backBtn = button("back_btn", {16, 12, 64, 36}, "Back");
     shell.anchorLeft(*backBtn, 16);
     finMc = picture("fin_mc", {0, 80, cardW, cardH}, "card", "The end");

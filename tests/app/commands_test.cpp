@@ -31,6 +31,7 @@ TEST(Commands, WellFormedLinesBecomeCommands) {
         {"quit\r", K::Quit, ""},
         {"click 10 20", K::Click, "", 10, 20},
         {"shot docs/menu.png", K::Shot, "docs/menu.png"},
+        {"shot key.png key", K::Shot, "key.png", 1},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -61,6 +62,7 @@ TEST(Commands, MalformedLinesAreRefusedWithAReason) {
         "wait",          "wait -1",       "wait nan",        "wait inf",      "wait 1s",
         "settle x",      "click 1",       "shot",            "tap a\x01",     "TAP x",
         "wait +1",       "wait 0x10",     "wait 1e",
+        "shot a.png b",  "shot a.png key x",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "episode_look/scene_dressing.h"
+#include "episode_look/scene_feedback.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/fixture/fixture.h"
 #include "episode_runtime/recording_host.h"
@@ -104,6 +105,60 @@ TEST(SceneLook, APickedItemMovesIntoTheStripAndTapsOnTheSceneAroundTheObjectsDoN
         << "the held item stands in the strip";
     EXPECT_EQ(scene.part("inventory_strip").caption, "Inventory");
     EXPECT_FALSE(drawn(scene.shape(Obj::keyBtn))) << "picked up: gone from the scene";
+}
+
+TEST(SceneLook, APickupSaysWhatWasTakenForAMomentAndTheItemFliesIntoTheStrip) {
+    Scene scene;
+    DisplayObject& message = scene.part("scene_story");
+    DisplayObject& flyer = scene.part("scene_flyer");
+    EXPECT_FALSE(message.visible) << "nothing said before anything happens";
+    Rect lay = boxOf(scene.shape(Obj::keyBtn));
+    scene.tap(Obj::keyBtn);
+    EXPECT_TRUE(message.visible);
+    EXPECT_EQ(message.caption, "You take the brass key.");
+    ASSERT_TRUE(flyer.visible);
+    Rect first = boxOf(flyer), held = boxOf(scene.shape(Obj::keyInv));
+    EXPECT_LT(std::abs(first.y - lay.y), std::abs(first.y - held.y)) << "it starts near where it lay";
+    for (int i = 0; i < SceneFeedback::flyFor; ++i) scene.tp.platform.tick();
+    EXPECT_FALSE(flyer.visible) << "landed";
+    for (int i = 0; i < SceneFeedback::sayFor; ++i) scene.tp.platform.tick();
+    EXPECT_FALSE(message.visible) << "only for a moment";
+    EXPECT_EQ(scene.timeline.machine().state.frame, 3) << "the rules saw nothing of it";
+}
+
+// A use is told from what leaves the strip: the package's line for that scene, else for anywhere, else plain.
+TEST(SceneFeedback, AUseSaysThePackagesLineForThatSceneOrAPlainOne) {
+    const PackageContent content = fixture::content();
+    constexpr UseLine uses[] = {{Obj::keyInv, 7, "The door swings open."}, {Obj::lampInv, 0, "Light!"}};
+    constexpr ItemName names[] = {{Obj::keyInv, "brass key"}, {Obj::lampInv, "lamp"}, {Obj::keyInv, "spare"}};
+    PackageLook look;
+    look.itemNames = names;
+    look.useLines = uses;
+    LookTables tables(content.names, look);
+    struct Case {
+        Obj slot;
+        int frame;
+        const char* said;
+    };
+    for (const Case& c : {Case{Obj::keyInv, 7, "The door swings open."}, Case{Obj::keyInv, 3, "You use the brass key."},
+                          Case{Obj::lampInv, 4, "Light!"}}) {
+        SCOPED_TRACE(c.frame);
+        SceneLayout holding;
+        holding.shown = true;
+        holding.objects.resize(content.names.objects.size());
+        ObjectLook& slot = holding.objects[static_cast<ObjId>(c.slot)];
+        slot.drawn = true;
+        slot.role = "slot";
+        SceneLayout used = holding;
+        used.objects[static_cast<ObjId>(c.slot)].drawn = false;
+        SceneFeedback feedback;
+        feedback.update(holding, c.frame, tables);
+        EXPECT_EQ(feedback.message(), "") << "the first look is no change";
+        feedback.update(used, c.frame, tables);
+        EXPECT_EQ(feedback.message(), c.said);
+        EXPECT_TRUE(feedback.used());
+        EXPECT_FALSE(feedback.flying());
+    }
 }
 
 TEST(SceneLook, BetweenScenesAProgressLineNamesWhereTheTimelineComesToRest) {
@@ -254,7 +309,9 @@ TEST(SceneLook, ShapesStayApartInsideTheDesignAndBigEnoughToTap) {
         }
         std::vector<const DisplayObject*> shapes;
         for (auto& kid : scene.timeline.timeline()->children())
-            if (kid->name != "scene_backdrop" && drawn(*kid)) shapes.push_back(kid.get());
+            // a picked item passes over the scene on its way to the strip, taking no taps
+            if (kid->name != "scene_backdrop" && kid->name != "scene_flyer" && drawn(*kid))
+                shapes.push_back(kid.get());
         ASSERT_GE(shapes.size(), 3u);
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const DisplayObject& a = *shapes[i];

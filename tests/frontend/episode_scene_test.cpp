@@ -92,8 +92,11 @@ void expectPlayable(Played& game, const std::string& where) {
     }
     EXPECT_EQ(tappable, static_cast<int>(game.episode->view().tappable.size())) << "all that reacts is drawn";
     std::vector<const Shape*> scene;  // the episode's own shapes, but its backdrop, stand apart (slots in the strip)
+    // a picked item flies over the scene into the strip for a moment, taking no taps
     for (const Shape& s : layout.shapes)
-        if (s.object->parent() == game.episode->timeline().get() && s.role != Role::Backdrop) scene.push_back(&s);
+        if (s.object->parent() == game.episode->timeline().get() && s.role != Role::Backdrop &&
+            s.object->name != "scene_flyer")
+            scene.push_back(&s);
     for (std::size_t i = 0; i < scene.size(); ++i)
         for (std::size_t j = i + 1; j < scene.size(); ++j) {
             bool held = scene[i]->role == Role::Panel && scene[j]->role == Role::Slot;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,56 @@ TEST(RoleDrawing, TheHintsRingSurroundsWhatItMarksAndPulses) {
     }
     EXPECT_GT(ring(6).w, ring(18).w) << "the ring pulses once a second at 24 ticks";
     EXPECT_GE(painter.first("text Tap \u2192 The jar \u00b7 3 taps left", palette::ink), 0);
+}
+
+}  // namespace
+}  // namespace mirlox
+
+namespace mirlox {
+namespace {
+
+// A painter that has pictures for some files only, recording which it drew.
+struct PicturePainter : RecordingPainter {
+    std::vector<std::string> drawable, drawn;
+    bool drawPicture(const std::string& file, const Rect&, double, bool) override {
+        if (std::find(drawable.begin(), drawable.end(), file) == drawable.end()) return false;
+        drawn.push_back(file);
+        return true;
+    }
+};
+
+// A picture stands for the object; a file that does not draw keeps the plain look; the hotspot key shows both.
+TEST(RoleDrawing, APictureReplacesThePlainLookUnlessItFailsOrTheHotspotKeyIsHeld) {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "mirlox_role_art";
+    std::filesystem::create_directories(root / "ep9");
+    std::ofstream(root / "ep9" / "art.json") << R"({"objects": {"jarBtn": "items/jar.svg"}})";
+    Log log{[](std::string_view) {}};
+    ArtBook art(root, log);
+    const std::string jar = (root / "ep9" / "items/jar.svg").string();
+    struct Case {
+        bool drawable, key, stageKey;  // the key held in the window, or switched on in the options
+        bool picture, plain;
+    };
+    for (const Case& c : {Case{true, false, false, true, false}, Case{false, false, false, false, true},
+                          Case{true, true, false, true, true}, Case{true, false, true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.drawable) + std::to_string(c.key) + std::to_string(c.stageKey));
+        StageRig rig;
+        rig.stage.resize(550, 400);
+        rig.stage.hotspotKey = c.stageKey;
+        auto item = placed(rig.stage, "jarBtn", "item", 100, 100, 60, 40);
+        item->caption = "jar";
+        item->art = "ep9:object:jarBtn:3";
+        item->tapped.add("t", [](DisplayObject&) {});
+        PicturePainter painter;
+        if (c.drawable) painter.drawable = {jar};
+        DrawExtras extras;
+        extras.art = &art;
+        extras.hotspotKey = c.key;
+        drawFrame(painter, layOut(rig.stage, painter), extras);
+        EXPECT_EQ(!painter.drawn.empty(), c.picture);
+        EXPECT_EQ(painter.first("text jar", palette::ink) >= 0, c.plain) << "the plain token says its name";
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -82,12 +82,12 @@ TEST(DesktopEscape, ActsAsTheOptionsButtonOnEveryScreenAndNeverEndsTheGame) {
 TEST(OptionsOverlay, ButtonsShownDependOnTheScreenItOpensOver) {
     struct Case {
         const char* window;
-        bool menu, walk, achi;
+        bool menu, walk, achi, key;
     } cases[] = {
-        {"mm",    false, false, true },
-        {"lvl",   false, false, true },
-        {"about", false, false, true },
-        {"game",  true,  true,  false},
+        {"mm",    false, false, true,  false},
+        {"lvl",   false, false, true,  false},
+        {"about", false, false, true,  false},
+        {"game",  true,  true,  false, true },
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -103,6 +103,7 @@ TEST(OptionsOverlay, ButtonsShownDependOnTheScreenItOpensOver) {
         EXPECT_EQ(shown("menu_btn"), c.menu);
         EXPECT_EQ(shown("walk_btn"), c.walk);
         EXPECT_EQ(shown("achi_btn"), c.achi);
+        EXPECT_EQ(shown("key_btn"), c.key);
         for (const char* always : {"snd_btn", "mus_btn", "how_btn", "close_btn"})
             EXPECT_TRUE(shown(always)) << always;
     }
@@ -140,6 +141,26 @@ TEST(OptionsOverlay, WithoutALinkTheWalkthroughAsksTheEpisodeAndMakesWayForItsMa
     EXPECT_TRUE(rig.shell->openOverlays().empty());
     const auto& calls = rig.episode()->calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "showHint"), 1);
+}
+
+// The hotspot key stays on as the overlay closes and opens again, its cross shown while it is off.
+TEST(OptionsOverlay, TheHotspotKeySwitchesOnForTheWholeStageUntilSwitchedOff) {
+    ShellRig rig;
+    rig.startShell();
+    rig.tap("mm_mc_6/play_btn");
+    rig.tap("lvl_mc_11/play_btn");
+    rig.settle();
+    rig.tap("side_mc_3/opt_btn");
+    EXPECT_FALSE(rig.platform.stage.hotspotKey);
+    rig.tap("menumc/key_btn");
+    EXPECT_TRUE(rig.platform.stage.hotspotKey);
+    EXPECT_FALSE(rig.shell->child("menumc")->child("key_btn")->child("xmc")->visible);
+    rig.tap("menumc/close_btn");
+    rig.tap("side_mc_3/opt_btn");
+    EXPECT_FALSE(rig.shell->child("menumc")->child("key_btn")->child("xmc")->visible) << "still on";
+    rig.tap("menumc/key_btn");
+    EXPECT_FALSE(rig.platform.stage.hotspotKey);
+    EXPECT_TRUE(rig.shell->child("menumc")->child("key_btn")->child("xmc")->visible);
 }
 
 TEST(HowToOverlay, ReplacesOptionsAndOpensBeneathALaterOptions) {

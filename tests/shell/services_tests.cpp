@@ -13,6 +13,31 @@ TEST(Achievements, WithoutGamesServicesOnlyThreeLines) {
               (std::vector<std::string>{"ACHIVEMENT: ep3frog", "Not signed in!", "not logged in!"}));
 }
 
+// Without a games service the desktop shows its own banner for a new achievement, for a few seconds only.
+TEST(Achievements, ANewOneShowsABannerThatGoesByItselfAndAServiceShowsItsOwn) {
+    struct Case {
+        bool service;
+        bool banner;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.service);
+        ShellRig rig;
+        rig.playGames.isPresent = c.service;
+        rig.startShell();
+        rig.shell->getAchi(Achievement::ep3frog);
+        DisplayObject* banner = rig.shell->child("achievement_banner");
+        ASSERT_EQ(banner != nullptr, c.banner);
+        if (!banner) continue;
+        EXPECT_EQ(banner->caption, "Achievement: Episode 3: The frog");
+        EXPECT_TRUE(banner->tapsIgnored);
+        EXPECT_TRUE(rig.shell->openOverlays().empty()) << "no overlay: it takes no taps and shuts nothing";
+        rig.seconds(5);
+        EXPECT_EQ(rig.shell->child("achievement_banner"), nullptr);
+        rig.shell->getAchi(Achievement::ep3frog);
+        EXPECT_EQ(rig.shell->child("achievement_banner"), nullptr) << "an achievement earned before";
+    }
+}
+
 TEST(Achievements, SignedInUnlocksByIdAndGameCenterGetsTheSameId) {
     ShellRig rig;
     rig.playGames.isPresent = true;

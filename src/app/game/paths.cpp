@@ -52,4 +52,15 @@ std::filesystem::path shippedSettingsFile() {
 #endif
 }
 
+std::filesystem::path shippedArtDir() {
+    auto installed = executableDir().parent_path() / "share" / "mirlox" / "art";
+    std::error_code ec;
+    if (std::filesystem::exists(installed, ec)) return installed;
+#ifdef MIRLOX_DATA_SOURCE_DIR
+    return std::filesystem::path(MIRLOX_DATA_SOURCE_DIR) / "art";
+#else
+    return installed;
+#endif
+}
+
 }  // namespace mirlox

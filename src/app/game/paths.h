@@ -16,5 +16,7 @@ std::filesystem::path defaultDataDir();
 std::filesystem::path playerSettingsFile();
 // The settings shipped with the game: installed beside the executable's share folder, or the source tree's.
 std::filesystem::path shippedSettingsFile();
+// The pictures shipped with the game: installed in the share folder, or the source tree's.
+std::filesystem::path shippedArtDir();
 
 }  // namespace mirlox

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "game_session.h"
+#include "paths.h"
 #include "platform_desktop/desktop_browser.h"
 #include "platform_sdl/screenshot.h"
 #include "platform_sdl/sdl_audio.h"
@@ -13,8 +14,9 @@
 
 namespace mirlox {
 
-bool headlessShot(Stage& stage, const std::string& file, Log& log, std::string& why) {
-    if (renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), file, log)) return true;
+bool headlessShot(Stage& stage, const std::string& file, Log& log, const ArtBook* art, bool hotspotKey,
+                  std::string& why) {
+    if (renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), file, log, art, hotspotKey)) return true;
     why = "no picture written to " + file;
     return false;
 }
@@ -40,8 +42,8 @@ public:
         why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
         return false;
     }
-    bool shot(const std::string& file, std::string& why) override {
-        if (window.shot(file)) return true;
+    bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
+        if (window.shot(file, hotspotKey)) return true;
         why = "no picture written to " + file;
         return false;
     }
@@ -83,12 +85,15 @@ int windowMain(const Options& options, Log& log) {
     DesktopBrowser browser(log);
     GameSession session(options, log, audio, browser);
     reportUnusableFolder(session, std::cerr);
+    WindowSettings settings;
+    settings.artDir = shippedArtDir().string();
     WindowFrontEnd window(session.platform(),
                           AppCallbacks{.backKey = [&] { session.backKey(); },
                                        .escape = [&] { session.escapeKey(); },
                                        .focusLost = [&] { session.focusLost(); },
                                        .focusGained = [&] { session.focusGained(); },
-                                       .quit = [&] { session.desktopLifecycle().exitApplication(); }});
+                                       .quit = [&] { session.desktopLifecycle().exitApplication(); }},
+                          settings);
     window.hurryWhile([&] { return session.shell().startingUp(); });
     window.onDrawn([&, menuShown = false]() mutable {
         if (menuShown || !session.shell().atRest() || session.shell().currentWindow != "mm") return;

@@ -2,6 +2,7 @@
 #include "app/options.h"
 #include <string>
 
+#include "frontend/art_book.h"
 #include "platform/display/stage.h"
 #include "platform/log.h"
 
@@ -15,6 +16,8 @@ int windowMain(const Options& options, Log& log);
 void windowRefusal(const std::string& line, Log& log);
 
 // Headless `shot`: the picture the window would show at the stage's current pixel size.
-bool headlessShot(Stage& stage, const std::string& file, Log& log, std::string& why);
+// `art` gives the pictures; without it the plain look.
+bool headlessShot(Stage& stage, const std::string& file, Log& log, const ArtBook* art, bool hotspotKey,
+                  std::string& why);
 
 }  // namespace mirlox

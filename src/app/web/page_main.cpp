@@ -93,7 +93,7 @@ public:
         why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
         return false;
     }
-    bool shot(const std::string&, std::string& why) override {
+    bool shot(const std::string&, bool, std::string& why) override {
         why = "the page takes no pictures; the browser's own screenshot shows the canvas";
         return false;
     }

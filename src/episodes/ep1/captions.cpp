@@ -123,6 +123,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {2013, "Ending: the sixth words"      },
     {2026, "Ending: the seventh words"    },
     {2039, "Ending: the last words"       },
+    {2285, "The end"                      },
 };
 
 constexpr mirlox::ItemName itemNames[] = {
@@ -145,7 +146,27 @@ constexpr mirlox::ItemName itemNames[] = {
     {ticketInv,      "ticket"              },
 };
 
+// What the props, characters and things a scene shows are called.
+constexpr mirlox::ItemName thingNames[] = {
+    {Symbol182_238, "train"},
+    {dooooski,      "boards nailed over the way"},
+    {doskaonface,   "board over the talker's face"},
+    {haand,         "hand"},
+    {heaad,         "broken box"},
+    {rostock,       "grown sprout"},
+    {spreyInvBtn,   "insect spray"},
+    {talk,          "talker"},
+    {tarakananim,   "little cockroach"},
+    {tarakanbooy,   "cockroach"},
+    {tartrigger,    "rustling grass"},
+    {yamaBtn,       "pit"},
+    {veeentil,      "fitted valve"},
+    {tarakannBtn,   "cockroach"},
+};
+
 }  // namespace
+
+std::span<const mirlox::ItemName> thingNameTable() { return thingNames; }
 
 std::span<const mirlox::SceneCaption> captionTable() { return captions; }
 

@@ -159,7 +159,19 @@ constexpr mirlox::ItemName itemNames[] = {
     {telejkawithrockInv, "cart with the rock"},
 };
 
+// What the props, characters and things a scene shows are called.
+constexpr mirlox::ItemName thingNames[] = {
+    {birdh,       "bird peeking out"},
+    {dojd,        "rain"},
+    {nitkaa,      "thread on the twig"},
+    {seed1,       "planted seed"},
+    {seedheadBtn, "seed head"},
+    {wormm,       "worm"},
+};
+
 }  // namespace
+
+std::span<const mirlox::ItemName> thingNameTable() { return thingNames; }
 
 std::span<const mirlox::SceneCaption> captionTable() { return captions; }
 

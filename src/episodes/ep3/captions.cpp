@@ -191,7 +191,21 @@ constexpr mirlox::ItemName itemNames[] = {
     {svistockInv,      "whistle"     },
 };
 
+// What the props, characters and things a scene shows are called.
+constexpr mirlox::ItemName thingNames[] = {
+    {bankaBtn391,    "jar"},
+    {headd,          "big stone head"},
+    {lstnca,         "ladder"},
+    {ognnayagolova,  "fire head"},
+    {rakushkaBtn391, "shell"},
+    {richagBtn293,   "lever in its socket"},
+    {smill,          "smiling face"},
+    {vodnayagolova,  "water head"},
+};
+
 }  // namespace
+
+std::span<const mirlox::ItemName> thingNameTable() { return thingNames; }
 
 std::span<const mirlox::SceneCaption> captionTable() { return captions; }
 

@@ -271,7 +271,30 @@ constexpr mirlox::ItemName itemNames[] = {
     {tarakaniyusInv,    "cockroach's whisker"      },
 };
 
+// What the props, characters and things a scene shows are called.
+constexpr mirlox::ItemName thingNames[] = {
+    {birdegg,           "egg"},
+    {boxonground,       "box on the ground"},
+    {boxwithbaloon,     "box with a balloon"},
+    {btn2,              "second button"},
+    {cat,               "cat"},
+    {fariBtn191,        "headlights"},
+    {fariglazaBtn,      "headlight eyes"},
+    {handpaperBtn,      "hand holding a paper"},
+    {meatvpakete,       "meat in a bag"},
+    {protivogazz,       "gas mask"},
+    {pticaskranomBtn54, "bird with a tap"},
+    {pticpoel,          "fed bird"},
+    {pticukostranepoel, "hungry bird"},
+    {pultBtn134,        "remote"},
+    {smellymeatBtn137,  "smelly meat"},
+    {smellymeatBtn139,  "smelly meat"},
+    {smellymeatBtn140,  "smelly meat"},
+};
+
 }  // namespace
+
+std::span<const mirlox::ItemName> thingNameTable() { return thingNames; }
 
 std::span<const mirlox::SceneCaption> captionTable() { return captions; }
 

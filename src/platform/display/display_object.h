@@ -72,6 +72,7 @@ public:
     bool tapsIgnored = false;  // the object and everything inside it ignore taps
     std::string role;          // what the object is to the player ("hotspot", "item", "caption"...), for the front end
     std::string caption;       // a short text the front end may draw on or beside the object
+    std::string art;           // the picture that stands for the object, as the front end's art book names it
 
     DisplayObject* parent() const { return parentObject; }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return kids; }

@@ -20,6 +20,7 @@ public:
     void resize(int w, int h);
 
     Notifier<int, int> resized;  // width and height in pixels
+    bool hotspotKey = false;     // the player asked to see every tappable thing with its frame and label
     Notifier<> ticked;           // once per tick, after the timelines have moved
 
     // One tick: every playing clip on the stage advances one frame (parents before children), then

@@ -51,6 +51,20 @@ TEST_P(PackageLooks, EveryStopHasACaptionAndEveryItemAName) {
             << nameOf(static_cast<ObjId>(o));
 }
 
+// A line of story stands on a stop the player reads, and a use's words on an item the player can hold.
+TEST_P(PackageLooks, StoryLinesStandOnStopsAndUseLinesOnItems) {
+    const PackageLook words = p.look();
+    EXPECT_FALSE(words.sceneLines.empty());
+    for (const SceneCaption& line : words.sceneLines) {
+        EXPECT_FALSE(look.captionOf(line.scene).empty()) << line.scene << " is no stop";
+        EXPECT_LE(line.text.size(), 70u) << line.text << ": a line must fit above the scene";
+    }
+    for (const UseLine& use : words.useLines) {
+        EXPECT_TRUE(isSlot(use.slot)) << nameOf(use.slot);
+        EXPECT_LE(use.text.size(), 70u) << use.text;
+    }
+}
+
 // A pickup shows its slot; a target takes the slot it hides. Either way the look names that item.
 TEST_P(PackageLooks, RolesAgreeWithWhatTheRulesDo) {
     std::size_t pickups = 0;

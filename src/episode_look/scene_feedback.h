@@ -1,0 +1,42 @@
+#pragma once
+// The moment after the player changed something: what was taken, or what a use did, said over the scene for
+// a moment, and the picked item's flight from where it lay into the strip. Worked out from what the scene
+// shows from one dressing to the next, so the rules know nothing of it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "episode_look/look_tables.h"
+#include "episode_look/scene_look.h"
+
+namespace mirlox {
+
+class SceneFeedback {
+  public:
+    static constexpr int sayFor = 60;  // dressings (ticks) a message stays
+    static constexpr int flyFor = 12;  // ticks of a picked item's flight
+
+    // After each dressing: what the scene holds now against the last time.
+    void update(const SceneLayout& layout, int frame, const LookTables& tables);
+
+    const std::string& message() const { return said; }  // empty when nothing is said now
+    bool used() const { return lastWasUse; }               // the message says what a use did
+    bool moving() const { return !said.empty() || flyAge < flyFor; }  // something is said or flies now
+    // The item in flight and where it is now; nothing when no item flies.
+    std::optional<ObjId> flying() const { return flyAge < flyFor ? std::optional<ObjId>(flyer) : std::nullopt; }
+    Rect flyBox() const;
+
+  private:
+    bool known = false;
+    int lastFrame = 0;
+    std::vector<bool> held;             // by object: a slot drawn in the strip last time
+    std::vector<Rect> lying;            // by object: where a pickup lay last time; empty when it did not
+    std::vector<std::string> pickedAs;  // by object: the item the pickup gave, as it was named
+    std::string said;
+    bool lastWasUse = false;
+    int sayAge = sayFor, flyAge = flyFor;
+    ObjId flyer = 0;
+    Rect from, to;
+};
+
+}  // namespace mirlox

@@ -1,0 +1,72 @@
+// The episodes' words beyond the names: a line of story for each stop of the intro and the ending, and
+// what using each item did.
+#include "ep45.h"
+#include "look.h"
+
+namespace ep45 {
+namespace {
+using enum Obj;
+
+constexpr mirlox::SceneCaption lines[] = {
+    // intro
+    {1454, "A little robot rolls along the night road."                },
+    {1472, "Oops! It tumbles into the scrapyard."                      },
+    {1498, "You find it there. A new friend, in need of help."         },
+    // ending
+    {826,  "Together you step through the portal."                     },
+    {1216, "Flying high over the snowy hills."                         },
+    {1237, "Below, the lights of a village twinkle."                   },
+    {1306, "Friends by the fire, safe and warm. The end."              },
+};
+
+constexpr mirlox::UseLine uses[] = {
+    {pticaskranomInv,   0, "The bird with a tap takes its place."     },
+    {pultInv,           0, "Click! The device wakes up."              },
+    {knopkatwoInv,      0, "The second button clicks into place."     },
+    {smellymeatInv,     0, "Phew! The meat goes in the trough."       },
+    {zavodnoikluchInv,  0, "You wind it up: tick, tick, tick."        },
+    {lopataInv,         0, "You dig with the shovel."                 },
+    {fariInv,           0, "The headlights shine."                    },
+    {toporInv,          0, "Chop! The axe bites the stump."           },
+    {sharikgolovaInv,   0, "The balloon head sits on the post."       },
+    {kanistraInv,       0, "You pour in the fuel."                    },
+    {kluchzubastiyInv,  0, "The toothy key bites into the lock."      },
+    {bumagasparolemInv, 0, "You enter the password. It works!"        },
+    {rukabezparolyaInv, 0, "The hand fits the wrist."                 },
+    {rukasparolemInv,   0, "The scanner reads the hand. Beep!"        },
+    {podushkaInv,       0, "The pillow makes the basket cosy."        },
+    {koshaksteplomInv,  0, "The warm cat keeps the egg warm."         },
+    {protivogazInv,     0, "With the gas mask on, you can breathe."   },
+    {edaforkyesInv,     0, "You fill the cat's bowl."                 },
+    {konservniynojInv,  0, "You open the tin."                        },
+    {palkaInv,          0, "You poke with the stick."                 },
+    {zvezdaInv,         0, "The star fits its socket."                },
+    {tazikslunoiInv,    0, "The basin holds the moon."                },
+    {tazikInv,          0, "You set down the basin."                  },
+    {hatInv,            0, "You hand over the hat."                   },
+    {skotchInv,         0, "You tape it up."                          },
+    {medInv,            0, "A drop of honey. Sweet!"                  },
+    {pillsInv,          0, "The pills work: eyes wide open!"          },
+    {ukazatelInv,       0, "The pointer shows the way."               },
+    {korobkaInv,        0, "You stand the box on the spot."           },
+    {nojniciInv,        0, "Snip! The scissors cut."                  },
+    {lunaInv,           0, "The moon fits its socket."                },
+    {tarakaniyusInv,    0, "You use the cockroach's whisker."         },
+    {budilnikInv,       0, "Rrring! The alarm clock goes off."        },
+    {sotaInv,           0, "You give the honeycomb."                  },
+    {probkaInv,         0, "You plug the hole with the cork."         },
+    {osinoegnezdoInv,   0, "You hang the wasp nest on the branch."    },
+    {chelustInv,        0, "You give back the jaw."                   },
+    {pencilInv,         0, "You draw with the pencil."                },
+    {plakatInv,         0, "You put up the poster."                   },
+    {lomInv,            0, "Crack! The crowbar does its work."        },
+    {kojaInv,           0, "You stretch the leather over the drum."   },
+};
+
+}  // namespace
+
+std::span<const mirlox::SceneCaption> lineTable() { return lines; }
+
+std::span<const mirlox::UseLine> useLineTable() { return uses; }
+
+}  // namespace ep45

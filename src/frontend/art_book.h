@@ -1,0 +1,51 @@
+#pragma once
+// Which picture stands for what: the manifests (`art.json`) of the art folders, read once, and the lookup of
+// an object's art name (DisplayObject::art) to a file. The front end draws that file where the name resolves
+// and the file draws; everything else keeps the plain look.
+//
+// Art names, by who sets them:
+//   "FOLDER:backdrop:FRAME:AREA"     an episode's scene: the scene's own backdrop, else its area's
+//   "FOLDER:object:NAME:FRAME"       an episode object: its picture on that frame, else its own
+//   "FOLDER:way:NAME:FROM:TO:SIDE"   a way from scene FROM to scene TO, on the SIDE of the scene it stands
+//   "shell:SECTION:NAME"             the shell's pictures by the shell manifest's sections ("cards:3")
+//   "shell:NAME"                     a shell picture with a key of its own ("title", "strip cell")
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace mirlox {
+
+class ArtBook {
+  public:
+    ArtBook() = default;  // no art: every name resolves to nothing
+    // Reads `root`/FOLDER/art.json for every folder below `root`; a manifest that cannot be read costs only
+    // its folder, with one log line.
+    ArtBook(const std::filesystem::path& root, Log& log);
+
+    // The file for an art name; empty when nothing is named for it.
+    std::string fileFor(std::string_view art) const;
+    // The kind of way sign ("left", "closer"...) an art name of a way resolves to; empty for anything else.
+    std::string wayKindOf(std::string_view art) const;
+
+    // Every file the manifests name, for the art's own checks.
+    std::vector<std::filesystem::path> namedFiles() const;
+    bool empty() const { return folders.empty(); }
+
+  private:
+    struct Folder {
+        std::filesystem::path dir;
+        std::map<std::string, std::string, std::less<>> areas, scenes, objects, ways;  // ways: hotspot to kind
+        std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> frames;
+        std::map<std::string, std::string, std::less<>> shell;  // "SECTION:NAME" or "NAME" to file
+    };
+    const Folder* folder(std::string_view name) const;
+    std::string in(const Folder& f, const std::string& file) const;
+
+    std::map<std::string, Folder, std::less<>> folders;
+};
+
+}  // namespace mirlox
