@@ -2,8 +2,8 @@
 // whole of it.
 #include <benchmark/benchmark.h>
 
-#include "episodes/ep1/ep1.h"
 #include "episode_search/walker.h"
+#include "episodes/ep1/ep1.h"
 
 namespace mirlox::explore {
 namespace {

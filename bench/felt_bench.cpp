@@ -1,17 +1,16 @@
-// Where a player feels the game's speed, each figure as its share of a 60 Hz frame (or of its reference) and as
-// its ratio to its budget (at most 1 keeps the budget):
+// Where a player feels the game's speed, each figure as its share of a 60 Hz frame (or of its reference) and
+// as its ratio to its budget (at most 1 keeps the budget):
 //   a tick of a standing episode 5 scene             share of a frame, budget 1e-4
 //   a first click into a scene, per walkthrough      share of a frame (median and worst), budget 1e-3
 //   drawing the busiest screen at 1100 x 800         share of a frame, budget 0.15 (software and accelerated)
 //   start-up to the first drawn main menu            over a minimal window program, budget 1.5 and 400 ms
 // The game is the real one: a session with the shell plays the walkthrough scripts headless.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,7 +44,8 @@ namespace mirlox {
 namespace {
 
 constexpr double frame60 = 1.0 / 60;
-constexpr double tickBudget = 1e-4, clickBudget = 1e-3, drawBudget = 0.15, startUpBudget = 1.5, startUpMs = 400;
+constexpr double tickBudget = 1e-4, clickBudget = 1e-3, drawBudget = 0.15, startUpBudget = 1.5,
+                 startUpMs = 400;
 
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -62,7 +62,8 @@ double median(std::vector<double> v) {
 struct Scratch {
     std::filesystem::path path;
     explicit Scratch(const std::string& what) {
-        path = std::filesystem::temp_directory_path() / ("mirlox-felt-" + what + "-" + std::to_string(::getpid()));
+        path = std::filesystem::temp_directory_path() /
+               ("mirlox-felt-" + what + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path / "config");
         setenv("XDG_CONFIG_HOME", (path / "config").c_str(), 1);  // no player settings of the machine's own
@@ -75,7 +76,8 @@ struct Scratch {
 
 // The loop's wall time per iteration as a share of a 60 Hz frame, and that share over its budget.
 void report(benchmark::State& state, double loopSeconds, double budget) {
-    double share = loopSeconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) / frame60;
+    double share = loopSeconds /
+                   static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) / frame60;
     state.counters["ofFrame"] = share;
     state.counters["ofBudget"] = share / budget;
 }
@@ -123,8 +125,8 @@ struct Game {
     }
 };
 
-// Plays episodes 1 to `last` in turn on one saves folder, as a player finishing each before the next; `onLine`
-// sees every line of episode `last` before it runs and may run it itself (then it returns true).
+// Plays episodes 1 to `last` in turn on one saves folder, as a player finishing each before the next;
+// `onLine` sees every line of episode `last` before it runs and may run it itself (then it returns true).
 template <class OnLine>
 void playUpTo(int last, const Scratch& folder, OnLine onLine) {
     for (int episode = 1; episode <= last; ++episode) {
@@ -259,7 +261,8 @@ void BM_DrawBusiestScreenSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusiestScreenSoftware)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
-// The same in a hidden window's accelerated renderer, where the machine has one (a software GL driver counts).
+// The same in a hidden window's accelerated renderer, where the machine has one (a software GL driver
+// counts).
 void BM_DrawBusiestScreenAccelerated(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError(SDL_GetError());
@@ -310,7 +313,8 @@ double secondsUntil(const std::string& program, std::vector<std::string> args, c
                 break;
             }
         kill(child, SIGTERM);
-        while (fgets(buffer, sizeof buffer, out)) {}
+        while (fgets(buffer, sizeof buffer, out)) {
+        }
         fclose(out);
         int status = 0;
         waitpid(child, &status, 0);
@@ -328,7 +332,8 @@ void BM_StartUpToTheMainMenu(benchmark::State& state) {
     std::vector<double> game, minimal, ratio;
     for (auto _ : state) {
         double m = secondsUntil(bin + "/mirlox_minimal_window", {}, "drawn");
-        double g = secondsUntil(bin + "/mirlox", {"--data-dir", (folder.path / "data").string()}, "main menu");
+        double g =
+            secondsUntil(bin + "/mirlox", {"--data-dir", (folder.path / "data").string()}, "main menu");
         if (g < 0 || m < 0) {
             state.SkipWithError("a program never drew (is there a display?)");
             return;

@@ -22,8 +22,13 @@ struct Subject {
     PackageContent (*content)();
     const char* part;
 };
-const Subject subjects[] = {{&ep1::content, ""}, {&ep2::content, ""}, {&ep3::content, ""},
-                            {&ep45::content, "ep4"}, {&ep45::content, "ep5"}};
+const Subject subjects[] = {
+    {&ep1::content,  ""   },
+    {&ep2::content,  ""   },
+    {&ep3::content,  ""   },
+    {&ep45::content, "ep4"},
+    {&ep45::content, "ep5"}
+};
 
 // Resting states of random plays from a fresh start: a random tap at each, a fresh start every 60 taps.
 std::vector<EpisodeState> restingStates(const PackageContent& content, const char* part, std::size_t count) {
@@ -57,7 +62,8 @@ void BM_Hint(benchmark::State& state) {
     while (!builder.advance(std::chrono::hours(1))) {
     }
     std::unique_ptr<WayTable> table = builder.take();
-    const double tableSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double tableSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const std::vector<EpisodeState> samples = restingStates(content, subject.part, 3000);
     std::vector<double> ms;
     HintSearch search(content);  // the game keeps one for the episode
@@ -67,7 +73,8 @@ void BM_Hint(benchmark::State& state) {
             auto t0 = std::chrono::steady_clock::now();
             search.start(s, table.get());
             const Hint& h = search.finish();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             benchmark::DoNotOptimize(h.taps);
         }
     }

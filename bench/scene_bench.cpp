@@ -6,18 +6,18 @@
 #include <string>
 
 #include "episode_look/scene_look.h"
-#include "frontend/art_book.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
 #include "episodes/ep1/look.h"
 #include "episodes/registry.h"
+#include "frontend/art_book.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/packages/package_loader.h"
 #include "platform/platform.h"
 #include "platform/services/absent_services.h"
 #include "platform/services/browsers.h"
-#include "platform_desktop/desktop_lifecycle.h"
 #include "platform/services/fakes.h"
+#include "platform_desktop/desktop_lifecycle.h"
 #include "platform_sdl/sdl_surface.h"
 
 namespace mirlox {
@@ -36,8 +36,9 @@ struct FullScene {
     AbsentGameCenter gameCenter;
     RecordingBrowser browser{log};
     RecordingAnalytics analytics;
-    Platform platform{log, audio, stores, queue, packages,
-                      Services{lifecycle, browser, playGames, gameCenter, analytics}};
+    Platform platform{
+        log, audio, stores, queue, packages, Services{lifecycle, browser, playGames, gameCenter, analytics}
+    };
     RecordingHost host;
     std::unique_ptr<Episode> episode;
     std::shared_ptr<DisplayObject> root = std::make_shared<DisplayObject>("GameShell");
@@ -98,7 +99,8 @@ void drawWithArt(benchmark::State& state, bool newSize) {
             if (newSize) {
                 state.PauseTiming();
                 renderer = std::make_unique<Renderer>(soft, scene.log, std::string(), &art);
-                renderer->layOut(scene.platform.stage);  // the font is loaded: only the pictures are made anew
+                renderer->layOut(
+                    scene.platform.stage);  // the font is loaded: only the pictures are made anew
                 state.ResumeTiming();
             }
             renderer->draw(scene.platform.stage);

@@ -14,10 +14,11 @@ std::shared_ptr<Clip> episodeLikeClip(Stage& stage, int& scriptRuns) {
     auto clip = std::make_shared<Clip>("tl", 2300);
     for (int i = 0; i < 40; ++i)
         clip->place(200, 800, [i] { return std::make_shared<StateButton>("s" + std::to_string(i)); });
-    for (int f = 200; f <= 800; f += 3) clip->setScript(f, [&scriptRuns, c = clip.get()] {
-        ++scriptRuns;
-        c->stop();
-    });
+    for (int f = 200; f <= 800; f += 3)
+        clip->setScript(f, [&scriptRuns, c = clip.get()] {
+            ++scriptRuns;
+            c->stop();
+        });
     stage.addChild(clip);
     clip->stopAt(212);
     return clip;

@@ -20,7 +20,8 @@ void fillBusyScreen(Stage& stage) {
     auto root = std::make_shared<DisplayObject>("GameShell");
     root->scaleX = root->scaleY = 2;
     stage.addChild(root);
-    auto add = [](DisplayObject& parent, auto object, std::string role, double x, double y, double w, double h) {
+    auto add = [](DisplayObject& parent, auto object, std::string role, double x, double y, double w,
+                  double h) {
         object->role = std::move(role);
         object->x = x, object->y = y, object->bounds = {0, 0, w, h};
         parent.addChild(object);
@@ -31,24 +32,27 @@ void fillBusyScreen(Stage& stage) {
     add(*root, std::make_shared<TextField>("cap", "The junction by the old pipe"), "caption", 0, 8, 550, 30);
     const char* roles[] = {"hotspot", "item", "target", "prop"};
     for (int i = 0; i < 300; ++i) {
-        auto o = add(*root, std::make_shared<StateButton>("s" + std::to_string(i)), roles[i % 4], 10 + (i * 37) % 520,
-                     40 + (i * 53) % 290, 14 + i % 20, 10 + i % 15);
+        auto o = add(*root, std::make_shared<StateButton>("s" + std::to_string(i)), roles[i % 4],
+                     10 + (i * 37) % 520, 40 + (i * 53) % 290, 14 + i % 20, 10 + i % 15);
         o->caption = "place " + std::to_string(i);
         if (i % 4 != 3) o->tapped.add("dispatch", noop);
     }
     auto strip = add(*root, std::make_shared<DisplayObject>("inventory"), "panel", 0, 350, 550, 50);
     for (int i = 0; i < 12; ++i)
-        add(*strip, std::make_shared<DisplayObject>("slot" + std::to_string(i)), "slot", 5 + i * 45, 8, 40, 34)->caption =
-            "item " + std::to_string(i);
+        add(*strip, std::make_shared<DisplayObject>("slot" + std::to_string(i)), "slot", 5 + i * 45, 8, 40,
+            34)
+            ->caption = "item " + std::to_string(i);
     auto menu = add(*root, std::make_shared<DisplayObject>("menumc"), "panel", 175, 40, 200, 300);
     menu->caption = "Options";
     for (int i = 0; i < 7; ++i) {
-        auto b = add(*menu, std::make_shared<StateButton>("btn" + std::to_string(i)), "", 30, 40 + i * 36, 140, 28);
+        auto b = add(*menu, std::make_shared<StateButton>("btn" + std::to_string(i)), "", 30, 40 + i * 36,
+                     140, 28);
         b->label = "Option " + std::to_string(i);
         b->tapped.add("t", noop);
     }
     for (int i = 0; i < 60; ++i)
-        add(*root, std::make_shared<TextField>("t" + std::to_string(i), "a line of body text " + std::to_string(i)),
+        add(*root,
+            std::make_shared<TextField>("t" + std::to_string(i), "a line of body text " + std::to_string(i)),
             "text", (i % 3) * 180, 300 + (i / 3) * 2, 170, 20);
 }
 
@@ -112,14 +116,21 @@ void BM_WindowAtRest(benchmark::State& state) {
     Log log([](std::string_view) {});
     Stage stage;
     Clock clock(24);
-    WindowFrontEnd window(stage, clock, log, [&] { clock.step(); stage.tick(); }, {});
+    WindowFrontEnd window(stage, clock, log,
+                          [&] {
+                              clock.step();
+                              stage.tick();
+                          },
+                          {});
     std::string why;
     if (!window.open(why)) {
         state.SkipWithError(why.c_str());
         return;
     }
-    if (state.range(0) == 0) fillMenu(stage);
-    else fillBusyScreen(stage);
+    if (state.range(0) == 0)
+        fillMenu(stage);
+    else
+        fillBusyScreen(stage);
     window.present();
     double cpu = 0, wall = 0;
     for (auto _ : state) {

@@ -25,13 +25,14 @@ void check(std::string_view line) {
         const std::string& why = refused->reason;
         fuzz::require(!why.empty(), "a refusal has a reason");
         fuzz::require(why.size() <= 200, "a refusal fits on a line", why.substr(0, 80));
-        for (unsigned char c : why) fuzz::require(c >= 0x20 && c != 0x7f, "a refusal prints no control character", why);
+        for (unsigned char c : why)
+            fuzz::require(c >= 0x20 && c != 0x7f, "a refusal prints no control character", why);
         return;
     }
     if (std::holds_alternative<Skip>(parsed)) {
         std::size_t first = line.find_first_not_of(" \t\r");
-        fuzz::require(first == std::string_view::npos || line[first] == '#', "only blank lines and comments are skipped",
-                      line.substr(0, 80));
+        fuzz::require(first == std::string_view::npos || line[first] == '#',
+                      "only blank lines and comments are skipped", line.substr(0, 80));
         return;
     }
     const Command& c = std::get<Command>(parsed);
@@ -39,13 +40,24 @@ void check(std::string_view line) {
     switch (c.kind) {
         case K::Tap:
         case K::Press:
-        case K::Shot: fuzz::require(printableWord(c.text), "a path or file is one printable word", c.text); break;
-        case K::Resize: fuzz::require(c.a >= 1 && c.a <= kMaxPixels && c.b >= 1 && c.b <= kMaxPixels, "resize in range"); break;
-        case K::Click: fuzz::require(c.a >= 0 && c.a <= kMaxPixels && c.b >= 0 && c.b <= kMaxPixels, "click in range"); break;
+        case K::Shot:
+            fuzz::require(printableWord(c.text), "a path or file is one printable word", c.text);
+            break;
+        case K::Resize:
+            fuzz::require(c.a >= 1 && c.a <= kMaxPixels && c.b >= 1 && c.b <= kMaxPixels, "resize in range");
+            break;
+        case K::Click:
+            fuzz::require(c.a >= 0 && c.a <= kMaxPixels && c.b >= 0 && c.b <= kMaxPixels, "click in range");
+            break;
         case K::Tick:
-        case K::Settle: fuzz::require(c.a >= 0 && c.a <= kMaxTicks, "ticks in range"); break;
-        case K::Wait: fuzz::require(std::isfinite(c.seconds) && c.seconds >= 0 && c.seconds <= 100000, "wait in range"); break;
-        default: break;
+        case K::Settle:
+            fuzz::require(c.a >= 0 && c.a <= kMaxTicks, "ticks in range");
+            break;
+        case K::Wait:
+            fuzz::require(std::isfinite(c.seconds) && c.seconds >= 0 && c.seconds <= 100000, "wait in range");
+            break;
+        default:
+            break;
     }
 }
 

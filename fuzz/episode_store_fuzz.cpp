@@ -34,8 +34,9 @@ const std::vector<Played>& episodes() {
 
 const fuzz::Scratch scratch("episode-store");
 
-bool isRepair(const std::string& line, const std::string& store) { return line.starts_with(store + ": ") ||
-                                                                          line.starts_with("store " + store + ": "); }
+bool isRepair(const std::string& line, const std::string& store) {
+    return line.starts_with(store + ": ") || line.starts_with("store " + store + ": ");
+}
 
 }  // namespace
 
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& l : lines) storeLines += l.starts_with("store " + store + ": ");
         fuzz::require(storeLines == 1, "a broken store file is one line");
     }
-    fuzz::require(m.state.frame >= 1 && m.state.frame <= played.content.names.lastFrame, "the playhead is on the timeline");
+    fuzz::require(m.state.frame >= 1 && m.state.frame <= played.content.names.lastFrame,
+                  "the playhead is on the timeline");
     fuzz::require(m.state.shown, "the episode is shown after run");
 
     // Wherever the resume led, an autosave there writes a store that resumes without a repair.
@@ -74,9 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stores.waitIdle();
     fuzz::require(stores.lastWriteOk(store), "the autosave reached the disk");
     const Value written = Value::parse(scratch.read(file), nullptr, false);
-    fuzz::require(written.is_object() && written.contains("savedObject") && written["savedObject"].is_array() &&
-                      written["savedObject"].size() == played.content.savedArr.size() && written.contains("goTo") &&
-                      written["goTo"] == m.state.frame,
+    fuzz::require(written.is_object() && written.contains("savedObject") &&
+                      written["savedObject"].is_array() &&
+                      written["savedObject"].size() == played.content.savedArr.size() &&
+                      written.contains("goTo") && written["goTo"] == m.state.frame,
                   "an autosave writes the whole list and the frame");
 
     // The next play resumes from what the autosave put in the store.
@@ -84,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m.onRemoved();
     m.onAdded();
     m.run(host, played.part);
-    for (const auto& l : lines) fuzz::require(!isRepair(l, store), "a store the game wrote needs no repair", l);
+    for (const auto& l : lines)
+        fuzz::require(!isRepair(l, store), "a store the game wrote needs no repair", l);
     return 0;
 }

@@ -24,8 +24,8 @@ inline void require(bool ok, const char* rule, std::string_view detail = {}) {
 class Scratch {
   public:
     explicit Scratch(const char* target) {
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
-                                                                                : std::filesystem::temp_directory_path();
+        std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         path = base / ("mirlox-fuzz-" + std::string(target) + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
     }
@@ -34,12 +34,13 @@ class Scratch {
         std::filesystem::remove_all(path, ec);
     }
     void clear() const {
-        for (const auto& entry : std::filesystem::directory_iterator(path)) std::filesystem::remove_all(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            std::filesystem::remove_all(entry.path());
     }
     void write(const std::string& name, const std::uint8_t* data, std::size_t size) const {
         clear();
-        std::ofstream(path / name, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                           static_cast<std::streamsize>(size));
+        std::ofstream(path / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     std::string read(const std::string& name) const {
         std::ifstream in(path / name, std::ios::binary);

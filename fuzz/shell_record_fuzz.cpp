@@ -11,14 +11,16 @@ using namespace mirlox;
 namespace {
 
 const fuzz::Scratch scratch("shell-record");
-const GameDat defaults = defaultGameDat({"https://example.org/w1", "https://example.org/w2", "https://example.org/w3",
-                                         "https://example.org/w4", "https://example.org/w5"});
+const GameDat defaults =
+    defaultGameDat({"https://example.org/w1", "https://example.org/w2", "https://example.org/w3",
+                    "https://example.org/w4", "https://example.org/w5"});
 
 void requireSane(const GameDat& r) {
     fuzz::require(r.sound == 0 || r.sound == 1, "sound is 0 or 1");
     fuzz::require(r.music == 0 || r.music == 1, "music is 0 or 1");
     fuzz::require(r.selectedEpisode >= 1 && r.selectedEpisode <= 5, "selectedEpisode is 1 to 5");
-    for (const auto& e : r.episodes) fuzz::require(knownPackage(e.file), "file is an episode package", e.file);
+    for (const auto& e : r.episodes)
+        fuzz::require(knownPackage(e.file), "file is an episode package", e.file);
 }
 
 }  // namespace
@@ -36,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool aside = scratch.has("mirloxvenda3.json.broken-1");
     fuzz::require(lines.size() == (aside ? 1u : 0u), "a store repair is one line, with the file kept aside");
     if (aside) {
-        fuzz::require(lines[0].starts_with("store mirloxvenda3: "), "the repair line names the store", lines[0]);
-        fuzz::require(scratch.read("mirloxvenda3.json.broken-1") == input, "the broken file is kept as it was");
+        fuzz::require(lines[0].starts_with("store mirloxvenda3: "), "the repair line names the store",
+                      lines[0]);
+        fuzz::require(scratch.read("mirloxvenda3.json.broken-1") == input,
+                      "the broken file is kept as it was");
         fuzz::require(!scratch.has("mirloxvenda3.json"), "the broken file left its place");
         fuzz::require(store->data().empty(), "the store starts empty");
     }
@@ -54,15 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Value fields = written.flatten();
         for (auto& [pointer, value] : fields.items()) {
             Value::json_pointer at(pointer);
-            fuzz::require(stored->contains(at) && (*stored)[at] == value, "an unrepaired record is the stored one",
-                          pointer);
+            fuzz::require(stored->contains(at) && (*stored)[at] == value,
+                          "an unrepaired record is the stored one", pointer);
         }
     }
     // What the shell writes back reads back whole, without a repair (a walkthrough link that is not a web
     // link stays in the record and is named again, as it is never opened).
     lines.clear();
     const GameDat again = restoreGameDat(written, defaults, log);
-    for (const auto& l : lines) fuzz::require(l.find("is not a web link") != std::string::npos, "a written record needs no repair", l);
+    for (const auto& l : lines)
+        fuzz::require(l.find("is not a web link") != std::string::npos, "a written record needs no repair",
+                      l);
     fuzz::require(toValue(again) == written, "a written record restores to itself");
     return 0;
 }

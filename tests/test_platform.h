@@ -1,17 +1,18 @@
 #pragma once
 // A whole platform for tests: recording audio, stores in a fresh temporary folder, a virtual clock,
 // absent games services and analytics, a desktop lifecycle.
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/audio/recording_audio.h"
 #include "platform/platform.h"
 #include "platform/services/browsers.h"
-#include "platform_desktop/desktop_lifecycle.h"
 #include "platform/services/fakes.h"
+#include "platform_desktop/desktop_lifecycle.h"
 
 namespace mirlox {
 
@@ -39,14 +40,18 @@ struct TestPlatform {
     Stores stores{dir.path, log};
     MainQueue queue;
     PackageRegistry registry;
-    PackageLoader packages{queue, log, {"np1", "np2", "np3", "np4"}, dir.path, &registry};
+    PackageLoader packages{
+        queue, log, {"np1", "np2", "np3", "np4"},
+          dir.path, &registry
+    };
     DesktopLifecycle lifecycle{"x86_64"};
     RecordingBrowser browser{log};
     FakePlayGames playGames;
     FakeGameCenter gameCenter;
     RecordingAnalytics analytics;
-    Platform platform{log, audio, stores, queue, packages,
-                      Services{lifecycle, browser, playGames, gameCenter, analytics}};
+    Platform platform{
+        log, audio, stores, queue, packages, Services{lifecycle, browser, playGames, gameCenter, analytics}
+    };
 
     TestPlatform() {
         playGames.isPresent = false;

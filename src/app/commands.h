@@ -8,14 +8,29 @@
 namespace mirlox {
 
 struct Command {
-    enum class Kind { Tap, Press, Back, FocusLost, FocusGained, Resize, Tick, Wait, Settle, State, Quit, Click, Shot, Hint };
+    enum class Kind {
+        Tap,
+        Press,
+        Back,
+        FocusLost,
+        FocusGained,
+        Resize,
+        Tick,
+        Wait,
+        Settle,
+        State,
+        Quit,
+        Click,
+        Shot,
+        Hint
+    };
     Kind kind;
-    std::string text = {};        // tap/press: the path; shot: the file
-    std::int64_t a = 0, b = 0;    // resize: W H; tick: N; settle: MAX; click: X Y; shot: 1 with the hotspot key
-    double seconds = 0;           // wait
+    std::string text = {};      // tap/press: the path; shot: the file
+    std::int64_t a = 0, b = 0;  // resize: W H; tick: N; settle: MAX; click: X Y; shot: 1 with the hotspot key
+    double seconds = 0;         // wait
 };
 
-struct Skip {};                   // a blank line or a comment
+struct Skip {};  // a blank line or a comment
 struct ParseError {
     std::string reason;
 };

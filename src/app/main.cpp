@@ -1,8 +1,8 @@
 // mirlox: the game in a window, or headless for scripted play.
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,7 @@ namespace {
 
 // Headless play with the window's hit testing, and its pictures where this build has a window.
 class HeadlessTarget : public mirlox::RunTarget {
-public:
+  public:
     HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log) : session(session), log(log) {}
     mirlox::Platform& platform() override { return session.platform(); }
     void backKey() override { session.backKey(); }
@@ -53,7 +53,7 @@ public:
     }
 #endif
 
-private:
+  private:
     mirlox::GameSession& session;
     [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
 #ifdef MIRLOX_HAS_WINDOW

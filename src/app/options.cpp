@@ -19,12 +19,15 @@ std::string usage() {
            "\n"
            "  --help              show this help and exit\n"
            "  --version           show the version and exit\n"
-           "  --headless          run without a window or audio device, on a virtual clock moved by commands\n"
-           "  --script FILE       read scripted-play commands from FILE (headless: standard input without it)\n"
+           "  --headless          run without a window or audio device, on a virtual clock moved by "
+           "commands\n"
+           "  --script FILE       read scripted-play commands from FILE (headless: standard input without "
+           "it)\n"
            "  --data-dir DIR      keep the saves in DIR instead of the XDG data folder\n"
            "  --fps N             timeline ticks per second (1 to 240, default 24)\n"
            "  --seed N            seed of the random numbers, so that a play replays the same way\n"
-           "  --device-arch NAME  the processor architecture the game is told (\"ARM\" turns on the back key\n"
+           "  --device-arch NAME  the processor architecture the game is told (\"ARM\" turns on the back "
+           "key\n"
            "                      and focus handling of phones)\n";
 }
 

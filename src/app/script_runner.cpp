@@ -114,13 +114,24 @@ void ScriptRunner::apply(const Command& c) {
                 stage.press(*o);
             return;
         }
-        case K::Back: target.backKey(); return;
-        case K::FocusLost: target.focusLost(); return;
-        case K::FocusGained: target.focusGained(); return;
-        case K::Resize: stage.resize(static_cast<int>(c.a), static_cast<int>(c.b)); return;
-        case K::Tick: ticks(c.a); return;
+        case K::Back:
+            target.backKey();
+            return;
+        case K::FocusLost:
+            target.focusLost();
+            return;
+        case K::FocusGained:
+            target.focusGained();
+            return;
+        case K::Resize:
+            stage.resize(static_cast<int>(c.a), static_cast<int>(c.b));
+            return;
+        case K::Tick:
+            ticks(c.a);
+            return;
         case K::Wait: {
-            auto n = static_cast<std::int64_t>(std::ceil(c.seconds * target.platform().clock.tickRate() - 1e-9));
+            auto n =
+                static_cast<std::int64_t>(std::ceil(c.seconds * target.platform().clock.tickRate() - 1e-9));
             // The parser cannot know the tick rate, so the tick limit of a wait is kept here.
             if (n > kMaxTicks) {
                 std::ostringstream why;
@@ -138,18 +149,25 @@ void ScriptRunner::apply(const Command& c) {
                 tick();
                 ++n;
             }
-            if (!settled() && !target.ended()) writeLine(err, "error: not at rest after " + std::to_string(n) + " ticks");
+            if (!settled() && !target.ended())
+                writeLine(err, "error: not at rest after " + std::to_string(n) + " ticks");
             return;
         }
-        case K::State: writeLine(out, "state " + target.state().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)); return;
-        case K::Hint: writeLine(out, "hint " + target.hint()); return;
+        case K::State:
+            writeLine(out, "state " +
+                               target.state().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            return;
+        case K::Hint:
+            writeLine(out, "hint " + target.hint());
+            return;
         case K::Quit:
             target.quit();
             over = true;
             return;
         case K::Click: {
             std::string why;
-            if (!target.click(static_cast<int>(c.a), static_cast<int>(c.b), why)) writeLine(err, "error: " + why);
+            if (!target.click(static_cast<int>(c.a), static_cast<int>(c.b), why))
+                writeLine(err, "error: " + why);
             return;
         }
         case K::Shot: {

@@ -14,7 +14,7 @@ namespace mirlox {
 
 // What the runner drives: the game (or, in tests, a small stage of its own).
 class RunTarget {
-public:
+  public:
     virtual ~RunTarget() = default;
     virtual Platform& platform() = 0;
     virtual void backKey() = 0;
@@ -43,8 +43,9 @@ public:
 bool openScript(const std::string& file, std::ifstream& in, std::ostream& err);
 
 class ScriptRunner {
-public:
-    ScriptRunner(RunTarget& target, std::ostream& out, std::ostream& err) : target(target), out(out), err(err) {}
+  public:
+    ScriptRunner(RunTarget& target, std::ostream& out, std::ostream& err)
+        : target(target), out(out), err(err) {}
 
     // Runs every line of `in` until its end, a `quit`, or the game ending. Returns false if the game itself
     // failed (an exception escaped it).
@@ -54,7 +55,7 @@ public:
 
     bool failed() const { return gameFailed; }
 
-private:
+  private:
     void apply(const Command& c);
     void ticks(std::int64_t n);
     void tick();

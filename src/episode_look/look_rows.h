@@ -23,7 +23,7 @@ struct SceneCaption {
 // Rows are written with the package's own Obj names; they are kept by number.
 struct ItemName {
     template <class Obj>
-        requires std::is_enum_v<Obj>
+    requires std::is_enum_v<Obj>
     constexpr ItemName(Obj slot, std::string_view name) : slot(static_cast<ObjId>(slot)), name(name) {}
 
     ObjId slot;
@@ -32,7 +32,7 @@ struct ItemName {
 
 struct RoleRow {
     template <class Obj>
-        requires std::is_enum_v<Obj>
+    requires std::is_enum_v<Obj>
     constexpr RoleRow(Obj object, int frame, ObjectRole role, Obj item)
         : object(static_cast<ObjId>(object)), frame(frame), role(role), item(static_cast<ObjId>(item)) {}
 
@@ -45,7 +45,7 @@ struct RoleRow {
 // What using an item did, said for a moment over the scene: on the scene `frame`, or anywhere for 0.
 struct UseLine {
     template <class Obj>
-        requires std::is_enum_v<Obj>
+    requires std::is_enum_v<Obj>
     constexpr UseLine(Obj slot, int frame, std::string_view text)
         : slot(static_cast<ObjId>(slot)), frame(frame), text(text) {}
 
@@ -59,7 +59,7 @@ struct PackageLook {
     std::span<const SceneCaption> captions{};
     std::span<const ItemName> itemNames{};
     std::span<const RoleRow> roles{};
-    std::string_view artFolder{};  // the package's folder of pictures under the art root ("ep1")
+    std::string_view artFolder{};            // the package's folder of pictures under the art root ("ep1")
     std::span<const ItemName> thingNames{};  // what each prop, character or thing a scene shows is called
     // A line of story for each stop of the intro, the ending and the dialogues, and what each paper says.
     std::span<const SceneCaption> sceneLines{};

@@ -3,11 +3,15 @@
 namespace mirlox {
 
 LookTables::LookTables(const PackageNames& names, PackageLook look)
-    : names(names), look(look), itemNames(names.objects.size()), thingNames(names.objects.size()),
+    : names(names),
+      look(look),
+      itemNames(names.objects.size()),
+      thingNames(names.objects.size()),
       rows(names.objects.size()) {
     for (const ItemName& t : look.thingNames)
         if (t.slot < thingNames.size() && thingNames[t.slot].empty()) thingNames[t.slot] = t.name;
-    for (const SceneCaption& c : look.captions) captions.emplace(c.scene, c.text);  // the first row of a scene counts
+    for (const SceneCaption& c : look.captions)
+        captions.emplace(c.scene, c.text);  // the first row of a scene counts
     for (const SceneCaption& l : look.sceneLines) lines.emplace(l.scene, l.text);
     for (const ItemName& i : look.itemNames)
         if (i.slot < itemNames.size() && itemNames[i.slot].empty()) itemNames[i.slot] = i.name;
@@ -55,9 +59,12 @@ const RoleRow* LookTables::rowOf(ObjId object, int frame) const {
 ObjectRole LookTables::roleOf(ObjId object, int frame) const {
     if (const RoleRow* row = rowOf(object, frame)) return row->role;
     switch (object < names.objects.size() ? names.objects[object].kind : ObjectKind::hotspot) {
-        case ObjectKind::prop: return ObjectRole::prop;
-        case ObjectKind::slot: return ObjectRole::slot;
-        default: return ObjectRole::navigation;
+        case ObjectKind::prop:
+            return ObjectRole::prop;
+        case ObjectKind::slot:
+            return ObjectRole::slot;
+        default:
+            return ObjectRole::navigation;
     }
 }
 

@@ -13,10 +13,11 @@ class LookTables {
   public:
     LookTables(const PackageNames& names, PackageLook look);
 
-    std::string_view captionOf(int scene) const;  // empty for a frame that is no scene
-    std::string_view itemNameOf(ObjId slot) const;  // empty for an object that is no inventory slot
+    std::string_view captionOf(int scene) const;       // empty for a frame that is no scene
+    std::string_view itemNameOf(ObjId slot) const;     // empty for an object that is no inventory slot
     std::string_view thingNameOf(ObjId object) const;  // a prop's or thing's name; empty where none is given
-    std::string_view lineOf(int scene) const;  // the scene's line of story or its paper's words; empty for none
+    std::string_view lineOf(
+        int scene) const;  // the scene's line of story or its paper's words; empty for none
     std::string_view useLineOf(ObjId slot, int frame) const;  // what using the item there did; empty for none
     // Whether the package says what its objects are; without a role table the scene goes by the pickup rules.
     bool hasRoles() const { return !look.roles.empty(); }
@@ -32,8 +33,8 @@ class LookTables {
     const PackageNames& names;
     PackageLook look;
     std::unordered_map<int, std::string_view> captions, lines;
-    std::vector<std::string_view> itemNames;          // by object
-    std::vector<std::string_view> thingNames;         // by object
+    std::vector<std::string_view> itemNames;        // by object
+    std::vector<std::string_view> thingNames;       // by object
     std::vector<std::vector<const RoleRow*>> rows;  // by object, in the table's order
 };
 

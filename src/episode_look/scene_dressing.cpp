@@ -11,9 +11,12 @@ constexpr int longRunTicks = 2 * 24;
 // What the art would show of an object of that kind.
 const char* kindRole(ObjectKind kind) {
     switch (kind) {
-        case ObjectKind::prop: return "prop";
-        case ObjectKind::slot: return "item";
-        default: return "hotspot";
+        case ObjectKind::prop:
+            return "prop";
+        case ObjectKind::slot:
+            return "item";
+        default:
+            return "hotspot";
     }
 }
 
@@ -43,12 +46,14 @@ std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int
     if (folder.empty() || !o.drawn) return {};
     std::string at = ":" + std::to_string(frame);
     if (o.role == "hotspot")
-        return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" + sideOf(o.box);
+        return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" +
+               sideOf(o.box);
     return folder + ":object:" + std::string(name) + at;
 }
 
 SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
-    : look(content, look), folder(look.artFolder),
+    : look(content, look),
+      folder(look.artFolder),
       backdrop(scenePart("scene_backdrop", "backdrop")),
       strip(scenePart("inventory_strip", "panel")),
       caption(scenePart("scene_caption", "caption")),
@@ -88,8 +93,9 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     backdrop->visible = strip->visible = scene;
     place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
     backdrop->caption = layout.area;
-    backdrop->art = folder.empty() || !scene ? std::string()
-                                             : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
+    backdrop->art = folder.empty() || !scene
+                        ? std::string()
+                        : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
     place(*strip, layout.stripBox);
     strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
     caption->visible = scene && !layout.moving;
@@ -112,7 +118,8 @@ void SceneDressing::markStep(EpisodeHint::Kind kind, ObjId object, int taps) {
 
 // The walkthrough's mark: on the object to tap, named by its label ("→ The hall" reads "Tap → The hall").
 void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout) {
-    const std::string left = " \u00b7 " + std::to_string(markTaps) + (markTaps == 1 ? " tap left" : " taps left");
+    const std::string left =
+        " \u00b7 " + std::to_string(markTaps) + (markTaps == 1 ? " tap left" : " taps left");
     const bool onObject = markKind == EpisodeHint::Kind::tap && markObject < layout.objects.size() &&
                           m.state.objects[markObject].live && layout.objects[markObject].drawn;
     mark->visible = layout.shown && (onObject || markKind == EpisodeHint::Kind::wait);
@@ -139,8 +146,10 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     if (scene && !feedback.message().empty()) line = feedback.message();
     story->visible = !line.empty();
     story->caption = std::string(line);
-    story->role = !feedback.message().empty() && feedback.used() ? "target" : "panel";  // a use answers in green
-    place(*story, {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
+    story->role =
+        !feedback.message().empty() && feedback.used() ? "target" : "panel";  // a use answers in green
+    place(*story,
+          {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
 
     std::optional<ObjId> flying = feedback.flying();
     flyer->visible = scene && flying.has_value();

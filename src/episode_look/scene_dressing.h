@@ -33,8 +33,9 @@ class SceneDressing : public TimelineDressing {
 
     SceneLook look;
     std::string folder;
-    std::shared_ptr<DisplayObject> backdrop, strip, caption, progress, speedHint;  // how to speed up a long run
-    std::shared_ptr<DisplayObject> mark;  // the walkthrough's next step
+    std::shared_ptr<DisplayObject> backdrop, strip, caption, progress,
+        speedHint;                                // how to speed up a long run
+    std::shared_ptr<DisplayObject> mark;          // the walkthrough's next step
     std::shared_ptr<DisplayObject> story, flyer;  // the stop's story or the moment's words; an item flying
     SceneFeedback feedback;
     EpisodeHint::Kind markKind = EpisodeHint::Kind::none;

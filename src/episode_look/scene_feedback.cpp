@@ -16,7 +16,8 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
     if (sayAge < sayFor && ++sayAge == sayFor) said.clear();
     if (flyAge < flyFor) ++flyAge;
     std::vector<bool> nowHeld(n);
-    for (std::size_t i = 0; i < n; ++i) nowHeld[i] = layout.objects[i].drawn && layout.objects[i].role == "slot";
+    for (std::size_t i = 0; i < n; ++i)
+        nowHeld[i] = layout.objects[i].drawn && layout.objects[i].role == "slot";
     if (known && layout.shown && held.size() == n) {
         std::optional<ObjId> taken, gone;
         for (std::size_t i = 0; i < n; ++i) {

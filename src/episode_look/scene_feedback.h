@@ -19,11 +19,13 @@ class SceneFeedback {
     // After each dressing: what the scene holds now against the last time.
     void update(const SceneLayout& layout, int frame, const LookTables& tables);
 
-    const std::string& message() const { return said; }  // empty when nothing is said now
-    bool used() const { return lastWasUse; }               // the message says what a use did
+    const std::string& message() const { return said; }               // empty when nothing is said now
+    bool used() const { return lastWasUse; }                          // the message says what a use did
     bool moving() const { return !said.empty() || flyAge < flyFor; }  // something is said or flies now
     // The item in flight and where it is now; nothing when no item flies.
-    std::optional<ObjId> flying() const { return flyAge < flyFor ? std::optional<ObjId>(flyer) : std::nullopt; }
+    std::optional<ObjId> flying() const {
+        return flyAge < flyFor ? std::optional<ObjId>(flyer) : std::nullopt;
+    }
     Rect flyBox() const;
 
   private:

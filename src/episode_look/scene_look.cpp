@@ -11,7 +11,8 @@ namespace mirlox {
 
 namespace {
 
-constexpr int restTicks = 3000;  // two minutes of timeline: a copy that has not come to rest by then never will
+constexpr int restTicks =
+    3000;  // two minutes of timeline: a copy that has not come to rest by then never will
 constexpr double labelSize = 10, propSize = 8, captionSize = 14;  // the window's type sizes, in design units
 constexpr std::size_t cacheLimit = 256;
 
@@ -50,7 +51,8 @@ struct Outcome {
     bool sameAs(const Outcome& o) const {
         const EpisodeState &a = state, &b = o.state;
         return rest == o.rest && calls == o.calls && a.frame == b.frame && a.playing == b.playing &&
-               a.flags == b.flags && a.counters == b.counters && a.objects == b.objects && a.attached == b.attached;
+               a.flags == b.flags && a.counters == b.counters && a.objects == b.objects &&
+               a.attached == b.attached;
     }
 };
 
@@ -59,8 +61,8 @@ struct Piece {
     double w, h;
 };
 
-// Lays pieces out in rows `width` wide from (left, top), each row centred when `centred`, into `looks` when it
-// is given. Returns the height the rows take.
+// Lays pieces out in rows `width` wide from (left, top), each row centred when `centred`, into `looks` when
+// it is given. Returns the height the rows take.
 double flow(const std::vector<Piece>& pieces, double left, double width, double top, double gapX, double gapY,
             bool centred, std::vector<ObjectLook>* looks) {
     double y = top;
@@ -142,7 +144,9 @@ struct SceneLook::Quiet {
     NoAudio audio;
     Inert host;
     EpisodeMachine copy;
-    explicit Quiet(const PackageContent& content) : copy(content, log, audio, nullptr) { copy.gameRoot = &host; }
+    explicit Quiet(const PackageContent& content) : copy(content, log, audio, nullptr) {
+        copy.gameRoot = &host;
+    }
 
     // A copy of `from` after a tap on `object` (none: left to play), settled.
     Outcome run(const EpisodeState& from, std::optional<ObjId> object) {
@@ -259,7 +263,8 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         if (std::optional<ObjId> slot = tables.itemOf(id, s.frame)) return *slot;
         if (const rules::PickupRule* p = m.index().pickupOf[id])
             for (const rules::Effect& e : p->effects)
-                if (e.kind == rules::Effect::Kind::show && objects[e.id].kind == ObjectKind::slot) return e.id;
+                if (e.kind == rules::Effect::Kind::show && objects[e.id].kind == ObjectKind::slot)
+                    return e.id;
         return -1;
     };
     // A thing's name in the game's words; the internal name only where the package gives none.
@@ -270,9 +275,12 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     auto roleOf = [&](ObjId id) {
         if (tables.hasRoles()) return tables.roleOf(id, s.frame);
         switch (objects[id].kind) {
-            case ObjectKind::prop: return ObjectRole::prop;
-            case ObjectKind::slot: return ObjectRole::slot;
-            default: return m.index().pickupOf[id] ? ObjectRole::pickup : ObjectRole::navigation;
+            case ObjectKind::prop:
+                return ObjectRole::prop;
+            case ObjectKind::slot:
+                return ObjectRole::slot;
+            default:
+                return m.index().pickupOf[id] ? ObjectRole::pickup : ObjectRole::navigation;
         }
     };
 
@@ -309,11 +317,13 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     for (std::size_t i = 0; i < objects.size(); ++i)
         if (m.index().pickupAt(content.names, static_cast<ObjId>(i), s.frame)) list(static_cast<ObjId>(i));
     if (s.frame > 0 && static_cast<std::size_t>(s.frame) < m.index().wiringAt.size())
-        for (const rules::HotspotRule* r : m.index().wiringAt[static_cast<std::size_t>(s.frame)]) list(r->hotspot.id);
+        for (const rules::HotspotRule* r : m.index().wiringAt[static_cast<std::size_t>(s.frame)])
+            list(r->hotspot.id);
     for (const Attachment& a : s.attached) list(a.object);
 
     std::vector<Piece> taps, props, held, strip;
-    std::vector<std::pair<ObjId, Outcome>> ways;  // what each drawn hotspot and target does, for telling them apart
+    std::vector<std::pair<ObjId, Outcome>>
+        ways;  // what each drawn hotspot and target does, for telling them apart
     for (ObjId id : order) {
         ObjectLook& o = out.objects[id];
         ObjectRole role = roleOf(id);
@@ -342,7 +352,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
             Outcome after = quiet->run(s, id);
             o.role = "hotspot";
             o.leadsTo = after.rest;
-            o.caption = after.rest == 0                         ? std::string("Go on")
+            o.caption = after.rest == 0                       ? std::string("Go on")
                         : after.rest == s.frame && !s.playing ? std::string("Look")
                                                               : "\u2192 " + captionOf(after.rest);
             ways.emplace_back(id, std::move(after));

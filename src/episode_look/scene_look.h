@@ -22,20 +22,20 @@ struct ObjectLook {
     bool drawn = false;  // false: the object is not shown (an invisible tap area nobody listens to)
     std::string role;    // "hotspot", "item", "target", "prop" or "slot"
     std::string caption;
-    Rect box;  // in design units on the episode's clip
+    Rect box;         // in design units on the episode's clip
     int leadsTo = 0;  // a way: the scene a tap on it comes to rest on; 0 when it never rests
 };
 
 struct SceneLayout {
-    bool shown = false;     // the episode is on the screen with a frame to show
-    std::string area;       // the backdrop's caption
-    std::string areaName;   // the area as the package names it
-    int scene = 0;          // the scene whose backdrop shows: the current one, or where the timeline rests
-    std::string caption;    // the scene's caption; empty between scenes
-    std::string restsAt;    // between scenes: where the timeline comes to rest (the progress line's caption)
-    bool moving = false;    // between scenes
-    int runTicks = 0;       // between scenes: the ticks left until the timeline comes to rest
-    bool holding = false;   // the inventory strip holds something
+    bool shown = false;    // the episode is on the screen with a frame to show
+    std::string area;      // the backdrop's caption
+    std::string areaName;  // the area as the package names it
+    int scene = 0;         // the scene whose backdrop shows: the current one, or where the timeline rests
+    std::string caption;   // the scene's caption; empty between scenes
+    std::string restsAt;   // between scenes: where the timeline comes to rest (the progress line's caption)
+    bool moving = false;   // between scenes
+    int runTicks = 0;      // between scenes: the ticks left until the timeline comes to rest
+    bool holding = false;  // the inventory strip holds something
     Rect captionBox, stripBox, progressBox, hintBox;
     std::vector<ObjectLook> objects;  // by object
 };
@@ -58,8 +58,8 @@ class SceneLook {
     // runs that pass the same objects towards different scenes are told apart by it.
     const SceneLayout& of(const EpisodeMachine& m, int playStart);
 
-    // While the player looks at `m`'s scene: works out the look of where one more of its taps leads, so that the
-    // tap finds it made and costs a lookup. False once every tap of the scene is worked out, until
+    // While the player looks at `m`'s scene: works out the look of where one more of its taps leads, so that
+    // the tap finds it made and costs a lookup. False once every tap of the scene is worked out, until
     // restartAhead() says the scene changed.
     bool workAhead(const EpisodeMachine& m);
     void restartAhead() {

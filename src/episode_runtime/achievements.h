@@ -9,10 +9,14 @@
 namespace mirlox {
 
 // In episode order; "ep<n>ok" is the shell's, for finishing episode n.
-#define MIRLOX_ACHIEVEMENTS(X)                                                                       \
-    X(ep1perfect)                                                                                    \
-    X(ep1train) X(ep1ok) X(ep210kg) X(ep2button) X(ep2ok) X(ep3frog) X(ep3sleep) X(ep3ok) X(ep4hand) \
-        X(ep4cat) X(ep4ok) X(ep5winter) X(ep5wakeup) X(ep5ok)
+// clang-format off
+#define MIRLOX_ACHIEVEMENTS(X)                               \
+    X(ep1perfect) X(ep1train)  X(ep1ok)                      \
+    X(ep210kg)    X(ep2button) X(ep2ok)                      \
+    X(ep3frog)    X(ep3sleep)  X(ep3ok)                      \
+    X(ep4hand)    X(ep4cat)    X(ep4ok)                      \
+    X(ep5winter)  X(ep5wakeup) X(ep5ok)
+// clang-format on
 
 #define MIRLOX_ENUMERATOR(key) key,
 enum class Achievement : std::uint8_t { MIRLOX_ACHIEVEMENTS(MIRLOX_ENUMERATOR) };

@@ -107,9 +107,9 @@ class EpisodeMachine {
     Audio& audio;
     Stores* stores;
     Store* mySO = nullptr;
-    ChannelId channel = 0;   // music
-    ChannelId channel2 = 0;  // the effect started last
-    int depth = 0;           // frame entries inside one another
+    ChannelId channel = 0;                 // music
+    ChannelId channel2 = 0;                // the effect started last
+    int depth = 0;                         // frame entries inside one another
     std::vector<std::int8_t> placementOn;  // by frame, then object: the placement that holds it there, or -1
     std::vector<int> rowOf;                // by frame: frames with the same placements share the number
 };

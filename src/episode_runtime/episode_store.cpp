@@ -92,7 +92,8 @@ void EpisodeMachine::restore(Store* store, int start) {
         log.line(storeName + ": savedObject entries " + skipped + " are not Booleans; they stay fresh");
 
     int frame = static_cast<int>(goTo->get<long long>());
-    playFrom(frame != package.params.initFrame ? frame : start);  // the init frame: nothing saved after the start
+    playFrom(frame != package.params.initFrame ? frame
+                                               : start);  // the init frame: nothing saved after the start
 }
 
 }  // namespace mirlox

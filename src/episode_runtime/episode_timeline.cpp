@@ -30,11 +30,12 @@ std::shared_ptr<DisplayObject> makeShape(const ObjectInfo& info) {
     return shape;
 }
 
-// Whether two values show the same: everything the clip, its shapes and the look are made from. A tap or a host
-// call is a change of its own (the look starts a new run of the timeline) and is always mirrored.
+// Whether two values show the same: everything the clip, its shapes and the look are made from. A tap or a
+// host call is a change of its own (the look starts a new run of the timeline) and is always mirrored.
 bool sameOnScreen(const EpisodeState& a, const EpisodeState& b) {
     // the objects byte for byte: a standing tick compares them all, and memcmp does that many at a time
-    static_assert(std::is_trivially_copyable_v<ObjectState> && std::has_unique_object_representations_v<ObjectState>);
+    static_assert(std::is_trivially_copyable_v<ObjectState> &&
+                  std::has_unique_object_representations_v<ObjectState>);
     auto sameObjects = [&] {
         return a.objects.size() == b.objects.size() &&
                (a.objects.empty() ||
@@ -89,7 +90,8 @@ void EpisodeTimeline::startTicks() {
     tickingOn->ticked.add(tickKey, [this] {
         m.tick();
         ticked();
-        // most ticks of a standing scene change only the autosave's count: nothing on the screen to show again
+        // most ticks of a standing scene change only the autosave's count: nothing on the screen to show
+        // again
         if (!mirroredOnce || !sameOnScreen(m.state, mirrored) || (dressing && dressing->moving()))
             mirror();
         else if (dressing)
@@ -143,7 +145,8 @@ void EpisodeTimeline::mirror() {
         if (!wired[i])
             shapes[i]->tapped.remove("episode");
         else
-            shapes[i]->tapped.add("episode", [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
+            shapes[i]->tapped.add("episode",
+                                  [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
     }
     if (dressing) dressing->dress(m, shapes);
     mirrored = m.state;

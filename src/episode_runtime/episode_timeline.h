@@ -13,9 +13,9 @@
 // whose children are the live named objects (state buttons for hotspots), mirrored after every tick, tap and
 // host call. Placement of that clip drives onAdded/onRemoved, the stage's tick drives the machine while it is
 // on the screen (off the screen the timeline does not play), and a tap on a wired child reaches the object's
-// handlers. How the objects are drawn, and what is drawn around them, is the dressing's (timeline_dressing.h),
-// which the package's module gives the timeline; without one the objects stand undressed. Tools and tests
-// that want no display work on EpisodeMachine and copies of its state.
+// handlers. How the objects are drawn, and what is drawn around them, is the dressing's
+// (timeline_dressing.h), which the package's module gives the timeline; without one the objects stand
+// undressed. Tools and tests that want no display work on EpisodeMachine and copies of its state.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,12 +46,13 @@ class EpisodeTimeline : public Episode {
     // Dresses the clip with `look` from now on, and shows the value in it.
     void dressWith(std::unique_ptr<TimelineDressing> look);
 
-    // The walkthrough's next step, handed to the dressing to mark on the scene; kind none takes the mark away.
+    // The walkthrough's next step, handed to the dressing to mark on the scene; kind none takes the mark
+    // away.
     void setMark(EpisodeHint::Kind kind, ObjId object, int taps);
 
   protected:
-    virtual void ticked() {}         // after each tick on the screen
-    virtual void playerTapped() {}   // before a player's tap reaches the episode
+    virtual void ticked() {}        // after each tick on the screen
+    virtual void playerTapped() {}  // before a player's tap reaches the episode
 
   private:
     void startTicks();

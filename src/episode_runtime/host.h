@@ -16,14 +16,14 @@ namespace mirlox {
 
 // What an episode asks of the shell that runs it.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     virtual bool loadSave() const = 0;    // resume the stored play-through (true) or start anew
     virtual int soundVolume() const = 0;  // the shell's switches, 0 or 1
     virtual int musicVolume() const = 0;
-    virtual void finished() = 0;          // the episode reached its finish frame
+    virtual void finished() = 0;  // the episode reached its finish frame
     virtual void getAchi(Achievement key) = 0;
-    virtual void delayOpenHowTo() = 0;    // episode 1, at the end of its introduction
+    virtual void delayOpenHowTo() = 0;  // episode 1, at the end of its introduction
 };
 
 // What the headless runner and the window read of the episode on the screen.
@@ -45,13 +45,14 @@ struct EpisodeHint {
 
 // What the shell asks of an episode package's top-level timeline.
 class Episode {
-public:
+  public:
     virtual ~Episode() = default;
     // The display object the shell puts into its holder; placing it there is the episode's placement.
     virtual std::shared_ptr<Clip> timeline() = 0;
     virtual void run(Host& host, const std::string& customstart) = 0;
     virtual void setSnd(const std::string& what, double value) = 0;
-    // Writes the play-through as it stands (the shell calls it on focus loss, before it silences the episode).
+    // Writes the play-through as it stands (the shell calls it on focus loss, before it silences the
+    // episode).
     virtual void writeSO() = 0;
     virtual EpisodeView view() const = 0;
     // The walkthrough: works the next step out from the state now, without holding up a tick, and marks it

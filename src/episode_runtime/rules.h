@@ -8,8 +8,8 @@
 //   //   frame  hotspot   key     effects, in order                       then
 //   constexpr HotspotRule hotspots[] = {
 //       {210,   s1_210,   byName, {cue(scripsound)},                      playFrom(212)},
-//       {210,   s5_210,   byName, {},                                     playFromIf(verevkavzyal, 594, 593)},
-//       {580,   headBtn,  byFrame, {useItem(headispol, headInv, headBtn)}, play},
+//       {210,   s5_210,   byName, {},                                     playFromIf(verevkavzyal, 594,
+//       593)}, {580,   headBtn,  byFrame, {useItem(headispol, headInv, headBtn)}, play},
 //   };
 //   static_assert(liveOnTheirFrames(hotspots), "...");
 //

@@ -21,8 +21,8 @@ class TimelineDressing {
     // After every change of the value: places, shows and labels the shapes of the live objects (by object;
     // null for an object that is not live) and the parts around them.
     virtual void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) = 0;
-    // Something of the dressing's own moves (words shown for a moment, an item on its way to the strip): it is
-    // dressed again on every tick while this holds, even when the episode's value stands still.
+    // Something of the dressing's own moves (words shown for a moment, an item on its way to the strip): it
+    // is dressed again on every tick while this holds, even when the episode's value stands still.
     virtual bool moving() const { return false; }
     // A tick on which nothing changed: time to work ahead, a little at a time.
     virtual void idle(const EpisodeMachine& m) { (void)m; }

@@ -10,7 +10,7 @@ struct HintSearch::Reached {
     Action action;             // the step from the parent
     bool runOn = false;        // the step is the ticks until the player can act
     NodeKind kind = NodeKind::rest;
-    bool moving = false;   // between ticks of an animation the player only watches: it runs on first
+    bool moving = false;  // between ticks of an animation the player only watches: it runs on first
     bool expanded = false;
     int taps = std::numeric_limits<int>::max();
 };
@@ -100,10 +100,12 @@ void HintSearch::expand(std::uint32_t id) {
         reach(id, {Action::Kind::tick, 0}, true, player.runOn(state), 0);
         return;
     }
-    for (ObjId object : player.tappable(state)) reach(id, {Action::Kind::tap, object}, false, player.tap(state, object), 1);
+    for (ObjId object : player.tappable(state))
+        reach(id, {Action::Kind::tap, object}, false, player.tap(state, object), 1);
     if (r.kind == NodeKind::window) reach(id, {Action::Kind::tick, 0}, false, player.tick(state), 0);
     Outcome waited;
-    if (r.kind == NodeKind::rest && player.wait(state, waited)) reach(id, {Action::Kind::wait, 0}, false, waited, 0);
+    if (r.kind == NodeKind::rest && player.wait(state, waited))
+        reach(id, {Action::Kind::wait, 0}, false, waited, 0);
 }
 
 void HintSearch::reach(std::uint32_t from, Action action, bool runOn, const Outcome& outcome, int cost) {

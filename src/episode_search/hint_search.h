@@ -2,8 +2,8 @@
 // The in-game walkthrough: from a copy of the state the player is in, a breadth-first search by taps (an
 // animation that plays costs none) that stops at the first finish, and names the first step of that way.
 // The first step always leads to a state from which the finish can still be reached: it lies on a way there.
-// With a way table (way_table.h) a state the table knows ends the search there with its taps left, as a finish
-// does with none: from a state the walk met, the search takes one step.
+// With a way table (way_table.h) a state the table knows ends the search there with its taps left, as a
+// finish does with none: from a state the walk met, the search takes one step.
 //
 // The search runs in slices (advance), so the game can spend a few milliseconds of each tick on it and no
 // tick waits; `finish` runs it to the end at once.
@@ -28,7 +28,7 @@ struct Hint {
     };
     Kind kind = Kind::none;
     ObjId object = 0;
-    int taps = 0;           // taps left to the finish on the way found
+    int taps = 0;            // taps left to the finish on the way found
     Action first;            // the step itself: the tap, one tick of an animation, or a nested clip's wait
     bool runOn = false;      // the step is the ticks until the player can act (an animation without taps)
     std::size_t states = 0;  // states the search looked at
@@ -70,8 +70,8 @@ class HintSearch {
     KeySet keys;
     std::vector<Reached> nodes;
     KeySet packed;  // by node: its whole state
-    // The queue by taps: `level` holds the states `taps` taps away (what costs no tap joins it), `later` those
-    // one tap further.
+    // The queue by taps: `level` holds the states `taps` taps away (what costs no tap joins it), `later`
+    // those one tap further.
     std::vector<std::uint32_t> level, later;
     std::size_t levelAt = 0;
     int taps = 0;

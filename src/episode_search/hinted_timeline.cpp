@@ -14,7 +14,10 @@ WalkLimits sliceLimits() {
 }  // namespace
 
 HintedTimeline::HintedTimeline(PackageContent content, const EpisodeContext& context, Walking walking)
-    : EpisodeTimeline(std::move(content), context), log(context.log), walking(walking), search(machine().content()) {}
+    : EpisodeTimeline(std::move(content), context),
+      log(context.log),
+      walking(walking),
+      search(machine().content()) {}
 
 HintedTimeline::~HintedTimeline() { stopWalking(); }
 
@@ -50,7 +53,8 @@ void HintedTimeline::work(std::chrono::microseconds budget) {
     if (search.advance(budget)) show(search.answer());
 }
 
-// Walks on into the table of the part now playing; true once it is made (or cannot be). `atOnce` waits for it.
+// Walks on into the table of the part now playing; true once it is made (or cannot be). `atOnce` waits for
+// it.
 bool HintedTimeline::walkTable(std::chrono::microseconds budget, bool atOnce) {
     const std::string& part = machine().state.gamePart;
     if (walked && tablePart == part) return true;
@@ -78,7 +82,8 @@ bool HintedTimeline::walkTable(std::chrono::microseconds budget, bool atOnce) {
     table = builder->take();
     builder.reset();
     walked = true;
-    if (!table) log.line("walkthrough: the episode is too large to walk whole; each hint searches on its own");
+    if (!table)
+        log.line("walkthrough: the episode is too large to walk whole; each hint searches on its own");
     return false;
 }
 

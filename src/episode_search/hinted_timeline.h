@@ -3,8 +3,8 @@
 // it works out without holding up a tick and marks on the scene.
 //
 // The first ask walks the whole episode once into a way table (way_table.h): on a thread of its own where the
-// platform has threads, else in slices of a few milliseconds per tick. From then on a hint is the search's one
-// step from the state the player is in, looked up in the table, in a slice of one tick.
+// platform has threads, else in slices of a few milliseconds per tick. From then on a hint is the search's
+// one step from the state the player is in, looked up in the table, in a slice of one tick.
 #include <atomic>
 #include <chrono>
 #include <memory>

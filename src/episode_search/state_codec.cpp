@@ -140,7 +140,8 @@ void StateCodec::key(const EpisodeState& s, std::string& out) const {
     w.number(static_cast<std::int64_t>(s.counters.size()));
     for (int c : s.counters) w.number(c);
     w.number(static_cast<std::int64_t>(s.attached.size()));
-    for (const Attachment& a : s.attached) w.number(static_cast<std::int64_t>(a.object) * 2 + (a.pickup ? 1 : 0));
+    for (const Attachment& a : s.attached)
+        w.number(static_cast<std::int64_t>(a.object) * 2 + (a.pickup ? 1 : 0));
     w.flushBits();
 }
 

@@ -21,7 +21,7 @@ class StateCodec {
   public:
     explicit StateCodec(const PackageContent& content);
 
-    void key(const EpisodeState& state, std::string& out) const;   // replaces out
+    void key(const EpisodeState& state, std::string& out) const;  // replaces out
     // Replaces out; the key is the packed form's beginning, of the length returned.
     std::size_t pack(const EpisodeState& state, std::string& out) const;
     // Back from pack's bytes into `out`, whose vectors it sizes; false for bytes pack did not write.

@@ -34,7 +34,8 @@ struct Note {
 
 // A worker: its own player and codec, and what it found for its share of one batch of frontier states.
 struct Worker {
-    Worker(const PackageContent& content, const WalkLimits& limits) : player(content, limits.maxTicks), codec(content) {}
+    Worker(const PackageContent& content, const WalkLimits& limits)
+        : player(content, limits.maxTicks), codec(content) {}
 
     Player player;
     StateCodec codec;
@@ -48,7 +49,8 @@ struct Worker {
     void expand(std::string_view packed, NodeKind kind) {
         if (kind != NodeKind::finish && kind != NodeKind::endless) {
             codec.unpack(packed, state);
-            for (ObjId object : player.tappable(state)) keep({Action::Kind::tap, object}, player.tap(state, object));
+            for (ObjId object : player.tappable(state))
+                keep({Action::Kind::tap, object}, player.tap(state, object));
             if (kind == NodeKind::window) keep({Action::Kind::tick, 0}, player.tick(state));
             Outcome waited;
             if (kind == NodeKind::rest && player.wait(state, waited)) keep({Action::Kind::wait, 0}, waited);
@@ -57,7 +59,8 @@ struct Worker {
     }
 
     void keep(Action action, Outcome outcome) {
-        Step s{action, outcome, player.howToAsked(), action.kind == Action::Kind::wait && player.waitChangedState()};
+        Step s{action, outcome, player.howToAsked(),
+               action.kind == Action::Kind::wait && player.waitChangedState()};
         s.notesFrom = static_cast<std::uint32_t>(notes.size());
         for (const std::string& key : player.achievements()) notes.push_back({true, key});
         for (const std::string& line : player.errors()) notes.push_back({false, line});
@@ -91,8 +94,14 @@ class WalkRun::Walker {
         for (unsigned i = 0; i < threads; ++i) workers.push_back(std::make_unique<Worker>(content, limits));
         Player& first = workers[0]->player;
         Outcome start = first.start(part);
-        for (const std::string& key : first.achievements()) result.achievements.try_emplace(key, Sighting{0, {Action::Kind::tick, 0}});
-        for (const std::string& line : first.errors()) noteFailure(line, {0, {Action::Kind::tick, 0}});
+        for (const std::string& key : first.achievements())
+            result.achievements.try_emplace(key, Sighting{
+                                                     0, {Action::Kind::tick, 0}
+            });
+        for (const std::string& line : first.errors())
+            noteFailure(line, {
+                                  0, {Action::Kind::tick, 0}
+            });
         codec.key(first.state(), scratch);
         std::string packed;
         codec.pack(first.state(), packed);
@@ -102,8 +111,8 @@ class WalkRun::Walker {
     bool advance(std::chrono::microseconds budget) {
         auto began = std::chrono::steady_clock::now();
         const auto until = began + budget;
-        // States are expanded in batches, each worker taking a stretch of the batch; the results are merged in
-        // frontier order, so states get the numbers one thread would give them.
+        // States are expanded in batches, each worker taking a stretch of the batch; the results are merged
+        // in frontier order, so states get the numbers one thread would give them.
         const std::size_t batch = std::max<std::size_t>(1, limits.batch) * workers.size();
         while (!frontier.empty() && result.complete) {
             packed.clear();
@@ -118,7 +127,8 @@ class WalkRun::Walker {
             auto run = [&](std::size_t w) {
                 Worker& worker = *workers[w];
                 worker.clear();
-                for (std::size_t i = w * share; i < std::min(n, (w + 1) * share); ++i) worker.expand(packed[i], kinds[i]);
+                for (std::size_t i = w * share; i < std::min(n, (w + 1) * share); ++i)
+                    worker.expand(packed[i], kinds[i]);
             };
             std::vector<std::thread> helpers;
             for (std::size_t w = 1; w < workers.size() && w * share < n; ++w) helpers.emplace_back(run, w);
@@ -165,13 +175,15 @@ class WalkRun::Walker {
                 std::string_view key(w.bytes.data() + step.keyAt, step.keyLength);
                 std::string_view state(w.bytes.data() + step.packedAt, step.packedLength);
                 NodeId to = nodeFor(step.outcome, key, state);
-                if (to != from) result.edges.push_back({from, to, step.action, step.outcome.ticks, step.howTo});
+                if (to != from)
+                    result.edges.push_back({from, to, step.action, step.outcome.ticks, step.howTo});
             }
         }
     }
 
     void noteFailure(const std::string& line, Sighting at) {
-        if (!line.starts_with("err:") || line.starts_with("err:autosave:") || line.starts_with(storeLine)) return;
+        if (!line.starts_with("err:") || line.starts_with("err:autosave:") || line.starts_with(storeLine))
+            return;
         if (isWiringFailure(line)) return;  // reported with the frame's wiring
         result.ruleFailures.try_emplace(line, at);
     }
@@ -217,7 +229,7 @@ class WalkRun::Walker {
     Walk result;
     KeySet index;
     PackedQueue frontier;
-    std::size_t next = 0;  // the number of the frontier's first state
+    std::size_t next = 0;             // the number of the frontier's first state
     std::vector<std::string> packed;  // the batch being expanded
     std::vector<NodeKind> kinds;
 };
@@ -236,7 +248,8 @@ KeySet WalkRun::takeKeys() { return walker->takeKeys(); }
 unsigned usableCores() {
 #ifdef __linux__
     cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
 }

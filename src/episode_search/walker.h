@@ -54,8 +54,8 @@ struct Walk {
 
 struct WalkLimits {
     std::size_t maxNodes = 4'000'000;
-    int maxTicks = 20'000;  // ticks after one action before the timeline counts as playing without end
-    unsigned threads = 0;   // threads that expand states; 0: one for each core this process may run on
+    int maxTicks = 20'000;     // ticks after one action before the timeline counts as playing without end
+    unsigned threads = 0;      // threads that expand states; 0: one for each core this process may run on
     std::size_t batch = 2048;  // states each thread expands between two merges (and two looks at the clock)
 };
 
@@ -69,7 +69,7 @@ class WalkRun {
 
     // Walks on for about `budget` (at least one batch); true when the walk is over.
     bool advance(std::chrono::microseconds budget);
-    Walk take();      // once advance returned true
+    Walk take();        // once advance returned true
     KeySet takeKeys();  // the states' keys, numbered as the walk's nodes
 
   private:

@@ -36,7 +36,8 @@ std::optional<int> WayTable::tapsLeft(std::string_view key) const {
     return taps[*id];
 }
 
-WayTableBuilder::WayTableBuilder(const PackageContent& content, std::string_view part, const WalkLimits& limits)
+WayTableBuilder::WayTableBuilder(const PackageContent& content, std::string_view part,
+                                 const WalkLimits& limits)
     : run(content, part, limits) {}
 
 bool WayTableBuilder::advance(std::chrono::microseconds budget) {

@@ -83,7 +83,7 @@ std::string ArtBook::wayKindOf(std::string_view art) const {
     if (!f) return {};
     if (std::string kind = found(f->ways, p[2]); !kind.empty()) return kind;  // the manifest's own word wins
     bool closeUpFrom = f->scenes.contains(p[3]), closeUpTo = f->scenes.contains(p[4]);
-    if (p[4] == "0") return "path";                        // on into what comes next
+    if (p[4] == "0") return "path";  // on into what comes next
     if (p[3] == p[4] || (closeUpTo && !closeUpFrom)) return "closer";
     if (closeUpFrom && !closeUpTo) return "back";
     return std::string(p[5]);
@@ -112,7 +112,8 @@ std::string ArtBook::fileFor(std::string_view art) const {
         auto p = partsOf(art, 6);
         if (p.size() != 6) return {};
         // a way that is a thing or a character has a picture of its own
-        std::string own = fileFor(std::string(p[0]) + ":object:" + std::string(p[2]) + ":" + std::string(p[3]));
+        std::string own =
+            fileFor(std::string(p[0]) + ":object:" + std::string(p[2]) + ":" + std::string(p[3]));
         if (!own.empty()) return own;
         const Folder* shell = folder("shell");
         std::string way = wayKindOf(art);

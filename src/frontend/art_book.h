@@ -38,7 +38,8 @@ class ArtBook {
   private:
     struct Folder {
         std::filesystem::path dir;
-        std::map<std::string, std::string, std::less<>> areas, scenes, objects, ways;  // ways: hotspot to kind
+        std::map<std::string, std::string, std::less<>> areas, scenes, objects,
+            ways;  // ways: hotspot to kind
         std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> frames;
         std::map<std::string, std::string, std::less<>> shell;  // "SECTION:NAME" or "NAME" to file
     };

@@ -29,15 +29,21 @@ void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
     if (targets.empty()) return;
     std::vector<const TapTarget*> order;
     for (auto& t : targets) order.push_back(&t);
-    double row = std::numeric_limits<double>::max();  // targets in one band of the smallest height share a row
+    double row =
+        std::numeric_limits<double>::max();  // targets in one band of the smallest height share a row
     for (auto& t : targets) row = std::min(row, std::max(1.0, t.box.h));
-    auto key = [&](const TapTarget* t) { return std::pair(std::floor(centreY(t->box) / row), centreX(t->box)); };
-    std::stable_sort(order.begin(), order.end(), [&](const TapTarget* a, const TapTarget* b) { return key(a) < key(b); });
+    auto key = [&](const TapTarget* t) {
+        return std::pair(std::floor(centreY(t->box) / row), centreX(t->box));
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const TapTarget* a, const TapTarget* b) { return key(a) < key(b); });
     DisplayObject* now = current(targets);
     auto at = std::find_if(order.begin(), order.end(), [&](const TapTarget* t) { return t->object == now; });
     std::size_t n = order.size(), i;
-    if (at == order.end()) i = forward ? 0 : n - 1;
-    else i = (static_cast<std::size_t>(at - order.begin()) + (forward ? 1 : n - 1)) % n;
+    if (at == order.end())
+        i = forward ? 0 : n - 1;
+    else
+        i = (static_cast<std::size_t>(at - order.begin()) + (forward ? 1 : n - 1)) % n;
     focused = order[i]->object->weak_from_this();
 }
 

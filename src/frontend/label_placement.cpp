@@ -37,7 +37,8 @@ Rect slid(Rect chosen, const std::vector<Rect>& placed, bool down) {
     for (std::size_t guard = 0; guard <= placed.size() && !clear(chosen, placed); ++guard) {
         double to = chosen.y;
         for (const Rect& p : placed)
-            if (overlaps(chosen, p)) to = down ? std::max(to, p.y + p.h + 1) : std::min(to, p.y - chosen.h - 1);
+            if (overlaps(chosen, p))
+                to = down ? std::max(to, p.y + p.h + 1) : std::min(to, p.y - chosen.h - 1);
         chosen.y = to;
     }
     return chosen;
@@ -59,7 +60,8 @@ std::vector<Rect> placeLabels(const std::vector<LabelRequest>& requests, const R
         const Rect window = request.keepInside ? within : Rect{};
         std::vector<Rect> spots;
         for (const Rect& r : request.candidates) spots.push_back(keptInside(r, window));
-        auto found = std::find_if(spots.begin(), spots.end(), [&](const Rect& r) { return clear(r, placed); });
+        auto found =
+            std::find_if(spots.begin(), spots.end(), [&](const Rect& r) { return clear(r, placed); });
         Rect chosen;
         if (found != spots.end()) {
             chosen = *found;

@@ -11,12 +11,25 @@ namespace mirlox {
 
 Role roleNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, Role> names[] = {
-        {"button", Role::Button}, {"card", Role::Card},           {"panel", Role::Panel},
-        {"hotspot", Role::Hotspot}, {"item", Role::Item},         {"slot", Role::Slot},
-        {"target", Role::Target}, {"prop", Role::Prop},           {"caption", Role::Caption},
-        {"title", Role::Title},   {"text", Role::Text},           {"backdrop", Role::Backdrop},
-        {"indicator", Role::Indicator}, {"mark", Role::Mark},     {"shade", Role::Shade},
-        {"unavailable", Role::Unavailable}, {"hint", Role::Hint}, {"advice", Role::Advice}};
+        {"button",      Role::Button     },
+        {"card",        Role::Card       },
+        {"panel",       Role::Panel      },
+        {"hotspot",     Role::Hotspot    },
+        {"item",        Role::Item       },
+        {"slot",        Role::Slot       },
+        {"target",      Role::Target     },
+        {"prop",        Role::Prop       },
+        {"caption",     Role::Caption    },
+        {"title",       Role::Title      },
+        {"text",        Role::Text       },
+        {"backdrop",    Role::Backdrop   },
+        {"indicator",   Role::Indicator  },
+        {"mark",        Role::Mark       },
+        {"shade",       Role::Shade      },
+        {"unavailable", Role::Unavailable},
+        {"hint",        Role::Hint       },
+        {"advice",      Role::Advice     }
+    };
     for (auto& [n, r] : names)
         if (n == name) return r;
     return Role::None;
@@ -65,11 +78,20 @@ double scaleOf(const DisplayObject& object) {
 
 double typeSizeOf(Role role) {
     switch (role) {
-        case Role::Title: return typeSize::title;
-        case Role::Caption: return typeSize::caption;
-        case Role::Text: return typeSize::text;
-        case Role::Prop: case Role::Backdrop: case Role::Indicator: case Role::Hint: case Role::Advice: return typeSize::prop;
-        default: return typeSize::label;
+        case Role::Title:
+            return typeSize::title;
+        case Role::Caption:
+            return typeSize::caption;
+        case Role::Text:
+            return typeSize::text;
+        case Role::Prop:
+        case Role::Backdrop:
+        case Role::Indicator:
+        case Role::Hint:
+        case Role::Advice:
+            return typeSize::prop;
+        default:
+            return typeSize::label;
     }
 }
 
@@ -91,20 +113,43 @@ std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
     Rect centre{cx, cy, w, h}, below{cx, b.y + b.h + gap, w, h}, above{cx, b.y - h - gap, w, h};
     Rect right{b.x + b.w + gap, cy, w, h}, left{b.x - w - gap, cy, w, h};
     switch (s.role) {
-        case Role::Text: return {{b.x, b.y, w, h}};
-        case Role::Caption: case Role::Title: return {{cx, b.y, w, h}};
-        case Role::Card: case Role::Panel: {
+        case Role::Text:
+            return {
+                {b.x, b.y, w, h}
+            };
+        case Role::Caption:
+        case Role::Title:
+            return {
+                {cx, b.y, w, h}
+            };
+        case Role::Card:
+        case Role::Panel: {
             Rect top{cx, b.y + gap, w, h};
-            return {top, {cx, top.y + h + gap, w, h}, above};
+            return {
+                top, {cx, top.y + h + gap, w, h},
+                 above
+            };
         }
-        case Role::Backdrop: return {{b.x + gap, b.y + gap, w, h}, {b.x + b.w - w - gap, b.y + gap, w, h}};
+        case Role::Backdrop:
+            return {
+                {b.x + gap,           b.y + gap, w, h},
+                {b.x + b.w - w - gap, b.y + gap, w, h}
+            };
         case Role::Mark:  // a progress mark's disc holds its symbol; the word goes beside it
-            if (s.object->caption == "finished" || s.object->caption == "locked") return {below, above, right, left};
+            if (s.object->caption == "finished" || s.object->caption == "locked")
+                return {below, above, right, left};
             return {centre, below, above, right, left};
-        case Role::Indicator: return {right, above, below, left};
-        case Role::Advice: return {{cx, b.y, w, h}, below};
-        case Role::Hint: return {below, above, right, left};  // the ring's words leave what it marks free
-        default: return {centre, below, above, right, left};
+        case Role::Indicator:
+            return {right, above, below, left};
+        case Role::Advice:
+            return {
+                {cx, b.y, w, h},
+                below
+            };
+        case Role::Hint:
+            return {below, above, right, left};  // the ring's words leave what it marks free
+        default:
+            return {centre, below, above, right, left};
     }
 }
 
@@ -131,7 +176,8 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         shape.tappable = tappable(*o);
         shape.label = labelOf(*o);
         shape.box = screenPicture ? layout.design : pixelBox(stage, *o);
-        shape.fontPixels = static_cast<int>(std::clamp(std::lround(typeSizeOf(shape.role) * scaleOf(*o)), 8L, 160L));
+        shape.fontPixels =
+            static_cast<int>(std::clamp(std::lround(typeSizeOf(shape.role) * scaleOf(*o)), 8L, 160L));
         if (auto* button = dynamic_cast<const StateButton*>(o)) {
             shape.lookAlpha = std::clamp(button->currentLook().alpha, 0.0, 1.0);
             shape.down = button->state == StateButton::State::Down;
@@ -155,26 +201,30 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
     for (std::size_t i = layout.shapes.size(); i-- > 0;) {
         Shape& shape = layout.shapes[i];
         if (shape.label.empty()) continue;
-        auto [w, h] = measure(shape.label, shape.fontPixels, shape.wraps ? shape.box.w : 0, boldText(shape.role));
+        auto [w, h] =
+            measure(shape.label, shape.fontPixels, shape.wraps ? shape.box.w : 0, boldText(shape.role));
         auto spots = spotsFor(shape, w, h);
         bool covered = false;
         for (std::size_t j = i + 1; j < layout.shapes.size() && !covered; ++j) {
             const Shape& above = layout.shapes[j];
             if (above.role != Role::Card && above.role != Role::Panel) continue;
             bool inside = false;
-            for (DisplayObject* p = above.object->parent(); p && !inside; p = p->parent()) inside = p == shape.object;
+            for (DisplayObject* p = above.object->parent(); p && !inside; p = p->parent())
+                inside = p == shape.object;
             const Rect& a = above.box;
             const Rect& r = spots.front();
             covered = !inside && r.x >= a.x && r.y >= a.y && r.x + r.w <= a.x + a.w && r.y + r.h <= a.y + a.h;
         }
         if (covered) continue;
-        // a shape that stands across the window's edge (a card scrolled half out) keeps its labels where they are
+        // a shape that stands across the window's edge (a card scrolled half out) keeps its labels where they
+        // are
         const Rect& b = shape.box;
         bool inWindow = b.x >= 0 && b.y >= 0 && b.x + b.w <= layout.width && b.y + b.h <= layout.height;
         requests.push_back({std::move(spots), isText(shape.role), inWindow});
         owners.push_back(i);
     }
-    auto placed = placeLabels(requests, {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
+    auto placed =
+        placeLabels(requests, {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
     for (std::size_t k = 0; k < owners.size(); ++k) layout.shapes[owners[k]].labelBox = placed[k];
     return layout;
 }

@@ -15,15 +15,15 @@ namespace mirlox {
 struct Shape {
     DisplayObject* object = nullptr;
     Role role = Role::None;
-    Rect box;               // where the shape is drawn, in pixels; tap targets are at least the minimum size
-    double alpha = 1;       // the object's opacity through its ancestors
-    double lookAlpha = 1;   // a state button's current look; 1 for everything else
+    Rect box;              // where the shape is drawn, in pixels; tap targets are at least the minimum size
+    double alpha = 1;      // the object's opacity through its ancestors
+    double lookAlpha = 1;  // a state button's current look; 1 for everything else
     bool tappable = false;
     bool down = false, over = false;  // a state button's look
-    std::string label;      // the text drawn with it (a text field's text, a button's label, a caption)
-    Rect labelBox;          // where the label goes; empty when it has none
+    std::string label;  // the text drawn with it (a text field's text, a button's label, a caption)
+    Rect labelBox;      // where the label goes; empty when it has none
     int fontPixels = 0;
-    bool wraps = false;     // body text broken into lines within its box
+    bool wraps = false;  // body text broken into lines within its box
 };
 
 struct Layout {
@@ -34,8 +34,8 @@ struct Layout {
 };
 
 // Width and height in pixels of `text` at `pixels` size; `wrapWidth` > 0 breaks it into lines that wide.
-using TextMeasure =
-    std::function<std::pair<double, double>(const std::string& text, int pixels, double wrapWidth, bool bold)>;
+using TextMeasure = std::function<std::pair<double, double>(const std::string& text, int pixels,
+                                                            double wrapWidth, bool bold)>;
 // A rough measure for drawing without a font: about half the size per character.
 std::pair<double, double> roughMeasure(const std::string& text, int pixels, double wrapWidth);
 

@@ -2,7 +2,8 @@
 // The sound mix: channels, each playing one sound a number of times at its level, summed into one signal.
 // A level is 0 (silent) or above: every level of 1 and above plays a sound at its recorded loudness, so the
 // episodes' levels 2 and 4 sound as 1 and a change between them is not heard. The sum passes through a soft
-// clipper, so overlapping sounds saturate gently instead of cracking. Not thread-safe: the owner locks around it.
+// clipper, so overlapping sounds saturate gently instead of cracking. Not thread-safe: the owner locks around
+// it.
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,7 +15,7 @@ namespace mirlox {
 float softClip(float x);
 
 class Mixer {
-public:
+  public:
     using Sound = std::shared_ptr<const std::vector<float>>;
 
     ChannelId open(int level);
@@ -28,7 +29,7 @@ public:
     // Writes the next `frames` samples of the mix (mono) over `out`.
     void mix(float* out, int frames);
 
-private:
+  private:
     struct Channel {
         Sound sound;
         std::size_t at = 0;

@@ -10,7 +10,7 @@
 namespace mirlox {
 
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
     // The whole picture in `colour`, opaque.
     virtual void clear(Colour colour) = 0;
@@ -19,29 +19,32 @@ public:
     virtual void fillRounded(const Rect& box, double radius, Colour colour, double alpha) = 0;
     // A see-through fill under a plate: the same as fill(box, ...) followed by an opaque fillRounded(cover,
     // coverRadius, ...), which the caller draws later; a painter may leave out what the cover hides.
-    virtual void fillUnder(const Rect& box, Colour colour, double alpha, const Rect& cover, double coverRadius) {
+    virtual void fillUnder(const Rect& box, Colour colour, double alpha, const Rect& cover,
+                           double coverRadius) {
         (void)cover, (void)coverRadius;
         fill(box, colour, alpha);
     }
     // A shadow under a plate: the picture is the same as fillRounded(box, ...) followed by an opaque
     // fillRounded(cover, coverRadius, ...), which the caller draws next; a painter may leave out what the
     // cover hides.
-    virtual void fillRoundedUnder(const Rect& box, double radius, Colour colour, double alpha, const Rect& cover,
-                                  double coverRadius) {
+    virtual void fillRoundedUnder(const Rect& box, double radius, Colour colour, double alpha,
+                                  const Rect& cover, double coverRadius) {
         (void)cover, (void)coverRadius;
         fillRounded(box, radius, colour, alpha);
     }
-    virtual void line(double x0, double y0, double x1, double y1, double thickness, Colour colour, double alpha) = 0;
+    virtual void line(double x0, double y0, double x1, double y1, double thickness, Colour colour,
+                      double alpha) = 0;
     // Width and height in pixels of `text` at `pixels` size; `wrapWidth` > 0 breaks it into lines that wide.
     virtual std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth,
                                                   bool bold) = 0;
     // `text` with its top left corner at (x, y), laid out as measureText() measured it.
-    virtual void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
-                          Colour colour, double alpha) = 0;
+    virtual void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x,
+                          double y, Colour colour, double alpha) = 0;
     // The picture in `file` fitted into `box` (keeping its shape, centred; or filling it all when `stretch`),
     // made at that size. False when it cannot be drawn (no pictures here, or a missing or broken file): the
     // caller draws the plain look.
-    virtual bool drawPicture(const std::string& /*file*/, const Rect& /*box*/, double /*alpha*/, bool /*stretch*/) {
+    virtual bool drawPicture(const std::string& /*file*/, const Rect& /*box*/, double /*alpha*/,
+                             bool /*stretch*/) {
         return false;
     }
 };

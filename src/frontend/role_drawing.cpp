@@ -24,14 +24,16 @@ bool inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-void plate(Painter& p, const Rect& r, double radius, Colour fillColour, Colour border, double thickness, double alpha) {
+void plate(Painter& p, const Rect& r, double radius, Colour fillColour, Colour border, double thickness,
+           double alpha) {
     p.fillRounded(r, radius, border, alpha);
-    p.fillRounded({r.x + thickness, r.y + thickness, r.w - 2 * thickness, r.h - 2 * thickness}, radius - thickness,
-                fillColour, alpha);
+    p.fillRounded({r.x + thickness, r.y + thickness, r.w - 2 * thickness, r.h - 2 * thickness},
+                  radius - thickness, fillColour, alpha);
 }
 
 // A shadow and the plate over it; where the plate is opaque the painter may leave out what it hides.
-void shadowUnder(Painter& p, const Rect& shadow, double radius, double alpha, const Rect& plate, Colour plateColour) {
+void shadowUnder(Painter& p, const Rect& shadow, double radius, double alpha, const Rect& plate,
+                 Colour plateColour) {
     if (alpha >= 1 && plateColour.a == 255)
         p.fillRoundedUnder(shadow, radius, palette::shadow, alpha, plate, radius);
     else
@@ -64,7 +66,8 @@ void outline(Painter& p, const Rect& r, double t, Colour c, double alpha, bool d
     }
 }
 
-// A card's progress: a green disc with a tick for a finished episode, a grey one with a padlock for a closed one.
+// A card's progress: a green disc with a tick for a finished episode, a grey one with a padlock for a closed
+// one.
 void drawProgressMark(Painter& p, double cx, double cy, double r, bool finished, double a) {
     fillCircle(p, cx, cy, r, palette::paper, a);
     fillCircle(p, cx, cy, r * 0.9, finished ? palette::finished : palette::locked, a);
@@ -84,9 +87,11 @@ void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onP
     if (s.labelBox.empty() || s.label.empty()) return;
     const Rect& b = s.labelBox;
     double wrap = s.wraps ? s.box.w : 0;
-    if (onPlate || !inside(b, s.box)) {  // a label moved off its shape gets a plate, so it reads over anything
+    if (onPlate ||
+        !inside(b, s.box)) {  // a label moved off its shape gets a plate, so it reads over anything
         double pad = std::max(2.0, s.fontPixels * 0.2);
-        p.fillRounded({b.x - pad, b.y - pad / 2, b.w + 2 * pad, b.h + pad}, pad, palette::paper, alpha * 0.85);
+        p.fillRounded({b.x - pad, b.y - pad / 2, b.w + 2 * pad, b.h + pad}, pad, palette::paper,
+                      alpha * 0.85);
         if (colour.r > 200 && colour.g > 200 && colour.b > 200) colour = palette::ink;
     }
     p.drawText(s.label, s.fontPixels, wrap, boldText(s.role), b.x, b.y, colour, alpha);
@@ -117,7 +122,8 @@ void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
         case Role::Panel:
         case Role::Card:
             shadowUnder(p, {b.x + 2 * unit, b.y + 3 * unit, b.w, b.h}, radius * 1.5, a, b, palette::frame);
-            plate(p, b, radius * 1.5, s.role == Role::Card ? mixed(palette::paper, palette::button, lit) : palette::paper,
+            plate(p, b, radius * 1.5,
+                  s.role == Role::Card ? mixed(palette::paper, palette::button, lit) : palette::paper,
                   palette::frame, std::max(1.0, unit), a);
             drawLabel(p, s, palette::ink, a, false);
             break;
@@ -135,12 +141,13 @@ void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
             drawLabel(p, s, palette::ink, a, true);
             break;
         case Role::Item:
-            plate(p, b, std::min(b.w, b.h) / 2, mixed(palette::item, palette::paper, lit), mixed(palette::item, palette::ink, 0.4),
-                  std::max(1.0, unit), a);
+            plate(p, b, std::min(b.w, b.h) / 2, mixed(palette::item, palette::paper, lit),
+                  mixed(palette::item, palette::ink, 0.4), std::max(1.0, unit), a);
             drawLabel(p, s, palette::ink, a, false);
             break;
         case Role::Slot:
-            plate(p, b, radius, mixed(palette::paper, palette::item, lit), palette::slot, std::max(1.0, unit), a);
+            plate(p, b, radius, mixed(palette::paper, palette::item, lit), palette::slot, std::max(1.0, unit),
+                  a);
             drawLabel(p, s, palette::ink, a, false);
             break;
         case Role::Target:
@@ -153,7 +160,8 @@ void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
             if (!s.labelBox.empty()) {
                 const Rect& l = s.labelBox;
                 double pad = std::max(2.0, s.fontPixels * 0.3);
-                p.fillRounded({l.x - pad, l.y - pad / 2, l.w + 2 * pad, l.h + pad}, pad, mixed(palette::prop, palette::paper, lit), a);
+                p.fillRounded({l.x - pad, l.y - pad / 2, l.w + 2 * pad, l.h + pad}, pad,
+                              mixed(palette::prop, palette::paper, lit), a);
             }
             drawLabel(p, s, palette::ink, a, false);
             break;
@@ -209,7 +217,8 @@ void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
             if (s.tappable) outline(p, b, 1, palette::frame, a * 0.4);
             drawLabel(p, s, palette::ink, a, false);
             break;
-        case Role::None: break;
+        case Role::None:
+            break;
     }
 }
 
@@ -261,7 +270,8 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
         }
         case Role::Hotspot:
         case Role::Item:
-        case Role::Prop: return p.drawPicture(file, squareIn(b), a, false);
+        case Role::Prop:
+            return p.drawPicture(file, squareIn(b), a, false);
         default:
             if (s.role == Role::Title) {
                 Rect r = b;
@@ -279,9 +289,10 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
         drawPlain(p, s, extras, cover);
         return;
     }
-    // a picture says its name where the pointer rests on it, or where it was touched: a held item read by a tap
-    bool named = s.role == Role::Slot || s.role == Role::Item || s.role == Role::Prop || s.role == Role::Target ||
-                 s.role == Role::Hotspot;
+    // a picture says its name where the pointer rests on it, or where it was touched: a held item read by a
+    // tap
+    bool named = s.role == Role::Slot || s.role == Role::Item || s.role == Role::Prop ||
+                 s.role == Role::Target || s.role == Role::Hotspot;
     if (!named || !s.box.contains(extras.pointerX, extras.pointerY) || s.labelBox.empty()) return;
     Shape above = s;  // the name goes just above the picture, clear of it
     above.labelBox.x = s.box.x + (s.box.w - s.labelBox.w) / 2;
@@ -301,7 +312,8 @@ Layout layOut(Stage& stage, Painter& painter) {
 
 void drawFrame(Painter& p, const Layout& layout, const DrawExtras& given) {
     DrawExtras extras = given;
-    extras.hotspotKey = extras.hotspotKey || layout.hotspotKey;  // held on the keyboard, or asked for in the options
+    extras.hotspotKey =
+        extras.hotspotKey || layout.hotspotKey;  // held on the keyboard, or asked for in the options
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.
     p.clear(palette::stage);
     const auto& shapes = layout.shapes;

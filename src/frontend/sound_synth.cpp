@@ -19,7 +19,7 @@ std::uint64_t hashOf(std::string_view s) {
 }
 
 class Noise {
-public:
+  public:
     explicit Noise(std::uint64_t seed) : state(seed | 1) {}
     float next() {  // xorshift, in [-1, 1]
         state ^= state << 13;
@@ -28,23 +28,27 @@ public:
         return static_cast<float>((state >> 11) * (2.0 / 9007199254740992.0) - 1.0);
     }
 
-private:
+  private:
     std::uint64_t state;
 };
 
 double wave(Wave w, double phase) {  // phase in cycles
     double f = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(2 * std::numbers::pi * f);
-        case Wave::Triangle: return 4 * std::abs(f - 0.5) - 1;
-        case Wave::Square: return f < 0.5 ? 0.6 : -0.6;
-        case Wave::Saw: return (2 * f - 1) * 0.7;
+        case Wave::Sine:
+            return std::sin(2 * std::numbers::pi * f);
+        case Wave::Triangle:
+            return 4 * std::abs(f - 0.5) - 1;
+        case Wave::Square:
+            return f < 0.5 ? 0.6 : -0.6;
+        case Wave::Saw:
+            return (2 * f - 1) * 0.7;
     }
     return 0;
 }
 
 class Builder {
-public:
+  public:
     explicit Builder(int rate) : rate(rate) {}
 
     // A note from `start` seconds: pitch glides from `from` to `to` Hz; quick attack, exponential decay.
@@ -88,7 +92,7 @@ public:
         return done();
     }
 
-private:
+  private:
     std::size_t at(double seconds) const { return static_cast<std::size_t>(std::max(0.0, seconds) * rate); }
     void grow(std::size_t n) {
         if (samples.size() < n) samples.resize(n, 0.0f);
@@ -109,9 +113,14 @@ std::vector<float> musicLoop(std::uint64_t seed, int rate) {
     Builder b(rate);
     Noise pick(seed);
     auto choose = [&](int n) { return static_cast<int>((pick.next() + 1) / 2 * n) % n; };
-    static constexpr int roots[] = {-9, -7, -5, -4, -2, 0};                    // C to A below A4
-    static constexpr int progressions[][4] = {{0, 5, 3, 4}, {0, 3, 4, 0}, {0, 4, 5, 3}, {5, 3, 0, 4}};
-    static constexpr int scale[] = {0, 2, 4, 7, 9, 12};                       // pentatonic, for the line
+    static constexpr int roots[] = {-9, -7, -5, -4, -2, 0};  // C to A below A4
+    static constexpr int progressions[][4] = {
+        {0, 5, 3, 4},
+        {0, 3, 4, 0},
+        {0, 4, 5, 3},
+        {5, 3, 0, 4}
+    };
+    static constexpr int scale[] = {0, 2, 4, 7, 9, 12};  // pentatonic, for the line
     int root = roots[choose(6)];
     const int* chords = progressions[choose(4)];
     double beat = 60.0 / (70 + choose(25));
@@ -119,8 +128,8 @@ std::vector<float> musicLoop(std::uint64_t seed, int rate) {
     for (int c = 0; c < 4; ++c) {
         static constexpr int degree[] = {0, 2, 4, 5, 7, 9, 11};
         int base = root + degree[chords[c] % 7];
-        for (int third : {0, 4, 7}) b.tone(c * bar, bar * 1.4, note(base + third - 12), note(base + third - 12),
-                                         Wave::Sine, 0.05);
+        for (int third : {0, 4, 7})
+            b.tone(c * bar, bar * 1.4, note(base + third - 12), note(base + third - 12), Wave::Sine, 0.05);
         for (int step = 0; step < 8; ++step) {
             if (choose(3) == 0) continue;  // rests keep it calm
             double f = note(root + scale[choose(6)]);
@@ -142,23 +151,36 @@ std::vector<float> synthesize(std::string_view name, int rate) {
         double t = 0;
         for (int s : steps) b.tone(t, each * 1.6, note(s), note(s), w, gain), t += each;
     };
-    if (plain == "sss_click") b.tone(0, 0.03, 1400, 1300, Wave::Sine, 0.35);
-    else if (plain == "sss_click2") b.tone(0, 0.035, 1000, 900, Wave::Triangle, 0.35);
-    else if (plain == "sss_select") notes({7, 14}, 0.07, Wave::Sine, 0.3);
-    else if (plain == "sss_noice") b.tone(0, 0.22, 170, 120, Wave::Square, 0.25);
-    else if (plain == "sss_play") notes({3, 7, 10}, 0.08, Wave::Triangle, 0.3);
-    else if (plain == "sss_complete") notes({3, 7, 10, 15, 15}, 0.12, Wave::Sine, 0.3);
-    else if (plain == "takeitem_snd") b.tone(0, 0.05, 880, 990, Wave::Sine, 0.3);
-    else if (plain == "shorh_snd") b.noise(0, 0.2, 0.9, 0.25, seed);
-    else if (plain == "scrip_snd") b.tone(0, 0.3, 230, 200, Wave::Saw, 0.25, 9);
-    else if (plain == "scriiiiip_snd") b.tone(0, 0.9, 190, 150, Wave::Saw, 0.25, 6);
-    else if (plain == "screjet_snd") b.noise(0, 0.5, 0.7, 0.25, seed, 45);
+    if (plain == "sss_click")
+        b.tone(0, 0.03, 1400, 1300, Wave::Sine, 0.35);
+    else if (plain == "sss_click2")
+        b.tone(0, 0.035, 1000, 900, Wave::Triangle, 0.35);
+    else if (plain == "sss_select")
+        notes({7, 14}, 0.07, Wave::Sine, 0.3);
+    else if (plain == "sss_noice")
+        b.tone(0, 0.22, 170, 120, Wave::Square, 0.25);
+    else if (plain == "sss_play")
+        notes({3, 7, 10}, 0.08, Wave::Triangle, 0.3);
+    else if (plain == "sss_complete")
+        notes({3, 7, 10, 15, 15}, 0.12, Wave::Sine, 0.3);
+    else if (plain == "takeitem_snd")
+        b.tone(0, 0.05, 880, 990, Wave::Sine, 0.3);
+    else if (plain == "shorh_snd")
+        b.noise(0, 0.2, 0.9, 0.25, seed);
+    else if (plain == "scrip_snd")
+        b.tone(0, 0.3, 230, 200, Wave::Saw, 0.25, 9);
+    else if (plain == "scriiiiip_snd")
+        b.tone(0, 0.9, 190, 150, Wave::Saw, 0.25, 6);
+    else if (plain == "screjet_snd")
+        b.noise(0, 0.5, 0.7, 0.25, seed, 45);
     else if (plain == "paper_snd") {
         for (int i = 0; i < 5; ++i) b.noise(i * 0.05, 0.04, 0.2, 0.3, seed + i);
-    } else if (plain == "teleport_snd") b.tone(0, 0.6, 300, 1800, Wave::Sine, 0.3, 12);
+    } else if (plain == "teleport_snd")
+        b.tone(0, 0.6, 300, 1800, Wave::Sine, 0.3, 12);
     else if (plain == "final_snd") {
         for (int s : {-2, 2, 5, 10}) b.tone(0, 1.2, note(s), note(s), Wave::Triangle, 0.15);
-    } else if (plain == "bugspray_snd") b.noise(0, 0.5, 0.1, 0.2, seed);
+    } else if (plain == "bugspray_snd")
+        b.noise(0, 0.5, 0.1, 0.2, seed);
     else {
         double f = 300 + static_cast<double>(seed % 900);  // any other name: a blip of its own pitch
         b.tone(0, 0.12, f, f * 1.1, Wave::Sine, 0.3);

@@ -91,12 +91,24 @@ void StageInput::passTime(double now) {
 void StageInput::key(StageKey key) {
     auto targets = reachableTargets(stage);
     switch (key) {
-        case StageKey::Next: focus.step(targets, true); break;
-        case StageKey::Previous: focus.step(targets, false); break;
-        case StageKey::Left: focus.move(targets, -1, 0); break;
-        case StageKey::Right: focus.move(targets, 1, 0); break;
-        case StageKey::Up: focus.move(targets, 0, -1); break;
-        case StageKey::Down: focus.move(targets, 0, 1); break;
+        case StageKey::Next:
+            focus.step(targets, true);
+            break;
+        case StageKey::Previous:
+            focus.step(targets, false);
+            break;
+        case StageKey::Left:
+            focus.move(targets, -1, 0);
+            break;
+        case StageKey::Right:
+            focus.move(targets, 1, 0);
+            break;
+        case StageKey::Up:
+            focus.move(targets, 0, -1);
+            break;
+        case StageKey::Down:
+            focus.move(targets, 0, 1);
+            break;
         case StageKey::Tap:
             if (DisplayObject* f = focus.current(targets)) stage.tap(*f);
             break;

@@ -13,7 +13,7 @@ namespace mirlox {
 enum class StageKey { Next, Previous, Left, Right, Up, Down, Tap };
 
 class StageInput {
-public:
+  public:
     static constexpr double longPress = 0.5;  // seconds of holding an empty spot that start fast play
 
     explicit StageInput(Stage& stage) : stage(stage) {}
@@ -36,7 +36,7 @@ public:
     // The focused target's box in pixels; empty when nothing is focused.
     Rect focusBox();
 
-private:
+  private:
     void hover(DisplayObject* under);
 
     Stage& stage;

@@ -8,7 +8,8 @@
 namespace mirlox {
 
 bool tappable(const DisplayObject& object) {
-    return (!object.tapped.empty() || !object.pressed.empty()) && object.shownOnScreen() && object.takesTaps();
+    return (!object.tapped.empty() || !object.pressed.empty()) && object.shownOnScreen() &&
+           object.takesTaps();
 }
 
 namespace {
@@ -47,7 +48,9 @@ double designScale(int width, int height) {
     return s;
 }
 
-double minTapPixels(const Stage& stage) { return minTapUnits * designScale(stage.pixelWidth(), stage.pixelHeight()); }
+double minTapPixels(const Stage& stage) {
+    return minTapUnits * designScale(stage.pixelWidth(), stage.pixelHeight());
+}
 
 Rect atLeast(const Rect& box, double side) {
     Rect r = box;

@@ -24,7 +24,8 @@ struct TapTarget {
 std::vector<TapTarget> tapTargets(Stage& stage);
 
 // The tap targets a player can see and reach: inside the window, and not covered by something drawn above
-// them (a back card behind the front one, controls under an overlay's shade). What the keyboard's focus visits.
+// them (a back card behind the front one, controls under an overlay's shade). What the keyboard's focus
+// visits.
 std::vector<TapTarget> reachableTargets(Stage& stage);
 
 // Pixels per design unit: the 550 by 400 design fills the window's height, or its width on a window

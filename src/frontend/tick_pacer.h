@@ -4,7 +4,7 @@
 namespace mirlox {
 
 class TickPacer {
-public:
+  public:
     explicit TickPacer(int ticksPerSecond, int maxCatchUp = 4);
 
     void start(double now);
@@ -14,7 +14,7 @@ public:
     double untilNext(double now) const;
     double interval() const { return step; }
 
-private:
+  private:
     double step;
     int maxCatchUp;
     double next = 0;

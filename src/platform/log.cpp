@@ -57,6 +57,8 @@ void Log::line(std::string_view message) {
 
 std::string shownText(std::string_view text, std::size_t limit) { return escaped(text, limit, false); }
 
-std::string quotedText(std::string_view text, std::size_t limit) { return "\"" + escaped(text, limit, true) + "\""; }
+std::string quotedText(std::string_view text, std::size_t limit) {
+    return "\"" + escaped(text, limit, true) + "\"";
+}
 
 }  // namespace mirlox

@@ -8,11 +8,11 @@
 namespace mirlox {
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(std::string_view line)>;
 
-    Log();                      // writes to standard output
-    explicit Log(Sink sink);    // writes to `sink` (tests capture lines this way)
+    Log();                    // writes to standard output
+    explicit Log(Sink sink);  // writes to `sink` (tests capture lines this way)
 
     // Writes `message` as one line, whole: line breaks inside it become spaces and other control
     // characters are escaped, so that no line can move a reader's terminal; a line past maxLine bytes is cut
@@ -21,7 +21,7 @@ public:
 
     static constexpr std::size_t maxLine = 1000;
 
-private:
+  private:
     Sink sink;
     std::mutex guard;  // the store writer and the package loader log from their own threads
 };

@@ -20,10 +20,18 @@
 namespace mirlox {
 
 struct Platform {
-    Platform(Log& log, Audio& audio, Stores& stores, MainQueue& queue, PackageLoader& packages, Services services,
-             int tickRate = 24, std::uint64_t seed = 1)
-        : log(log), audio(audio), stores(stores), queue(queue), packages(packages), services(services),
-          clock(tickRate), tweens(clock), delayed(clock), random(seed) {}
+    Platform(Log& log, Audio& audio, Stores& stores, MainQueue& queue, PackageLoader& packages,
+             Services services, int tickRate = 24, std::uint64_t seed = 1)
+        : log(log),
+          audio(audio),
+          stores(stores),
+          queue(queue),
+          packages(packages),
+          services(services),
+          clock(tickRate),
+          tweens(clock),
+          delayed(clock),
+          random(seed) {}
 
     Log& log;
     Audio& audio;
@@ -48,7 +56,9 @@ struct Platform {
         queue.pump();
     }
     // Nothing waits to happen by itself: no tween, no delayed call, no package load.
-    bool idle() const { return !tweens.pending() && !delayed.pending() && !packages.pending() && queue.empty(); }
+    bool idle() const {
+        return !tweens.pending() && !delayed.pending() && !packages.pending() && queue.empty();
+    }
 };
 
 }  // namespace mirlox

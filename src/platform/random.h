@@ -5,12 +5,12 @@
 namespace mirlox {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
     double next();  // uniform in [0, 1)
 
-private:
+  private:
     std::uint64_t state[4];
 };
 

@@ -1,3 +1,5 @@
+#include "desktop_browser.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "desktop_browser.h"
 #include "platform/services/browsers.h"
 
 extern char** environ;

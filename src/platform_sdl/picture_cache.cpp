@@ -46,7 +46,8 @@ PictureCache::Picture* PictureCache::rasterAt(const std::string& file, int w, in
     auto key = std::make_tuple(file, w, h);
     if (auto it = pictures.find(key); it != pictures.end()) return it->second.texture ? &it->second : nullptr;
     if (pictures.size() >= keptPictures)
-        std::erase_if(pictures, [&](const auto& kv) { return kv.second.lastUsed + keptPictures / 2 < draws; });
+        std::erase_if(pictures,
+                      [&](const auto& kv) { return kv.second.lastUsed + keptPictures / 2 < draws; });
     Picture& p = pictures[key];
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     Surface raster(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
@@ -84,7 +85,8 @@ bool PictureCache::draw(const std::string& file, const Rect& box, double alpha, 
         else
             h = w / aspect;
     }
-    int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
+    int pw = std::max(1, static_cast<int>(std::lround(w))),
+        ph = std::max(1, static_cast<int>(std::lround(h)));
     Picture* p = rasterAt(file, pw, ph);
     if (!p) return false;
     p->lastUsed = ++draws;

@@ -23,7 +23,8 @@ class PictureCache {
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // `file` fitted into `box` keeping its shape, or filling it when `stretch`; false for a file that does not draw.
+    // `file` fitted into `box` keeping its shape, or filling it when `stretch`; false for a file that does
+    // not draw.
     bool draw(const std::string& file, const Rect& box, double alpha, bool stretch = false);
     // Made rasters so far, for tests and the benchmark: the same picture at the same size is made once.
     std::size_t rastersMade() const { return made; }
@@ -31,8 +32,8 @@ class PictureCache {
   private:
     struct Picture {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;          // the raster's pixels
-        double aspect = 1;         // the file's own width over height
+        int w = 0, h = 0;   // the raster's pixels
+        double aspect = 1;  // the file's own width over height
         std::uint64_t lastUsed = 0;
     };
     Picture* rasterAt(const std::string& file, int w, int h);
@@ -40,7 +41,7 @@ class PictureCache {
     SDL_Renderer* target;
     Log& log;
     std::map<std::tuple<std::string, int, int>, Picture> pictures;  // by file and raster size
-    std::map<std::string, double, std::less<>> aspects;       // the files read so far; 0 for a broken one
+    std::map<std::string, double, std::less<>> aspects;  // the files read so far; 0 for a broken one
     std::uint64_t draws = 0;
     std::size_t made = 0;
 };

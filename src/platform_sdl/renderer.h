@@ -12,7 +12,7 @@ struct SDL_Renderer;
 namespace mirlox {
 
 class Renderer {
-public:
+  public:
     // `fontFile` overrides where the font is looked for; `art` (kept by the caller) gives the pictures.
     Renderer(SDL_Renderer* target, Log& log, const std::string& fontFile = {}, const ArtBook* art = nullptr)
         : painter(target, log, fontFile), art(art) {}
@@ -26,7 +26,7 @@ public:
     bool hasFont() const { return painter.hasFont(); }
     const PictureCache& pictures() const { return painter.pictureCache(); }
 
-private:
+  private:
     SdlPainter painter;
     const ArtBook* art;
 };

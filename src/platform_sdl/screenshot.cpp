@@ -7,13 +7,14 @@
 #include <system_error>
 
 #include "platform/store/store_file.h"
-
 #include "sdl_surface.h"
 
 namespace mirlox {
 
-Surface renderToSurface(Stage& stage, int w, int h, Log& log, const std::string& fontFile, const DrawExtras& extras) {
-    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));  // the renderers' fast format
+Surface renderToSurface(Stage& stage, int w, int h, Log& log, const std::string& fontFile,
+                        const DrawExtras& extras) {
+    Surface picture(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));  // the renderers' fast format
     if (!picture) {
         log.line(std::string("picture cannot be made: ") + SDL_GetError());
         return nullptr;
@@ -49,7 +50,8 @@ bool savePng(SDL_Surface* picture, const std::string& file, Log& log) {
     png_alloc_size_t size = 0;
     int ok = png_image_write_to_memory(&image, nullptr, &size, 0, rgba->pixels, rgba->pitch, nullptr);
     std::string bytes(ok ? size : 0, '\0');
-    if (ok) ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba->pixels, rgba->pitch, nullptr);
+    if (ok)
+        ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba->pixels, rgba->pitch, nullptr);
     SDL_UnlockSurface(rgba.get());
     if (!ok) {
         log.line("shot " + file + " cannot be written: " + image.message);
@@ -65,7 +67,8 @@ bool savePng(SDL_Surface* picture, const std::string& file, Log& log) {
         log.line("shot " + file + " cannot be written: it is not a plain file");
         return false;
     }
-    std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    std::filesystem::path folder =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
     FileOps ops;
     ReplaceResult written = replaceDurably(ops, folder, target.filename().string(), bytes);
     if (!written.renamed) {

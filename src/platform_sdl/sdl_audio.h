@@ -19,7 +19,7 @@
 namespace mirlox {
 
 class SdlAudio : public Audio {
-public:
+  public:
     static constexpr int rate = 44100;
 
     explicit SdlAudio(Log& log);
@@ -37,19 +37,19 @@ public:
     void setLevel(ChannelId channel, int level) override;
     int level(ChannelId channel) const override;
     void stop(ChannelId channel) override;
-    // No sound of this game is placed on a timeline's frames, so an owner's level has nothing to act on; it is
-    // kept so that it reads back.
+    // No sound of this game is placed on a timeline's frames, so an owner's level has nothing to act on; it
+    // is kept so that it reads back.
     void setOwnerLevel(std::string_view owner, int level) override;
     int ownerLevel(std::string_view owner) const;
 
     bool hasDevice() const { return device != 0; }
     // A channel whose sound is still being made counts as sounding.
     bool sounding(ChannelId channel) const;
-    // The next `frames` samples of the mix as the device would take them, once every sound asked for so far is
-    // made (for tests and tools; the device itself never waits).
+    // The next `frames` samples of the mix as the device would take them, once every sound asked for so far
+    // is made (for tests and tools; the device itself never waits).
     void render(float* out, int frames);
 
-private:
+  private:
     struct Waiting {
         ChannelId channel;
         std::string sound;
@@ -57,7 +57,7 @@ private:
     };
     static void feed(void* self, std::uint8_t* stream, int bytes);
     void start(ChannelId channel, std::string_view name, int repeats);  // with `mixing` held
-    void forget(ChannelId channel);                                   // with `mixing` held
+    void forget(ChannelId channel);                                     // with `mixing` held
     void make();
 
     Log& log;
@@ -67,7 +67,7 @@ private:
     mutable std::mutex mixing;
     Mixer mixer;
     std::map<std::string, Mixer::Sound, std::less<>> sounds;  // the sounds made
-    std::set<std::string, std::less<>> asked;                  // being made or queued for the worker
+    std::set<std::string, std::less<>> asked;                 // being made or queued for the worker
     std::deque<std::string> queue;
     std::vector<Waiting> waiting;  // channels that start once their sound is made
     bool quitting = false;

@@ -13,7 +13,8 @@ namespace {
 Uint8 alphaByte(Colour c, double alpha) { return static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * c.a); }
 
 SDL_FRect frect(const Rect& r) {
-    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+            static_cast<float>(r.h)};
 }
 
 // A rounded box as fillRounded() draws it: on whole pixels, with a whole radius that fits.
@@ -93,7 +94,8 @@ void SdlPainter::fillRounded(const Rect& box, double wanted, Colour c, double al
     std::vector<SDL_FRect> rows;
     rows.reserve(static_cast<std::size_t>(2 * radius) + 1);
     auto add = [&](double x, double y, double w, double h) {
-        rows.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
+        rows.push_back(
+            {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
     };
     for (int i = 0; i < static_cast<int>(radius); ++i) {
         double dy = radius - i - 0.5, inset = radius - std::sqrt(std::max(0.0, radius * radius - dy * dy));
@@ -110,17 +112,22 @@ void SdlPainter::fillRounded(const Rect& box, double wanted, Colour c, double al
 template <class Draw>
 bool SdlPainter::aroundCover(const Rect& box, const Rect& cover, double coverRadius, Draw draw) {
     // The cover's block between its rounded bands spans its whole width on whole pixels, so it hides exactly
-    // those pixels in any renderer; the four pieces around it are clipped, the clip already set kept in force.
+    // those pixels in any renderer; the four pieces around it are clipped, the clip already set kept in
+    // force.
     WholeBox hides(cover, coverRadius);
     int hx0 = static_cast<int>(hides.r.x), hx1 = static_cast<int>(hides.r.x + hides.r.w);
-    int hy0 = static_cast<int>(hides.r.y + hides.radius), hy1 = static_cast<int>(hides.r.y + hides.r.h - hides.radius);
+    int hy0 = static_cast<int>(hides.r.y + hides.radius),
+        hy1 = static_cast<int>(hides.r.y + hides.r.h - hides.radius);
     if (hides.r.empty() || hx1 <= hx0 || hy1 <= hy0) return false;
     int sx0 = static_cast<int>(std::floor(box.x)) - 1, sy0 = static_cast<int>(std::floor(box.y)) - 1;
-    int sx1 = static_cast<int>(std::ceil(box.x + box.w)) + 1, sy1 = static_cast<int>(std::ceil(box.y + box.h)) + 1;
-    const SDL_Rect pieces[] = {{sx0, sy0, sx1 - sx0, hy0 - sy0},
-                               {sx0, hy1, sx1 - sx0, sy1 - hy1},
-                               {sx0, hy0, hx0 - sx0, hy1 - hy0},
-                               {hx1, hy0, sx1 - hx1, hy1 - hy0}};
+    int sx1 = static_cast<int>(std::ceil(box.x + box.w)) + 1,
+        sy1 = static_cast<int>(std::ceil(box.y + box.h)) + 1;
+    const SDL_Rect pieces[] = {
+        {sx0, sy0, sx1 - sx0, hy0 - sy0},
+        {sx0, hy1, sx1 - sx0, sy1 - hy1},
+        {sx0, hy0, hx0 - sx0, hy1 - hy0},
+        {hx1, hy0, sx1 - hx1, hy1 - hy0}
+    };
     bool clipped = SDL_RenderIsClipEnabled(target);
     SDL_Rect kept{};
     if (clipped) SDL_RenderGetClipRect(target, &kept);
@@ -152,14 +159,20 @@ void SdlPainter::line(double x0, double y0, double x1, double y1, double thickne
     if (len <= 0 || alpha <= 0) return;
     double nx = -dy / len * thickness / 2, ny = dx / len * thickness / 2;
     SDL_Color col{c.r, c.g, c.b, alphaByte(c, alpha)};
-    auto v = [&](double x, double y) { return SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)}, col, {0, 0}}; };
+    auto v = [&](double x, double y) {
+        return SDL_Vertex{
+            {static_cast<float>(x), static_cast<float>(y)},
+            col, {0,                     0                    }
+        };
+    };
     SDL_Vertex quad[6] = {v(x0 + nx, y0 + ny), v(x1 + nx, y1 + ny), v(x1 - nx, y1 - ny),
                           v(x0 + nx, y0 + ny), v(x1 - nx, y1 - ny), v(x0 - nx, y0 - ny)};
     SDL_SetRenderDrawBlendMode(target, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(target, nullptr, quad, 6, nullptr, 0);
 }
 
-std::pair<double, double> SdlPainter::measureText(const std::string& t, int pixels, double wrapWidth, bool bold) {
+std::pair<double, double> SdlPainter::measureText(const std::string& t, int pixels, double wrapWidth,
+                                                  bool bold) {
     return text.measure(t, pixels, wrapWidth, bold);
 }
 

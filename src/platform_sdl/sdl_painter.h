@@ -16,7 +16,7 @@ struct SDL_Texture;
 namespace mirlox {
 
 class SdlPainter : public Painter {
-public:
+  public:
     // `fontFile` overrides where the font is looked for.
     SdlPainter(SDL_Renderer* target, Log& log, const std::string& fontFile = {});
     ~SdlPainter() override;
@@ -31,27 +31,31 @@ public:
     void fillRoundedUnder(const Rect& box, double radius, Colour colour, double alpha, const Rect& cover,
                           double coverRadius) override;
     // An overlay's shade only beside its panel's solid middle, for the same reason.
-    void fillUnder(const Rect& box, Colour colour, double alpha, const Rect& cover, double coverRadius) override;
-    void line(double x0, double y0, double x1, double y1, double thickness, Colour colour, double alpha) override;
-    std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth, bool bold) override;
-    void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y, Colour colour,
-                  double alpha) override;
+    void fillUnder(const Rect& box, Colour colour, double alpha, const Rect& cover,
+                   double coverRadius) override;
+    void line(double x0, double y0, double x1, double y1, double thickness, Colour colour,
+              double alpha) override;
+    std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth,
+                                          bool bold) override;
+    void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
+                  Colour colour, double alpha) override;
     bool drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) override;
 
     bool hasFont() const { return text.ready(); }
     const PictureCache& pictureCache() const { return pictures; }
 
-private:
+  private:
     bool wash(const Rect& box, Colour colour, std::uint8_t alpha);
     // Runs `draw` once for each piece of the picture around the solid middle of the rounded `cover` (on whole
-    // pixels, as fillRounded draws it) within `box`, clipped to that piece; false when the cover hides nothing.
+    // pixels, as fillRounded draws it) within `box`, clipped to that piece; false when the cover hides
+    // nothing.
     template <class Draw>
     bool aroundCover(const Rect& box, const Rect& cover, double coverRadius, Draw draw);
 
     SDL_Renderer* target;
     TextPainter text;
-    // A see-through fill over much of the picture (an overlay's shade) goes as a copy of a plain picture of its
-    // colour: the software renderer blends a copy many times faster than a filled rectangle.
+    // A see-through fill over much of the picture (an overlay's shade) goes as a copy of a plain picture of
+    // its colour: the software renderer blends a copy many times faster than a filled rectangle.
     SDL_Texture* washTexture = nullptr;
     int washW = 0, washH = 0;
     Colour washColour{};

@@ -11,8 +11,9 @@ namespace mirlox {
 std::string findFont(const std::string& preferred) {
     std::error_code ec;
     if (!preferred.empty() && std::filesystem::is_regular_file(preferred, ec)) return preferred;
-    for (const char* place : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
-                              "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"})
+    for (const char* place :
+         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+          "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"})
         if (std::filesystem::is_regular_file(place, ec)) return place;
     return {};
 }
@@ -64,7 +65,8 @@ const TextPainter::Drawn* TextPainter::drawn(const std::string& text, int pixels
                                              Colour colour) {
     if (!ready() || text.empty()) return nullptr;
     int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0;
-    Key key{text, pixels, wrap, bold, std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b};
+    Key key{text, pixels, wrap, bold,
+            std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b};
     if (auto it = cache.find(key); it != cache.end()) return &it->second;
     if (cache.size() > 1500) forget();  // texts of screens long gone
     TTF_Font* f = font(pixels, bold);
@@ -80,7 +82,8 @@ const TextPainter::Drawn* TextPainter::drawn(const std::string& text, int pixels
     return &cache.emplace(std::move(key), d).first->second;
 }
 
-std::pair<double, double> TextPainter::measure(const std::string& text, int pixels, double wrapWidth, bool bold) {
+std::pair<double, double> TextPainter::measure(const std::string& text, int pixels, double wrapWidth,
+                                               bool bold) {
     if (const Drawn* d = drawn(text, pixels, wrapWidth, bold, palette::ink)) return {d->w, d->h};
     return roughMeasure(text, pixels, wrapWidth);
 }
@@ -91,7 +94,8 @@ void TextPainter::draw(const std::string& text, int pixels, double wrapWidth, bo
     const Drawn* d = drawn(text, pixels, wrapWidth, bold, colour);
     if (!d) return;
     SDL_SetTextureAlphaMod(d->texture, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * colour.a));
-    SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), d->w, d->h};  // whole pixels: a plain copy
+    SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), d->w,
+                d->h};  // whole pixels: a plain copy
     SDL_RenderCopy(target, d->texture, nullptr, &to);
 }
 

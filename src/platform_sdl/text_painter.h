@@ -20,7 +20,7 @@ namespace mirlox {
 std::string findFont(const std::string& preferred);
 
 class TextPainter {
-public:
+  public:
     TextPainter(SDL_Renderer* target, Log& log, const std::string& preferredFont);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -28,10 +28,10 @@ public:
 
     bool ready() const { return !fontFile.empty(); }
     std::pair<double, double> measure(const std::string& text, int pixels, double wrapWidth, bool bold);
-    void draw(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y, Colour colour,
-              double alpha);
+    void draw(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
+              Colour colour, double alpha);
 
-private:
+  private:
     struct Drawn {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

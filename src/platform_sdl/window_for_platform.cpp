@@ -4,7 +4,8 @@
 namespace mirlox {
 
 WindowFrontEnd::WindowFrontEnd(Platform& platform, AppCallbacks callbacks, WindowSettings settings)
-    : WindowFrontEnd(platform.stage, platform.clock, platform.log, [&platform] { platform.tick(); },
-                     std::move(callbacks), std::move(settings)) {}
+    : WindowFrontEnd(
+          platform.stage, platform.clock, platform.log, [&platform] { platform.tick(); },
+          std::move(callbacks), std::move(settings)) {}
 
 }  // namespace mirlox

@@ -15,8 +15,14 @@ namespace mirlox {
 
 WindowFrontEnd::WindowFrontEnd(Stage& stage, const Clock& clock, Log& log, std::function<void()> tick,
                                AppCallbacks callbacks, WindowSettings settings)
-    : stage(stage), clock(clock), log(log), tick(std::move(tick)), callbacks(std::move(callbacks)),
-      settings(std::move(settings)), input(stage), pacer(clock.tickRate()) {}
+    : stage(stage),
+      clock(clock),
+      log(log),
+      tick(std::move(tick)),
+      callbacks(std::move(callbacks)),
+      settings(std::move(settings)),
+      input(stage),
+      pacer(clock.tickRate()) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
     renderer.reset();  // its textures belong to the window's renderer
@@ -46,8 +52,8 @@ bool drawsInSoftware(const std::string& driver) {
     return false;
 }
 
-// The machine's accelerated renderer, tried on a hidden window of its own: the game's window is then made once,
-// for the renderer it gets (a software renderer on a window made for GL has the window made again).
+// The machine's accelerated renderer, tried on a hidden window of its own: the game's window is then made
+// once, for the renderer it gets (a software renderer on a window made for GL has the window made again).
 struct Accelerated {
     bool present = false;
     std::string name, driver, error;
@@ -84,7 +90,8 @@ bool WindowFrontEnd::open(std::string& why) {
     if (!settings.softwareRenderer) {
         accelerated = probeAccelerated(probeWindow, probeTarget);
         useAccelerated = accelerated.present && !drawsInSoftware(accelerated.driver);
-        if (useAccelerated) dropProbe();  // else it goes after the first frame: taking a GL driver down takes a while
+        if (useAccelerated)
+            dropProbe();  // else it goes after the first frame: taking a GL driver down takes a while
         if (!accelerated.present)
             software = ": no accelerated one (" + accelerated.error + ")";
         else if (!useAccelerated)
@@ -94,8 +101,8 @@ bool WindowFrontEnd::open(std::string& why) {
     if (!useAccelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
                    (useAccelerated && accelerated.name.rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL : 0);
-    win = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                           settings.height, flags);
+    win = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           settings.width, settings.height, flags);
     if (!win) {
         why = std::string("no window: ") + SDL_GetError();
         log.line(why);
@@ -134,15 +141,15 @@ void WindowFrontEnd::dropProbe() {
 }
 
 double WindowFrontEnd::now() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void WindowFrontEnd::sizeChanged() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(win, &w, &h);
     exposed = dirty = true;
-    if (w != stage.pixelWidth() || h != stage.pixelHeight() || lastDraw < 0)
-        stage.resize(w, h);
+    if (w != stage.pixelWidth() || h != stage.pixelHeight() || lastDraw < 0) stage.resize(w, h);
 }
 
 void WindowFrontEnd::toggleFullScreen() {
@@ -170,17 +177,34 @@ void WindowFrontEnd::key(const SDL_KeyboardEvent& k, bool down) {
             else if (callbacks.backKey)
                 callbacks.backKey();
             break;
-        case SDLK_BACKSPACE: case SDLK_AC_BACK:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
             if (callbacks.backKey) callbacks.backKey();
             break;
-        case SDLK_F11: toggleFullScreen(); break;
-        case SDLK_TAB: input.key((k.keysym.mod & KMOD_SHIFT) == 0 ? StageKey::Next : StageKey::Previous); break;
-        case SDLK_LEFT: input.key(StageKey::Left); break;
-        case SDLK_RIGHT: input.key(StageKey::Right); break;
-        case SDLK_UP: input.key(StageKey::Up); break;
-        case SDLK_DOWN: input.key(StageKey::Down); break;
-        case SDLK_RETURN: case SDLK_KP_ENTER: input.key(StageKey::Tap); break;
-        default: return;
+        case SDLK_F11:
+            toggleFullScreen();
+            break;
+        case SDLK_TAB:
+            input.key((k.keysym.mod & KMOD_SHIFT) == 0 ? StageKey::Next : StageKey::Previous);
+            break;
+        case SDLK_LEFT:
+            input.key(StageKey::Left);
+            break;
+        case SDLK_RIGHT:
+            input.key(StageKey::Right);
+            break;
+        case SDLK_UP:
+            input.key(StageKey::Up);
+            break;
+        case SDLK_DOWN:
+            input.key(StageKey::Down);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input.key(StageKey::Tap);
+            break;
+        default:
+            return;
     }
     dirty = true;
 }
@@ -194,8 +218,12 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: sizeChanged(); break;
-                case SDL_WINDOWEVENT_EXPOSED: exposed = dirty = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    sizeChanged();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    exposed = dirty = true;
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (!focusWasLost && callbacks.focusLost) callbacks.focusLost();
                     focusWasLost = true;
@@ -210,14 +238,20 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                     pointerX = pointerY = -1;
                     dirty = true;
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
-        case SDL_KEYDOWN: key(e.key, true); break;
-        case SDL_KEYUP: key(e.key, false); break;
+        case SDL_KEYDOWN:
+            key(e.key, true);
+            break;
+        case SDL_KEYUP:
+            key(e.key, false);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             pointerAt(e.button.x, e.button.y);
-            if (e.button.button == SDL_BUTTON_LEFT && input.pointerDown(e.button.x, e.button.y, now())) dirty = true;
+            if (e.button.button == SDL_BUTTON_LEFT && input.pointerDown(e.button.x, e.button.y, now()))
+                dirty = true;
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) {
@@ -229,7 +263,8 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
             pointerAt(e.motion.x, e.motion.y);
             if (input.pointerMoved(e.motion.x, e.motion.y, e.motion.which == SDL_TOUCH_MOUSEID)) dirty = true;
             break;
-        default: break;  // touches arrive as mouse events too (SDL's default), so they need no case here
+        default:
+            break;  // touches arrive as mouse events too (SDL's default), so they need no case here
     }
 }
 
@@ -253,11 +288,13 @@ void WindowFrontEnd::draw(bool always) {
     extras.pointerX = pointerX;
     extras.pointerY = pointerY;
     Layout layout = renderer->layOut(stage);
-    std::uint64_t picture = fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    std::uint64_t picture =
+        fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
     picture ^= hotspotKey ? 0x5bd1e995ull : 0;
     picture ^= std::hash<double>{}(pointerX * 3 + pointerY * 10007);
     for (auto& s : layout.shapes)
-        if (s.role == Role::Indicator || s.role == Role::Hint) picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
+        if (s.role == Role::Indicator || s.role == Role::Hint)
+            picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
     if (!always && !exposed && picture == lastPicture) return;  // the same picture is on the screen already
     renderer->draw(layout, extras);
@@ -289,7 +326,8 @@ bool WindowFrontEnd::click(int x, int y) {
 }
 
 bool WindowFrontEnd::shot(const std::string& pngFile, bool hotspotKey) {
-    if (!target) return renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), pngFile, log, &art, hotspotKey);
+    if (!target)
+        return renderToPng(stage, stage.pixelWidth(), stage.pixelHeight(), pngFile, log, &art, hotspotKey);
     bool held = this->hotspotKey;
     this->hotspotKey = this->hotspotKey || hotspotKey;
     present();
@@ -297,7 +335,8 @@ bool WindowFrontEnd::shot(const std::string& pngFile, bool hotspotKey) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target, &w, &h);
     Surface picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (picture && SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) == 0)
+    if (picture &&
+        SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) == 0)
         return savePng(picture.get(), pngFile, log);
     // a renderer that cannot be read back: draw the same picture in software
     return renderToPng(stage, w, h, pngFile, log, &art, hotspotKey);

@@ -26,9 +26,9 @@ class Renderer;
 
 // What the window reports to the application.
 struct AppCallbacks {
-    std::function<void()> backKey;      // Backspace or the Android back key; Escape too when `escape` is unset
-    std::function<void()> escape;       // Escape, the desktop's own way out
-    std::function<void()> focusLost;    // the window lost the keyboard focus
+    std::function<void()> backKey;    // Backspace or the Android back key; Escape too when `escape` is unset
+    std::function<void()> escape;     // Escape, the desktop's own way out
+    std::function<void()> focusLost;  // the window lost the keyboard focus
     std::function<void()> focusGained;  // it came back (reported only after a loss)
     std::function<void()> quit;         // the window was closed: the application's exit
 };
@@ -43,14 +43,14 @@ struct WindowSettings {
 };
 
 class WindowFrontEnd {
-public:
-    static constexpr int fastRate = 8;          // ticks per tick interval while fast play is held
+  public:
+    static constexpr int fastRate = 8;  // ticks per tick interval while fast play is held
 
     // Plays `platform`: its stage, its clock's rate, its tick().
     WindowFrontEnd(Platform& platform, AppCallbacks callbacks, WindowSettings settings = {});
     // Plays a stage whose time `tick` moves at `clock`'s rate.
-    WindowFrontEnd(Stage& stage, const Clock& clock, Log& log, std::function<void()> tick, AppCallbacks callbacks,
-                   WindowSettings settings = {});
+    WindowFrontEnd(Stage& stage, const Clock& clock, Log& log, std::function<void()> tick,
+                   AppCallbacks callbacks, WindowSettings settings = {});
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
@@ -60,8 +60,8 @@ public:
     bool open(std::string& why);
     // Plays until `over()` is true or the window is closed. At rest it sleeps until the next tick is due.
     void run(const std::function<bool()>& over);
-    // While `hurrying()` holds (the game's start-up steps), run() ticks one tick after another without waiting for
-    // real time, before it draws; at most `maxHurried` ticks.
+    // While `hurrying()` holds (the game's start-up steps), run() ticks one tick after another without
+    // waiting for real time, before it draws; at most `maxHurried` ticks.
     void hurryWhile(std::function<bool()> hurrying) { hurry = std::move(hurrying); }
     static constexpr int maxHurried = 16;
     // `drawn` runs each time a new picture is on the screen.
@@ -84,7 +84,7 @@ public:
     bool fast() const { return spaceHeld || input.longPressing(); }
     SDL_Window* window() const { return win; }
 
-private:
+  private:
     void handle(const SDL_Event& e);
     void key(const SDL_KeyboardEvent& k, bool down);
     void sizeChanged();
@@ -100,7 +100,8 @@ private:
     std::function<void()> tick;
     std::function<void()> drawnHook;
     std::function<bool()> hurry;
-    SDL_Window* probeWindow = nullptr;  // where the accelerated renderer was tried; gone after the first frame
+    SDL_Window* probeWindow =
+        nullptr;  // where the accelerated renderer was tried; gone after the first frame
     SDL_Renderer* probeTarget = nullptr;
     AppCallbacks callbacks;
     WindowSettings settings;
@@ -114,7 +115,7 @@ private:
 
     StageInput input;
     bool spaceHeld = false;
-    bool hotspotKey = false;  // H held: every tappable thing with its plain frame and label
+    bool hotspotKey = false;              // H held: every tappable thing with its plain frame and label
     double pointerX = -1, pointerY = -1;  // the pointer in pixels, for the name of the picture under it
     ArtBook art;
 

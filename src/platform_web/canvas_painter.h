@@ -6,12 +6,14 @@
 namespace mirlox {
 
 class CanvasPainter : public Painter {
-public:
+  public:
     void clear(Colour colour) override;
     void fill(const Rect& box, Colour colour, double alpha) override;
     void fillRounded(const Rect& box, double radius, Colour colour, double alpha) override;
-    void line(double x0, double y0, double x1, double y1, double thickness, Colour colour, double alpha) override;
-    std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth, bool bold) override;
+    void line(double x0, double y0, double x1, double y1, double thickness, Colour colour,
+              double alpha) override;
+    std::pair<double, double> measureText(const std::string& text, int pixels, double wrapWidth,
+                                          bool bold) override;
     void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
                   Colour colour, double alpha) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Google Analytics 4 over its measurement protocol from the browser: each screen view and event is one
-// fetch() with keepalive, so a hit sent as the page goes away still leaves. Event mapping: analytics_events.h.
+// fetch() with keepalive, so a hit sent as the page goes away still leaves. Event mapping:
+// analytics_events.h.
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ struct FetchAnalyticsSettings {
 };
 
 class FetchAnalytics : public Analytics {
-public:
+  public:
     FetchAnalytics(Log& log, FetchAnalyticsSettings settings);
 
     // Present when both a measurement id and an API secret are configured.
@@ -26,7 +27,7 @@ public:
     void screenView(std::string_view name) override;
     void event(std::string_view category, std::string_view action, std::string_view label) override;
 
-private:
+  private:
     void send(const std::string& eventJson);
 
     Log& log;

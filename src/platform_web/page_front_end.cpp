@@ -29,9 +29,11 @@ void PageFrontEnd::draw(bool always) {
     extras.ticks = clock.ticks();
     extras.focusBox = input.focusBox();
     Layout layout = layOut(stage, painter);
-    std::uint64_t picture = fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    std::uint64_t picture =
+        fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
     for (auto& s : layout.shapes)
-        if (s.role == Role::Indicator) picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
+        if (s.role == Role::Indicator)
+            picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
     if (!always && picture == lastPicture) return;  // the same picture is on the canvas already
     drawFrame(painter, layout, extras);

@@ -14,7 +14,7 @@
 namespace mirlox {
 
 class PageFrontEnd {
-public:
+  public:
     static constexpr int fastRate = 8;  // ticks per tick interval while fast play is held
 
     // `tick` moves the game by one tick.
@@ -42,7 +42,7 @@ public:
     int presses() const { return pressCount; }
     bool fast() const { return spaceHeld || input.longPressing(); }
 
-private:
+  private:
     void draw(bool always);
 
     Stage& stage;

@@ -6,7 +6,7 @@
 namespace mirlox {
 
 class SyncingFileOps : public FileOps {
-public:
+  public:
     int rename(const char* from, const char* to) override;
 };
 

@@ -12,7 +12,7 @@
 namespace mirlox {
 
 class WebAudio : public Audio {
-public:
+  public:
     // The sample rate of the page's audio; the sounds made before it is known are made again at it.
     void setRate(int samplesPerSecond);
     // The next `frames` samples of the mix.
@@ -20,7 +20,8 @@ public:
 
     ChannelId openChannel(int level) override { return mixer.open(level); }
     ChannelId play(std::string_view name, int repeats, int level) override;
-    // Each owner gets its own placeholder sounds, as on the desktop: one episode's music differs from another's.
+    // Each owner gets its own placeholder sounds, as on the desktop: one episode's music differs from
+    // another's.
     ChannelId playOwned(std::string_view owner, std::string_view name, int repeats, int level) override {
         return play(std::string(owner) + "/" + std::string(name), repeats, level);
     }
@@ -32,7 +33,7 @@ public:
     void setOwnerLevel(std::string_view owner, int level) override { owners[std::string(owner)] = level; }
     bool sounding(ChannelId channel) const { return mixer.sounding(channel); }
 
-private:
+  private:
     Mixer::Sound sound(std::string_view name);
 
     int rate = 48000;

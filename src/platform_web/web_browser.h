@@ -6,11 +6,11 @@
 namespace mirlox {
 
 class WebBrowser : public Browser {
-public:
+  public:
     explicit WebBrowser(Log& log) : log(log) {}
     bool open(std::string_view url) override;
 
-private:
+  private:
     Log& log;
 };
 

@@ -5,7 +5,8 @@
 namespace mirlox {
 
 // A browser tab does not say which processor it runs on; "wasm" stands for it unless the page says "ARM".
-WebLifecycle::WebLifecycle(std::string deviceArch) : arch(deviceArch.empty() ? "wasm" : std::move(deviceArch)) {}
+WebLifecycle::WebLifecycle(std::string deviceArch)
+    : arch(deviceArch.empty() ? "wasm" : std::move(deviceArch)) {}
 
 void WebLifecycle::keepScreenAwake(bool on) {
     if (on == awake) return;

@@ -9,7 +9,7 @@
 namespace mirlox {
 
 class WebLifecycle : public Lifecycle {
-public:
+  public:
     // `deviceArch`: "ARM" on a touch-first device (or as the page's address says), else empty.
     explicit WebLifecycle(std::string deviceArch);
 
@@ -23,7 +23,7 @@ public:
     // True when a handler kept the back key (the page then stays where it is).
     bool reportBackKey();
 
-private:
+  private:
     std::string arch;
     bool awake = false;
     bool exitStarted = false;

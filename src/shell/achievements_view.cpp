@@ -36,7 +36,8 @@ std::string title(std::string_view key) {
 }  // namespace
 
 std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_view key) {
-    constexpr int shownTicks = 96;  // four seconds at the usual rate; ticks, so no delayed call holds the game
+    constexpr int shownTicks =
+        96;  // four seconds at the usual rate; ticks, so no delayed call holds the game
     auto banner = picture("achievement_banner", {135, 8, 280, 30}, "panel", "Achievement: " + title(key));
     std::weak_ptr<DisplayObject> self = banner;
     auto left = std::make_shared<int>(shownTicks);

@@ -39,7 +39,8 @@ class GameShell : public Clip, public Host {
     // placed again on every resize.
     void anchorLeft(DisplayObject& control, double designX);
     void anchorRight(DisplayObject& control, double designX);
-    // Bounds that cover the whole window, for an object whose parent stands at (parentX, parentY) of the design.
+    // Bounds that cover the whole window, for an object whose parent stands at (parentX, parentY) of the
+    // design.
     void coverScreen(DisplayObject& object, double parentX, double parentY);
     void handleKeys(Lifecycle::BackKey& key);
     void handleDeactivate();
@@ -82,7 +83,8 @@ class GameShell : public Clip, public Host {
 
     std::string currentWindow;
     double movedX = 0;
-    double movedY = 0;  // the band above and below the design, in design units, on a screen narrower than 11:8
+    double movedY =
+        0;  // the band above and below the design, in design units, on a screen narrower than 11:8
     int tmpsnd = 1, tmpmus = 1;  // volumes to bring back when focus returns
     bool animateFinished = false;
     GameDat gameDat;
@@ -107,7 +109,8 @@ class GameShell : public Clip, public Host {
     struct Anchor {
         std::weak_ptr<DisplayObject> object;
         enum class Edge { left, right, screen } edge;
-        double x, y;  // the design x of an edge control; the parent's design place for one that covers the screen
+        double x,
+            y;  // the design x of an edge control; the parent's design place for one that covers the screen
     };
     void anchor(DisplayObject& object, Anchor::Edge edge, double x, double y);
     void placeAnchored(const Anchor& a);

@@ -42,7 +42,8 @@ Value toValue(const GameDat& record);
 
 // The stored record over `defaults`, field by field: a field that is missing, of another type or out of range
 // keeps its default, and each such repair is one log line. A card's `file` and `customstart` are always the
-// defaults' (a stored one that differs is repaired), so a stored record cannot choose what is opened or played.
+// defaults' (a stored one that differs is repaired), so a stored record cannot choose what is opened or
+// played.
 GameDat restoreGameDat(const Value& stored, const GameDat& defaults, Log& log);
 
 }  // namespace mirlox

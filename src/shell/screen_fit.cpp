@@ -18,7 +18,9 @@ void GameShell::onRes(int width, int height) {
     for (const Anchor& a : anchors) placeAnchored(a);
 }
 
-void GameShell::anchorLeft(DisplayObject& control, double designX) { anchor(control, Anchor::Edge::left, designX, 0); }
+void GameShell::anchorLeft(DisplayObject& control, double designX) {
+    anchor(control, Anchor::Edge::left, designX, 0);
+}
 
 void GameShell::anchorRight(DisplayObject& control, double designX) {
     anchor(control, Anchor::Edge::right, designX, 0);
@@ -29,7 +31,8 @@ void GameShell::coverScreen(DisplayObject& object, double parentX, double parent
 }
 
 void GameShell::anchor(DisplayObject& object, Anchor::Edge edge, double ax, double ay) {
-    std::erase_if(anchors, [&](const Anchor& a) { return a.object.expired() || a.object.lock().get() == &object; });
+    std::erase_if(anchors,
+                  [&](const Anchor& a) { return a.object.expired() || a.object.lock().get() == &object; });
     anchors.push_back({object.weak_from_this(), edge, ax, ay});
     placeAnchored(anchors.back());
 }
@@ -38,8 +41,12 @@ void GameShell::placeAnchored(const Anchor& a) {
     auto o = a.object.lock();
     if (!o) return;
     switch (a.edge) {
-        case Anchor::Edge::left: o->x = a.x - movedX; break;
-        case Anchor::Edge::right: o->x = a.x + movedX; break;
+        case Anchor::Edge::left:
+            o->x = a.x - movedX;
+            break;
+        case Anchor::Edge::right:
+            o->x = a.x + movedX;
+            break;
         case Anchor::Edge::screen:
             o->bounds = {-movedX - a.x, -movedY - a.y, 550 + 2 * movedX, 400 + 2 * movedY};
             break;

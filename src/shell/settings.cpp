@@ -42,9 +42,11 @@ void apply(const Json& doc, ShellSettings& s, const std::string& file, Log& log)
         } else {
             for (auto& [key, id] : it->items()) {
                 if (!achievementNamed(key))
-                    log.line("settings " + file + ": playGames has no achievement " + quotedText(key) + "; ignored");
+                    log.line("settings " + file + ": playGames has no achievement " + quotedText(key) +
+                             "; ignored");
                 else if (!id.is_string())
-                    log.line("settings " + file + ": playGames id of " + quotedText(key) + " is not a text; ignored");
+                    log.line("settings " + file + ": playGames id of " + quotedText(key) +
+                             " is not a text; ignored");
                 else
                     s.playGamesIds[key] = id.get<std::string>();
             }

@@ -1,6 +1,5 @@
 #include "shell_services.h"
 
-
 namespace mirlox {
 namespace {
 constexpr const char* listenKey = "shell";

@@ -1,7 +1,7 @@
 // Parsing of scripted-play lines: what is accepted, what is refused and why.
-#include <gtest/gtest.h>
-
 #include "app/commands.h"
+
+#include <gtest/gtest.h>
 
 namespace mirlox {
 namespace {
@@ -14,6 +14,7 @@ TEST(Commands, WellFormedLinesBecomeCommands) {
         std::string text;
         std::int64_t a = 0, b = 0;
     };
+    // clang-format off
     const Case cases[] = {
         {"tap card3/btn", K::Tap, "card3/btn"},
         {"  press   s2_210  ", K::Press, "s2_210"},
@@ -33,6 +34,7 @@ TEST(Commands, WellFormedLinesBecomeCommands) {
         {"shot docs/menu.png", K::Shot, "docs/menu.png"},
         {"shot key.png key", K::Shot, "key.png", 1},
     };
+    // clang-format on
     for (auto& c : cases) {
         SCOPED_TRACE(c.line);
         auto parsed = parseCommand(c.line);
@@ -56,13 +58,17 @@ TEST(Commands, BlankLinesAndCommentsAreSkipped) {
 
 TEST(Commands, MalformedLinesAreRefusedWithAReason) {
     const char* lines[] = {
-        "jump 5",        "hint now",      "tap",           "tap a b",         "back now",      "focus",
-        "focus away",    "resize 800",    "resize 0 400",    "resize -5 400", "resize 1e3 400",
-        "resize 99999 1", "tick -1",      "tick 1.5",        "tick 99999999999", "tick 1 2",
-        "wait",          "wait -1",       "wait nan",        "wait inf",      "wait 1s",
-        "settle x",      "click 1",       "shot",            "tap a\x01",     "TAP x",
-        "wait +1",       "wait 0x10",     "wait 1e",
-        "shot a.png b",  "shot a.png key x",
+        "jump 5",           "hint now",       "tap",
+        "tap a b",          "back now",       "focus",
+        "focus away",       "resize 800",     "resize 0 400",
+        "resize -5 400",    "resize 1e3 400", "resize 99999 1",
+        "tick -1",          "tick 1.5",       "tick 99999999999",
+        "tick 1 2",         "wait",           "wait -1",
+        "wait nan",         "wait inf",       "wait 1s",
+        "settle x",         "click 1",        "shot",
+        "tap a\x01",        "TAP x",          "wait +1",
+        "wait 0x10",        "wait 1e",        "shot a.png b",
+        "shot a.png key x",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);

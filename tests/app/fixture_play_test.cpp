@@ -1,5 +1,5 @@
-// Scripted play of the whole shell with the runtime's fixture package standing in for episode 1: from the card
-// to the game screen, taps, leaving, resuming from the autosave, finishing back on the selection screen.
+// Scripted play of the whole shell with the runtime's fixture package standing in for episode 1: from the
+// card to the game screen, taps, leaving, resuming from the autosave, finishing back on the selection screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/script_runner.h"
-#include "episode_runtime/fixture/fixture.h"
 #include "episode_look/package_module.h"
+#include "episode_runtime/fixture/fixture.h"
 #include "shell/game_shell.h"
 #include "test_platform.h"
 
@@ -46,12 +46,25 @@ struct ShellWithFixture : RunTarget {
         return shell->atRest() && (!e || e->view().atRest);
     }
     nlohmann::json state() override {
-        nlohmann::json s{{"window", shell->currentWindow}, {"overlays", shell->openOverlays()}};
+        nlohmann::json s{
+            {"window",   shell->currentWindow },
+            {"overlays", shell->openOverlays()}
+        };
         if (Episode* e = shell->episodeOnScreen()) {
             EpisodeView v = e->view();
-            s.update({{"frame", v.frame}, {"playing", v.playing}, {"tappable", v.tappable}, {"held", v.held}});
+            s.update({
+                {"frame",    v.frame   },
+                {"playing",  v.playing },
+                {"tappable", v.tappable},
+                {"held",     v.held    }
+            });
         } else {
-            s.update({{"frame", nullptr}, {"playing", nullptr}, {"tappable", nlohmann::json::array()}, {"held", nlohmann::json::array()}});
+            s.update({
+                {"frame",    nullptr                },
+                {"playing",  nullptr                },
+                {"tappable", nlohmann::json::array()},
+                {"held",     nlohmann::json::array()}
+            });
         }
         return s;
     }
@@ -65,7 +78,8 @@ struct ShellWithFixture : RunTarget {
     }
 };
 
-// Runs the script line by line into one transcript: the game's log as it writes it, then what the line printed.
+// Runs the script line by line into one transcript: the game's log as it writes it, then what the line
+// printed.
 struct Play {
     ShellWithFixture game;
     std::ostringstream out, err;
@@ -121,7 +135,8 @@ state
         R"(state {"frame":null,"held":[],"overlays":[],"playing":null,"tappable":[],"window":"lvl"})",
     };
     EXPECT_EQ(play.transcript, first);
-    EXPECT_EQ(play.game.stored("fixturestore", "goTo"), 10) << "written when it was left: the next play resumes there";
+    EXPECT_EQ(play.game.stored("fixturestore", "goTo"), 10)
+        << "written when it was left: the next play resumes there";
     EXPECT_EQ(play.game.stored("mirloxvenda3", "savedObject")["episodes"][0]["save"], true);
     EXPECT_TRUE(play.game.shell->episodeLoaders.at("np1")) << "the package stays cached";
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/options.h"
+
+#include <gtest/gtest.h>
 
 namespace mirlox {
 namespace {
@@ -22,7 +22,12 @@ TEST(Options, EveryOptionIsRead) {
 
 TEST(Options, BadCommandLinesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fps", "0"}, {"--fps", "x"}, {"--fps"}, {"--seed", "-1"}, {"--script"}, {"--frobnicate"},
+        {"--fps",  "0"},
+        {"--fps",        "x"},
+        {"--fps"},
+        {"--seed",  "-1"},
+        {"--script"},
+        {"--frobnicate"       },
     };
     for (auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

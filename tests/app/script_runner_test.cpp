@@ -1,10 +1,11 @@
 // The runner driving a small stage of its own: taps by path, time, settling, state, errors, the end.
+#include "app/script_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 
-#include "app/script_runner.h"
 #include "test_platform.h"
 
 namespace mirlox {
@@ -36,7 +37,12 @@ struct SmallGame : RunTarget {
     void quit() override { quitCalled = true; }
     bool ended() const override { return endedFlag; }
     bool atRest() override { return !clip->isPlaying(); }
-    nlohmann::json state() override { return {{"frame", clip->currentFrame()}, {"playing", clip->isPlaying()}}; }
+    nlohmann::json state() override {
+        return {
+            {"frame",   clip->currentFrame()},
+            {"playing", clip->isPlaying()   }
+        };
+    }
 };
 
 struct RunnerTest : ::testing::Test {
@@ -140,7 +146,7 @@ TEST(RunnerClock, APackageLoadLandsOnTheNextTickHoweverLongItTakes) {
         bool found;
     } cases[] = {
         {"np1", true },
-        {"np9", false},  // no such module file: the load fails, just as late
+        {"np9", false}, // no such module file: the load fails, just as late
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.package);

@@ -29,7 +29,8 @@ constexpr PackageLook fixtureLook{captions, itemNames, {}};
 struct Scene : RecordingHost {
     TestPlatform tp;
     EpisodeTimeline timeline;
-    explicit Scene(PackageContent content = fixture::content()) : timeline(std::move(content), {tp.log, tp.audio, tp.stores}) {
+    explicit Scene(PackageContent content = fixture::content())
+        : timeline(std::move(content), {tp.log, tp.audio, tp.stores}) {
         timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), fixtureLook));
         tp.platform.stage.addChild(timeline.timeline());
         timeline.run(*this, "");
@@ -61,7 +62,8 @@ TEST(SceneLook, TheHallShowsWhereEachWayLeadsWhatToPickUpAndLeavesTheRealStateAl
     scene.timeline.mirror();
     EXPECT_EQ(scene.timeline.machine().state, before) << "the taps were tried on copies";
     EXPECT_EQ(scene.tp.audio.events.size(), soundsBefore) << "the copies make no sound";
-    EXPECT_EQ(scene.calls, (std::vector<std::string>{"loadSave", "delayOpenHowTo"})) << "nor ask the host anything";
+    EXPECT_EQ(scene.calls, (std::vector<std::string>{"loadSave", "delayOpenHowTo"}))
+        << "nor ask the host anything";
 
     struct Case {
         Obj object;
@@ -69,9 +71,9 @@ TEST(SceneLook, TheHallShowsWhereEachWayLeadsWhatToPickUpAndLeavesTheRealStateAl
         const char* caption;
     };
     const Case cases[] = {
-        {Obj::s3,     "hotspot", "\u2192 The door"     },  // through the door animation to the door
-        {Obj::s2_3,   "hotspot", "\u2192 The side room"},  // the jump to the same frame plays on
-        {Obj::keyBtn, "item",    "brass key"           },  // the slot its pickup handler shows
+        {Obj::s3,     "hotspot", "\u2192 The door"     }, // through the door animation to the door
+        {Obj::s2_3,   "hotspot", "\u2192 The side room"}, // the jump to the same frame plays on
+        {Obj::keyBtn, "item",    "brass key"           }, // the slot its pickup handler shows
         {Obj::lever,  "prop",    "lever"               },
     };
     for (const Case& c : cases) {
@@ -129,8 +131,15 @@ TEST(SceneLook, APickupSaysWhatWasTakenForAMomentAndTheItemFliesIntoTheStrip) {
 // A use is told from what leaves the strip: the package's line for that scene, else for anywhere, else plain.
 TEST(SceneFeedback, AUseSaysThePackagesLineForThatSceneOrAPlainOne) {
     const PackageContent content = fixture::content();
-    constexpr UseLine uses[] = {{Obj::keyInv, 7, "The door swings open."}, {Obj::lampInv, 0, "Light!"}};
-    constexpr ItemName names[] = {{Obj::keyInv, "brass key"}, {Obj::lampInv, "lamp"}, {Obj::keyInv, "spare"}};
+    constexpr UseLine uses[] = {
+        {Obj::keyInv,  7, "The door swings open."},
+        {Obj::lampInv, 0, "Light!"               }
+    };
+    constexpr ItemName names[] = {
+        {Obj::keyInv,  "brass key"},
+        {Obj::lampInv, "lamp"     },
+        {Obj::keyInv,  "spare"    }
+    };
     PackageLook look;
     look.itemNames = names;
     look.useLines = uses;
@@ -140,8 +149,11 @@ TEST(SceneFeedback, AUseSaysThePackagesLineForThatSceneOrAPlainOne) {
         int frame;
         const char* said;
     };
-    for (const Case& c : {Case{Obj::keyInv, 7, "The door swings open."}, Case{Obj::keyInv, 3, "You use the brass key."},
-                          Case{Obj::lampInv, 4, "Light!"}}) {
+    for (const Case& c : {
+             Case{Obj::keyInv,  7, "The door swings open." },
+             Case{Obj::keyInv,  3, "You use the brass key."},
+             Case{Obj::lampInv, 4, "Light!"                }
+    }) {
         SCOPED_TRACE(c.frame);
         SceneLayout holding;
         holding.shown = true;
@@ -212,17 +224,19 @@ bool sameBox(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && 
 bool sameLayout(const SceneLayout& a, const SceneLayout& b) {
     if (a.shown != b.shown || a.area != b.area || a.caption != b.caption || a.restsAt != b.restsAt ||
         a.moving != b.moving || a.holding != b.holding || !sameBox(a.captionBox, b.captionBox) ||
-        !sameBox(a.stripBox, b.stripBox) || !sameBox(a.progressBox, b.progressBox) || a.objects.size() != b.objects.size())
+        !sameBox(a.stripBox, b.stripBox) || !sameBox(a.progressBox, b.progressBox) ||
+        a.objects.size() != b.objects.size())
         return false;
     for (std::size_t i = 0; i < a.objects.size(); ++i) {
         const ObjectLook &x = a.objects[i], &y = b.objects[i];
-        if (x.drawn != y.drawn || x.role != y.role || x.caption != y.caption || !sameBox(x.box, y.box)) return false;
+        if (x.drawn != y.drawn || x.role != y.role || x.caption != y.caption || !sameBox(x.box, y.box))
+            return false;
     }
     return true;
 }
 
-// While the player looks at the hall, the look after each of its taps is worked out on copies: the tap then finds
-// it made, the same as worked out afresh, and the real state is left alone.
+// While the player looks at the hall, the look after each of its taps is worked out on copies: the tap then
+// finds it made, the same as worked out afresh, and the real state is left alone.
 TEST(SceneLook, TheTapsOfASceneAreWorkedOutAheadAsTheyWouldBeOnTheTap) {
     Scene scene;
     EpisodeMachine& m = scene.timeline.machine();
@@ -230,7 +244,8 @@ TEST(SceneLook, TheTapsOfASceneAreWorkedOutAheadAsTheyWouldBeOnTheTap) {
     const EpisodeState hall = m.state;
     SceneLook ahead(m.content(), fixtureLook);
     ahead.of(m, 0);
-    while (ahead.workAhead(m)) {}
+    while (ahead.workAhead(m)) {
+    }
     EXPECT_EQ(m.state, hall);
     EXPECT_FALSE(ahead.workAhead(m)) << "nothing more to do until the scene changes";
     std::size_t taps = 0;
@@ -256,7 +271,10 @@ TEST(SceneLook, TakingAnItemMovesNoOtherObjectOfTheScene) {
     scene.tap(Obj::keyBtn);
     ASSERT_TRUE(drawn(scene.shape(Obj::keyInv)));
     ASSERT_FALSE(drawn(scene.shape(Obj::keyBtn)));
-    for (auto [obj, before] : {std::pair{Obj::s3, door}, std::pair{Obj::s2_3, side}}) {
+    for (auto [obj, before] : {
+             std::pair{Obj::s3,   door},
+             std::pair{Obj::s2_3, side}
+    }) {
         Rect after = boxOf(scene.shape(obj));
         EXPECT_TRUE(after.x == before.x && after.y == before.y && after.w == before.w && after.h == before.h)
             << scene.shape(obj).name << " moved to " << after.x << "," << after.y;
@@ -268,7 +286,9 @@ TEST(SceneLook, TakingAnItemMovesNoOtherObjectOfTheScene) {
 // A frame the tables give no caption is named by its area, on the way there, on the way's label and on
 // the scene itself: the player never reads a frame number.
 TEST(SceneLook, AFrameWithoutACaptionIsNamedByItsArea) {
-    static constexpr SceneCaption hallOnly[] = {{3, "The hall"}};
+    static constexpr SceneCaption hallOnly[] = {
+        {3, "The hall"}
+    };
     struct Uncaptioned : Scene {
         Uncaptioned() : Scene() {
             timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(),
@@ -294,11 +314,11 @@ TEST(SceneLook, ShapesStayApartInsideTheDesignAndBigEnoughToTap) {
         std::vector<Obj> taps;
     };
     const Case cases[] = {
-        {"hall",                   {}                         },
-        {"hall with the key",      {Obj::keyBtn}              },
-        {"side room",              {Obj::s2_3}                },
-        {"door",                   {Obj::s3}                  },
-        {"trap, holding the key",  {Obj::keyBtn, Obj::s3, Obj::s7}},
+        {"hall",                  {}                             },
+        {"hall with the key",     {Obj::keyBtn}                  },
+        {"side room",             {Obj::s2_3}                    },
+        {"door",                  {Obj::s3}                      },
+        {"trap, holding the key", {Obj::keyBtn, Obj::s3, Obj::s7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

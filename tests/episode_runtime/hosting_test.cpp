@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
+#include "episode_look/package_module.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/fixture/fixture.h"
-#include "episode_look/package_module.h"
 #include "episode_runtime/recording_host.h"
 #include "episodes/registry.h"
 #include "test_platform.h"
@@ -24,7 +24,8 @@ struct GameScreen : RecordingHost {
     std::string customstart;
     bool episodeWasPlacedFirst = false;
 
-    explicit GameScreen(const ModuleInfo& info) : episode(createEpisode(info, {tp.log, tp.audio, tp.stores})) {
+    explicit GameScreen(const ModuleInfo& info)
+        : episode(createEpisode(info, {tp.log, tp.audio, tp.stores})) {
         tp.platform.stage.addChild(holder);
     }
     EpisodeMachine& machine() { return dynamic_cast<EpisodeTimeline&>(*episode).machine(); }

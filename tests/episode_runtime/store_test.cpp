@@ -26,7 +26,8 @@ TEST(EpisodeStore, InitFrameResumesOrStartsAnew) {
     const std::vector<bool> none(6, false);
     const Value keySaved = Value::array({true});
     // Without its scene a play-through is absent: the held items and flags go with it.
-    const char* offTimeline = "fixturestore: goTo is not a frame of the timeline; the play-through starts anew";
+    const char* offTimeline =
+        "fixturestore: goTo is not a frame of the timeline; the play-through starts anew";
     // clang-format off
     const ResumeCase cases[] = {
         {"empty store", true, nullptr, 2, none, ""},

@@ -91,7 +91,8 @@ void expectPlayable(Played& game, const std::string& where) {
         EXPECT_GE(s.box.h, 44);
     }
     EXPECT_EQ(tappable, static_cast<int>(game.episode->view().tappable.size())) << "all that reacts is drawn";
-    std::vector<const Shape*> scene;  // the episode's own shapes, but its backdrop, stand apart (slots in the strip)
+    std::vector<const Shape*>
+        scene;  // the episode's own shapes, but its backdrop, stand apart (slots in the strip)
     // a picked item flies over the scene into the strip for a moment, taking no taps
     for (const Shape& s : layout.shapes)
         if (s.object->parent() == game.episode->timeline().get() && s.role != Role::Backdrop &&
@@ -114,7 +115,8 @@ void expectPlayable(Played& game, const std::string& where) {
             auto b = game.timeline().machine().objectNamed(taps[j]->object->name);
             ASSERT_TRUE(a && b);
             EXPECT_TRUE(outcomeOf(game, *a) == outcomeOf(game, *b))
-                << taps[i]->object->name << " and " << taps[j]->object->name << " both read " << taps[i]->label;
+                << taps[i]->object->name << " and " << taps[j]->object->name << " both read "
+                << taps[i]->label;
         }
     for (std::size_t i = 0; i < labelled.size(); ++i) {
         const Rect& a = labelled[i]->labelBox;
@@ -129,7 +131,13 @@ TEST(EpisodeScenes, AWalkThroughEachEpisodeKeepsEverySceneReadableAndTappable) {
         const char* package;
         const char* part;
     };
-    for (const Case& c : {Case{"np1", ""}, Case{"np2", ""}, Case{"np3", ""}, Case{"np4", "ep4"}, Case{"np4", "ep5"}}) {
+    for (const Case& c : {
+             Case{"np1", ""   },
+             Case{"np2", ""   },
+             Case{"np3", ""   },
+             Case{"np4", "ep4"},
+             Case{"np4", "ep5"}
+    }) {
         SCOPED_TRACE(std::string(c.package) + " " + c.part);
         Played game(c.package, c.part);
         std::uint32_t seed = 20240611;

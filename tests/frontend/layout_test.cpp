@@ -1,11 +1,12 @@
 // Working out a frame: labels clear of each other, tap targets big enough, what a pointer reaches.
+#include "frontend/layout.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/display/button.h"
 #include "frontend/label_placement.h"
-#include "frontend/layout.h"
-#include "frontend/tap_targets.h"
 #include "frontend/stage_rig.h"
+#include "frontend/tap_targets.h"
+#include "platform/display/button.h"
 
 namespace mirlox {
 namespace {
@@ -20,7 +21,11 @@ void expectNoOverlaps(const std::vector<Rect>& boxes) {
 
 TEST(LabelPlacement, LabelsWantingOneSpotEndUpApart) {
     std::vector<LabelRequest> requests;
-    for (int i = 0; i < 8; ++i) requests.push_back({{{100, 100, 60, 12}, {100, 114, 60, 12}, {170, 100, 60, 12}}, false});
+    for (int i = 0; i < 8; ++i)
+        requests.push_back({
+            {{100, 100, 60, 12}, {100, 114, 60, 12}, {170, 100, 60, 12}},
+            false
+        });
     auto placed = placeLabels(requests);
     expectNoOverlaps(placed);
     EXPECT_EQ(placed[0].y, 100);  // the first comes first: its best spot
@@ -29,7 +34,10 @@ TEST(LabelPlacement, LabelsWantingOneSpotEndUpApart) {
 }
 
 TEST(LabelPlacement, FixedTextStaysAndOthersMoveOffIt) {
-    std::vector<LabelRequest> requests = {{{{0, 0, 50, 10}}, false}, {{{0, 0, 200, 40}}, true}};
+    std::vector<LabelRequest> requests = {
+        {{{0, 0, 50, 10}},  false},
+        {{{0, 0, 200, 40}}, true }
+    };
     auto placed = placeLabels(requests);
     EXPECT_EQ(placed[1].w, 200);
     EXPECT_EQ(placed[1].y, 0);
@@ -45,12 +53,12 @@ TEST(LabelPlacement, ALabelPushedAsideStaysInsideTheWindow) {
         std::vector<LabelRequest> requests;  // the last one is the label looked at
     };
     const Case cases[] = {
-        {"beside the left edge", {{{{-30, 40, 60, 12}}, false}}},
-        {"below the bottom edge", {{{{150, 95, 60, 12}}, false}}},
+        {"beside the left edge",                            {{{{-30, 40, 60, 12}}, false}}},
+        {"below the bottom edge",                           {{{{150, 95, 60, 12}}, false}}},
         {"its spots taken near the bottom",
-         {{{{0, 60, 200, 40}}, true}, {{{70, 70, 60, 12}, {70, 88, 60, 12}}, false}}},
+         {{{{0, 60, 200, 40}}, true}, {{{70, 70, 60, 12}, {70, 88, 60, 12}}, false}}      },
         {"pushed off the right edge by an overlay's label",
-         {{{{40, 30, 120, 20}}, true}, {{{100, 35, 60, 12}, {162, 35, 60, 12}}, false}}},
+         {{{{40, 30, 120, 20}}, true}, {{{100, 35, 60, 12}, {162, 35, 60, 12}}, false}}   },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +71,7 @@ TEST(LabelPlacement, ALabelPushedAsideStaysInsideTheWindow) {
 }
 
 class Frame : public ::testing::Test {
-protected:
+  protected:
     StageRig rig;
     std::shared_ptr<DisplayObject> root = std::make_shared<DisplayObject>("root");
     void SetUp() override {
@@ -81,7 +89,8 @@ TEST_F(Frame, CrowdedSceneLabelsDoNotOverlap) {
     const char* names[] = {"to the junction", "to the pipe", "jar", "crowbar", "rope", "the door"};
     int taps = 0;
     for (int i = 0; i < 6; ++i) {  // six hotspots piled within a few units of each other
-        auto h = placed(*root, "s" + std::to_string(i), i % 2 ? "item" : "hotspot", 200 + i * 3, 150 + i * 2, 30, 20);
+        auto h = placed(*root, "s" + std::to_string(i), i % 2 ? "item" : "hotspot", 200 + i * 3, 150 + i * 2,
+                        30, 20);
         h->caption = names[i];
         countTaps(*h, taps);
     }
@@ -112,7 +121,12 @@ TEST_F(Frame, EveryTapTargetIsAtLeast44PixelsAtTheDefaultWindow) {
     struct Case {
         const char* name;
         double w, h;
-    } cases[] = {{"dot", 4, 4}, {"thin", 200, 3}, {"tall", 2, 100}, {"big", 60, 40}};
+    } cases[] = {
+        {"dot",  4,   4  },
+        {"thin", 200, 3  },
+        {"tall", 2,   100},
+        {"big",  60,  40 }
+    };
     double x = 10;
     for (auto& c : cases) {
         auto o = placed(*root, c.name, "hotspot", x, 100, c.w, c.h);
@@ -139,13 +153,19 @@ TEST_F(Frame, PointerReachesSmallTargetsNearbyButNotThroughAPanel) {
         const char* what;
         double px, py;
         bool reaches;
-    } cases[] = {{"on it", 204, 204, true},      {"beside it", 190, 190, true}, {"below it", 204, 224, true},
-                 {"too far", 204, 240, false}, {"far left", 170, 204, false}};
+    } cases[] = {
+        {"on it",     204, 204, true },
+        {"beside it", 190, 190, true },
+        {"below it",  204, 224, true },
+        {"too far",   204, 240, false},
+        {"far left",  170, 204, false}
+    };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(targetAt(rig.stage, c.px, c.py) == dot.get(), c.reaches);
     }
-    auto panel = placed(*root, "menumc", "panel", 95, 103, 100, 100);  // over the lower part of the dot's reach
+    auto panel =
+        placed(*root, "menumc", "panel", 95, 103, 100, 100);  // over the lower part of the dot's reach
     EXPECT_EQ(targetAt(rig.stage, 204, 204), dot.get()) << "the dot itself is still above nothing";
     EXPECT_EQ(targetAt(rig.stage, 204, 220), panel.get()) << "the panel covers the dot's reach there";
 }

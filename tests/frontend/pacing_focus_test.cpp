@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/key_focus.h"
-#include "frontend/tick_pacer.h"
 #include "frontend/stage_rig.h"
+#include "frontend/tick_pacer.h"
 
 namespace mirlox {
 namespace {
@@ -16,9 +16,14 @@ TEST(TickPacer, GivesTheTicksThatCameDueAndLetsALongStallGo) {
         const char* what;
         double at;
         int ticks;
-    } cases[] = {{"before the first", 10.0 + step / 2, 0},  {"the first", 10.0 + step * 1.01, 1},
-                 {"same moment again", 10.0 + step * 1.01, 0}, {"two more", 10.0 + step * 3.01, 2},
-                 {"a stall of a second", 11.0 + step * 3, 4},   {"then one at a time", 11.0 + step * 4.01, 1}};
+    } cases[] = {
+        {"before the first",    10.0 + step / 2,    0},
+        {"the first",           10.0 + step * 1.01, 1},
+        {"same moment again",   10.0 + step * 1.01, 0},
+        {"two more",            10.0 + step * 3.01, 2},
+        {"a stall of a second", 11.0 + step * 3,    4},
+        {"then one at a time",  11.0 + step * 4.01, 1}
+    };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(pacer.due(c.at), c.ticks);
@@ -29,13 +34,19 @@ TEST(TickPacer, GivesTheTicksThatCameDueAndLetsALongStallGo) {
 }
 
 class Focus : public ::testing::Test {
-protected:
+  protected:
     StageRig rig;
     int taps = 0;
     std::vector<std::shared_ptr<DisplayObject>> grid;  // two rows of three, added out of reading order
     void SetUp() override {
-        for (auto [name, x, y] : {std::tuple{"c", 300, 50}, {"a", 50, 50}, {"b", 170, 52}, {"d", 50, 200},
-                                  {"e", 170, 200}, {"f", 300, 198}}) {
+        for (auto [name, x, y] : {
+                 std::tuple{"c", 300, 50 },
+                 {"a", 50,  50 },
+                 {"b", 170, 52 },
+                 {"d", 50,  200},
+                 {"e", 170, 200},
+                 {"f", 300, 198}
+        }) {
             grid.push_back(placed(rig.stage, name, "button", x, y, 60, 30));
             countTaps(*grid.back(), taps);
         }
@@ -64,7 +75,14 @@ TEST_F(Focus, ArrowsGoToTheNearestThatWay) {
     struct Case {
         int dx, dy;
         const char* then;
-    } moves[] = {{1, 0, "b"}, {0, 1, "e"}, {1, 0, "f"}, {1, 0, "f"}, {0, -1, "c"}, {-1, 0, "b"}};
+    } moves[] = {
+        {1,  0,  "b"},
+        {0,  1,  "e"},
+        {1,  0,  "f"},
+        {1,  0,  "f"},
+        {0,  -1, "c"},
+        {-1, 0,  "b"}
+    };
     for (auto& m : moves) {
         f.move(tapTargets(rig.stage), m.dx, m.dy);
         SCOPED_TRACE(m.then);

@@ -1,4 +1,6 @@
 // The drawing of a frame on a painter, with no window library: what a second front end gets to draw.
+#include "frontend/role_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "frontend/painter.h"
-#include "frontend/role_drawing.h"
 #include "frontend/stage_rig.h"
 #include "platform/display/button.h"
 
@@ -29,15 +30,20 @@ struct RecordingPainter : Painter {
     void clear(Colour c) override { ops.push_back({"clear", c, {}}); }
     void fill(const Rect& r, Colour c, double) override { ops.push_back({"fill", c, r}); }
     void fillRounded(const Rect& r, double, Colour c, double) override { ops.push_back({"rounded", c, r}); }
-    void line(double, double, double, double, double, Colour c, double) override { ops.push_back({"line", c, {}}); }
+    void line(double, double, double, double, double, Colour c, double) override {
+        ops.push_back({"line", c, {}});
+    }
     std::pair<double, double> measureText(const std::string& t, int, double, bool) override {
         return {6.0 * t.size(), 12};
     }
     void drawText(const std::string& t, int, double, bool, double x, double y, Colour c, double) override {
-        ops.push_back({"text " + t, c, {x, y, 6.0 * t.size(), 12}});
+        ops.push_back({
+            "text " + t, c, {x, y, 6.0 * t.size(), 12}
+        });
     }
     std::ptrdiff_t first(const std::string& what, Colour c) const {
-        auto it = std::find_if(ops.begin(), ops.end(), [&](const Op& o) { return o.what == what && same(o.colour, c); });
+        auto it = std::find_if(ops.begin(), ops.end(),
+                               [&](const Op& o) { return o.what == what && same(o.colour, c); });
         return it == ops.end() ? -1 : it - ops.begin();
     }
 };
@@ -59,7 +65,8 @@ TEST(RoleDrawing, AFrameIsTheBackdropThenEachShapeBottomFirstThenTheFocusRing) {
     ASSERT_GE(painter.ops.size(), 6u);
     EXPECT_EQ(painter.ops[0].what, "clear");
     EXPECT_TRUE(same(painter.ops[0].colour, palette::stage)) << "the screen's ground, beside the design too";
-    std::ptrdiff_t panel = painter.first("rounded", palette::paper), plate = painter.first("rounded", palette::button),
+    std::ptrdiff_t panel = painter.first("rounded", palette::paper),
+                   plate = painter.first("rounded", palette::button),
                    label = painter.first("text Play", palette::onButton);
     EXPECT_GT(panel, 1);
     EXPECT_GT(plate, panel) << "the button lies on the panel";
@@ -87,7 +94,8 @@ TEST(RoleDrawing, TheHintsRingSurroundsWhatItMarksAndPulses) {
     auto shape = std::find_if(layout.shapes.begin(), layout.shapes.end(),
                               [&](const Shape& s) { return s.object == mark.get(); });
     ASSERT_NE(shape, layout.shapes.end());
-    EXPECT_GE(shape->labelBox.y, shape->box.y + shape->box.h) << "the words go below, leaving the marked spot free";
+    EXPECT_GE(shape->labelBox.y, shape->box.y + shape->box.h)
+        << "the words go below, leaving the marked spot free";
 
     auto ring = [&](std::int64_t ticks) {
         painter.ops.clear();
@@ -97,7 +105,8 @@ TEST(RoleDrawing, TheHintsRingSurroundsWhatItMarksAndPulses) {
         for (const auto& op : painter.ops) {
             if (op.what != "fill" || !same(op.colour, palette::mark)) continue;
             if (!found) around = op.box;
-            double x1 = std::max(around.x + around.w, op.box.x + op.box.w), y1 = std::max(around.y + around.h, op.box.y + op.box.h);
+            double x1 = std::max(around.x + around.w, op.box.x + op.box.w),
+                   y1 = std::max(around.y + around.h, op.box.y + op.box.h);
             around.x = std::min(around.x, op.box.x);
             around.y = std::min(around.y, op.box.y);
             around.w = x1 - around.x;
@@ -136,7 +145,8 @@ struct PicturePainter : RecordingPainter {
     }
 };
 
-// A picture stands for the object; a file that does not draw keeps the plain look; the hotspot key shows both.
+// A picture stands for the object; a file that does not draw keeps the plain look; the hotspot key shows
+// both.
 TEST(RoleDrawing, APictureReplacesThePlainLookUnlessItFailsOrTheHotspotKeyIsHeld) {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "mirlox_role_art";
     std::filesystem::create_directories(root / "ep9");
@@ -148,8 +158,12 @@ TEST(RoleDrawing, APictureReplacesThePlainLookUnlessItFailsOrTheHotspotKeyIsHeld
         bool drawable, key, stageKey;  // the key held in the window, or switched on in the options
         bool picture, plain;
     };
-    for (const Case& c : {Case{true, false, false, true, false}, Case{false, false, false, false, true},
-                          Case{true, true, false, true, true}, Case{true, false, true, true, true}}) {
+    for (const Case& c : {
+             Case{true,  false, false, true,  false},
+             Case{false, false, false, false, true },
+             Case{true,  true,  false, true,  true },
+             Case{true,  false, true,  true,  true }
+    }) {
         SCOPED_TRACE(std::to_string(c.drawable) + std::to_string(c.key) + std::to_string(c.stageKey));
         StageRig rig;
         rig.stage.resize(550, 400);

@@ -75,9 +75,9 @@ TEST(Mixer, ChannelsAddUp) {
 }
 
 TEST(Synth, EveryCueSoundsDifferentAndTheMusicLoops) {
-    const char* cues[] = {"sss_click", "sss_click2", "sss_select", "sss_noice", "sss_play", "sss_complete",
-                          "takeitem_snd", "shorh_snd", "scrip_snd", "scriiiiip_snd", "screjet_snd", "paper_snd",
-                          "teleport_snd", "final_snd", "bugspray_snd"};
+    const char* cues[] = {"sss_click",    "sss_click2",   "sss_select",   "sss_noice", "sss_play",
+                          "sss_complete", "takeitem_snd", "shorh_snd",    "scrip_snd", "scriiiiip_snd",
+                          "screjet_snd",  "paper_snd",    "teleport_snd", "final_snd", "bugspray_snd"};
     std::set<std::vector<float>> seen;
     for (const char* cue : cues) {
         SCOPED_TRACE(cue);

@@ -1,8 +1,9 @@
 // The pointer and the keys on a stage, as every front end delivers them: press, release and hover looks,
 // a hold on an empty spot, focus keys, and a touch that never hovers.
+#include "frontend/stage_input.h"
+
 #include <gtest/gtest.h>
 
-#include "frontend/stage_input.h"
 #include "frontend/stage_rig.h"
 #include "platform/display/button.h"
 
@@ -10,7 +11,7 @@ namespace mirlox {
 namespace {
 
 class Input : public ::testing::Test {
-protected:
+  protected:
     StageRig rig;
     StageInput input{rig.stage};
     std::shared_ptr<StateButton> play;
@@ -58,9 +59,11 @@ TEST_F(Input, AHoldOnAnEmptySpotBecomesALongPressUnlessItDrags) {
         int moveX;       // where the pointer goes while held
         double letGoAt;  // when time is passed
         bool longPress;
-    } cases[] = {{"held long enough", 100, 0.5, true},
-                 {"let go too soon", 100, 0.4, false},
-                 {"dragged", 160, 0.6, false}};
+    } cases[] = {
+        {"held long enough", 100, 0.5, true },
+        {"let go too soon",  100, 0.4, false},
+        {"dragged",          160, 0.6, false}
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(input.pointerDown(100, 100, 0)) << "nothing pressed on an empty spot";

@@ -1,12 +1,13 @@
 #pragma once
 // A stage a test fills with a few objects, and the helpers to build them.
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/display/stage.h"
@@ -47,8 +48,8 @@ struct StageRig {
 
 // An object of `role` with a hit rectangle at (x, y) of w by h in its parent's units.
 template <class T = DisplayObject>
-std::shared_ptr<T> placed(DisplayObject& parent, std::string name, std::string role, double x, double y, double w,
-                          double h) {
+std::shared_ptr<T> placed(DisplayObject& parent, std::string name, std::string role, double x, double y,
+                          double w, double h) {
     auto o = std::make_shared<T>(std::move(name));
     o->role = std::move(role);
     o->x = x;

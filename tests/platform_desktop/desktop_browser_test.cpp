@@ -1,3 +1,5 @@
+#include "platform_desktop/desktop_browser.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +11,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "platform_desktop/desktop_browser.h"
 
 namespace mirlox {
 namespace {

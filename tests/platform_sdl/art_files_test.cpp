@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 std::set<fs::path> svgFilesUnder(const fs::path& root) {
     std::set<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file() && e.path().filename() != "art.json") files.insert(fs::weakly_canonical(e.path()));
+        if (e.is_regular_file() && e.path().filename() != "art.json")
+            files.insert(fs::weakly_canonical(e.path()));
     return files;
 }
 
@@ -42,11 +43,30 @@ TEST(ArtFiles, EveryFileIsNamedEveryNameHasItsFileAndEachDrawsAtTwoSizes) {
         EXPECT_TRUE(fs::exists(f)) << f << " is named but missing";
         named.insert(fs::weakly_canonical(f));
     }
-    for (const char* shellName : {"title", "cards:1", "cards:2", "cards:3", "cards:4", "cards:5", "panels:options",
-                                  "panels:howto", "panels:achievements", "backdrops:main menu", "backdrops:about",
-                                  "backdrops:selection", "marks:finished", "marks:locked", "strip cell",
-                                  "target ring", "ways:left", "ways:right", "ways:up", "ways:down", "ways:back",
-                                  "ways:door", "ways:path", "ways:closer"})
+    for (const char* shellName : {"title",
+                                  "cards:1",
+                                  "cards:2",
+                                  "cards:3",
+                                  "cards:4",
+                                  "cards:5",
+                                  "panels:options",
+                                  "panels:howto",
+                                  "panels:achievements",
+                                  "backdrops:main menu",
+                                  "backdrops:about",
+                                  "backdrops:selection",
+                                  "marks:finished",
+                                  "marks:locked",
+                                  "strip cell",
+                                  "target ring",
+                                  "ways:left",
+                                  "ways:right",
+                                  "ways:up",
+                                  "ways:down",
+                                  "ways:back",
+                                  "ways:door",
+                                  "ways:path",
+                                  "ways:closer"})
         EXPECT_NE(art.fileFor(std::string("shell:") + shellName), "") << shellName;
     std::set<fs::path> files = svgFilesUnder(MIRLOX_ART_DIR);
     ASSERT_FALSE(files.empty());

@@ -35,8 +35,10 @@ TEST(SdlAudio, WithoutADeviceItPlaysSilentAfterOneLogLine) {
         audio.render(out.data(), 64);
         EXPECT_GT(rms(out), 0) << "the mix goes on, only nobody hears it";
     }
-    if (before) setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("silent"), std::string::npos);
 }
@@ -61,8 +63,10 @@ TEST(SdlAudio, AChannelStoppedWhileItsSoundIsMadeStaysSilent) {
         EXPECT_FALSE(audio.sounding(replaced));
         EXPECT_EQ(rms(out), 0) << "neither loop starts after its channel was stopped";
     }
-    if (before) setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Drawing the display list: size, visibility, opacity, button looks, the backdrop beside the design, PNG files.
+// Drawing the display list: size, visibility, opacity, button looks, the backdrop beside the design, PNG
+// files.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -11,7 +12,7 @@ namespace mirlox {
 namespace {
 
 class Drawing : public ::testing::Test {
-protected:
+  protected:
     StageRig rig;
     Surface draw() {
         Surface s = renderToSurface(rig.stage, rig.stage.pixelWidth(), rig.stage.pixelHeight(), rig.log);
@@ -47,8 +48,12 @@ TEST_F(Drawing, HiddenAndSeeThroughObjectsAreNotDrawnButSeeThroughOnesAreStillHi
         const char* what;
         int x, y;
         bool markDrawn;
-    } cases[] = {{"hidden", 70, 58, false}, {"inside a hidden parent", 170, 58, false},
-                 {"alpha 0", 270, 58, false}, {"shown", 370, 58, true}};
+    } cases[] = {
+        {"hidden",                 70,  58, false},
+        {"inside a hidden parent", 170, 58, false},
+        {"alpha 0",                270, 58, false},
+        {"shown",                  370, 58, true }
+    };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(near(pixelAt(s.get(), c.x, c.y), palette::mark, 12), c.markDrawn);
@@ -61,8 +66,11 @@ TEST_F(Drawing, ButtonsShowTheLookOfTheirState) {
     struct Case {
         StateButton::State state;
         Colour expected;
-    } cases[] = {{StateButton::State::Up, palette::button}, {StateButton::State::Over, palette::buttonOver},
-                 {StateButton::State::Down, palette::buttonDown}};
+    } cases[] = {
+        {StateButton::State::Up,   palette::button    },
+        {StateButton::State::Over, palette::buttonOver},
+        {StateButton::State::Down, palette::buttonDown}
+    };
     for (auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
         button->state = c.state;
@@ -85,7 +93,8 @@ TEST_F(Drawing, TextIsDrawnInsideItsField) {
     auto field = placed<TextField>(rig.stage, "about_txt", "", 50, 50, 300, 100);
     field->text = "Made by the Mirlox team";
     Surface s = draw();
-    if (!rig.lines.empty() && rig.lines[0].find("no font") != std::string::npos) GTEST_SKIP() << "no font here";
+    if (!rig.lines.empty() && rig.lines[0].find("no font") != std::string::npos)
+        GTEST_SKIP() << "no font here";
     int inked = 0;
     for (int y = 50; y < 150; ++y)
         for (int x = 50; x < 350; ++x) inked += near(pixelAt(s.get(), x, y), palette::ink, 40);

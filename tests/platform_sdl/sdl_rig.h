@@ -19,7 +19,8 @@ inline Colour pixelAt(SDL_Surface* s, int x, int y) {
 }
 
 inline bool near(Colour a, Colour b, int tolerance = 6) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace mirlox

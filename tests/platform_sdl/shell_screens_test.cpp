@@ -7,10 +7,10 @@
 #include <map>
 #include <thread>
 
+#include "frontend/tap_targets.h"
 #include "platform/display/button.h"
 #include "platform_sdl/renderer.h"
 #include "platform_sdl/sdl_surface.h"
-#include "frontend/tap_targets.h"
 #include "shell/game_shell.h"
 #include "test_platform.h"
 
@@ -92,8 +92,8 @@ void expectClean(ShellOnScreen& game, const std::string& where) {
         if (!s.labelBox.empty()) labelled.push_back(&s);
         // a card's finished and closed marks carry a symbol in their disc and their word beside it
         bool progressMark = s.role == Role::Mark && (s.label == "finished" || s.label == "locked");
-        bool control = s.role == Role::Button || (s.role == Role::Mark && !progressMark) || s.role == Role::Card ||
-                       s.role == Role::Panel;
+        bool control = s.role == Role::Button || (s.role == Role::Mark && !progressMark) ||
+                       s.role == Role::Card || s.role == Role::Panel;
         if (control && !s.labelBox.empty()) {
             EXPECT_TRUE(within(s.labelBox, s.box)) << name << ": \"" << s.label << "\" spills out of it";
         }

@@ -13,7 +13,7 @@ namespace mirlox {
 namespace {
 
 class Window : public ::testing::Test {
-protected:
+  protected:
     StageRig rig;
     std::vector<std::string> reports;
     std::unique_ptr<WindowFrontEnd> window;
@@ -25,11 +25,16 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a display of its own unless the caller names one
         auto note = [this](const char* what) { return [this, what] { reports.emplace_back(what); }; };
         WindowSettings settings;
-        settings.softwareRenderer = true;  // the same drawing as without a graphics card, and no driver of its own
-        window = std::make_unique<WindowFrontEnd>(rig.stage, rig.clock, rig.log, [this] { rig.tick(); },
-                                                  AppCallbacks{.backKey = note("back"), .escape = {}, .focusLost = note("lost"),
-                                                               .focusGained = note("gained"), .quit = note("quit")},
-                                                  settings);
+        settings.softwareRenderer =
+            true;  // the same drawing as without a graphics card, and no driver of its own
+        window = std::make_unique<WindowFrontEnd>(
+            rig.stage, rig.clock, rig.log, [this] { rig.tick(); },
+            AppCallbacks{.backKey = note("back"),
+                         .escape = {},
+                         .focusLost = note("lost"),
+                         .focusGained = note("gained"),
+                         .quit = note("quit")},
+            settings);
         std::string why;
         if (!window->open(why)) GTEST_SKIP() << why;
         window->pumpEvents();  // what the new window reports about itself
@@ -95,7 +100,8 @@ TEST_F(Window, MouseHoverPressAndReleaseMoveTheButtonsLooks) {
     mouse(SDL_MOUSEMOTION, 50, 50);
     EXPECT_EQ(play->state, StateButton::State::Up);
 
-    mouse(SDL_MOUSEBUTTONDOWN, 550, 440);  // pressed, then let go elsewhere: no tap, and the look comes back up
+    mouse(SDL_MOUSEBUTTONDOWN, 550,
+          440);  // pressed, then let go elsewhere: no tap, and the look comes back up
     mouse(SDL_MOUSEBUTTONUP, 50, 50);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(play->state, StateButton::State::Up);
@@ -133,7 +139,8 @@ TEST_F(Window, ShotIsAPictureOfTheWindow) {
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
     EXPECT_EQ(image.width, 1100u);
     EXPECT_EQ(image.height, 800u);
-    const std::uint8_t* centre = &pixels[(440 * 1100 + 450) * 3];  // inside the play button, left of its label
+    const std::uint8_t* centre =
+        &pixels[(440 * 1100 + 450) * 3];  // inside the play button, left of its label
     EXPECT_TRUE(near(Colour{centre[0], centre[1], centre[2]}, palette::button));
 }
 

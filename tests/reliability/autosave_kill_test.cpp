@@ -57,8 +57,8 @@ void send(int fd, char kind, long n) {
     if (written != sizeof message) ::_exit(5);
 }
 
-[[noreturn]] void autosaveForever(const SavableEpisode& episode, const fs::path& folder, const Progress& progress,
-                                  long first, int pipe) {
+[[noreturn]] void autosaveForever(const SavableEpisode& episode, const fs::path& folder,
+                                  const Progress& progress, long first, int pipe) {
     KeptLog kept;
     Stores stores(folder, kept.log);
     MachineRun run(episode, stores, kept.log);
@@ -86,7 +86,8 @@ TEST(AutosaveKills, EveryKillLeavesAFlushedValueAndLosesNothingBeforeTheLastFlus
         Stores stores(folder.path, kept.log);
         MachineRun run(*episode, stores, kept.log);
         ASSERT_TRUE(run.start(*episode, false));
-        for (std::size_t i = 0; i < run.m.content().savedArr.size() && progress.flagPositions.size() < 40; ++i)
+        for (std::size_t i = 0; i < run.m.content().savedArr.size() && progress.flagPositions.size() < 40;
+             ++i)
             if (run.m.content().savedArr[i].isFlag) progress.flagPositions.push_back(i);
         ASSERT_GE(progress.flagPositions.size(), 20u);
         progress.base = run.m.state;
@@ -97,7 +98,8 @@ TEST(AutosaveKills, EveryKillLeavesAFlushedValueAndLosesNothingBeforeTheLastFlus
 
     Figures figures("autosave kills, episode store " + episode->store);
     std::mt19937 random(20240611);
-    // Mostly within the first flushes; one kill in four later, so that a slow (sanitized) child completes some.
+    // Mostly within the first flushes; one kill in four later, so that a slow (sanitized) child completes
+    // some.
     std::uniform_int_distribution<int> soonMicros(0, 4000), laterMicros(4000, 40000), which(0, 3);
     long stored = 0, flushes = 0, newer = 0, inFlightFound = 0;
     for (long i = 0; i < kills; ++i) {
@@ -118,7 +120,9 @@ TEST(AutosaveKills, EveryKillLeavesAFlushedValueAndLosesNothingBeforeTheLastFlus
         // Once the child is autosaving, the kill falls anywhere in its next few flushes.
         Message m{};
         pollfd wait{pipes[0], POLLIN, 0};
-        while (started == stored && ::poll(&wait, 1, 10000) == 1 && ::read(pipes[0], &m, sizeof m) == sizeof m) take(m);
+        while (started == stored && ::poll(&wait, 1, 10000) == 1 &&
+               ::read(pipes[0], &m, sizeof m) == sizeof m)
+            take(m);
         ::usleep(static_cast<useconds_t>(which(random) == 0 ? laterMicros(random) : soonMicros(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
@@ -131,7 +135,8 @@ TEST(AutosaveKills, EveryKillLeavesAFlushedValueAndLosesNothingBeforeTheLastFlus
         storetest::Reopened back = storetest::reopen(folder.path, episode->store);
         ASSERT_TRUE(back.lines.empty()) << back.lines[0];
         const Value* list = back.data.contains("savedObject") ? &back.data["savedObject"] : nullptr;
-        ASSERT_TRUE(list && list->is_array() && list->size() == episode->names) << back.data.dump().substr(0, 120);
+        ASSERT_TRUE(list && list->is_array() && list->size() == episode->names)
+            << back.data.dump().substr(0, 120);
         const long n = progress.decode(*list);
         // Whole, no older than the last flush the child saw on disk, no newer than the one it was making.
         ASSERT_GE(n, done) << "progress lost: the last completed flush was " << done;
@@ -142,9 +147,13 @@ TEST(AutosaveKills, EveryKillLeavesAFlushedValueAndLosesNothingBeforeTheLastFlus
         stored = n;
     }
     EXPECT_GT(newer, 0);  // the kills did land while the child was autosaving
-    for (const auto& file : storetest::filesIn(folder.path)) EXPECT_EQ(file.find("broken"), std::string::npos) << file;
-    figures.add("kills", kills).add("completed_flushes", flushes).add("kills_after_progress", newer)
-        .add("found_the_flush_in_flight", inFlightFound).add("last_play_through", stored)
+    for (const auto& file : storetest::filesIn(folder.path))
+        EXPECT_EQ(file.find("broken"), std::string::npos) << file;
+    figures.add("kills", kills)
+        .add("completed_flushes", flushes)
+        .add("kills_after_progress", newer)
+        .add("found_the_flush_in_flight", inFlightFound)
+        .add("last_play_through", stored)
         .add("names", static_cast<long long>(episode->names));
     figures.print();
 }

@@ -57,22 +57,24 @@ TEST(BrokenPackages, ARefusedPackageKeepsTheIndicatorAndThePlayerCanLeave) {
     const std::size_t mapped = mappedEnd(real);
     ASSERT_GT(mapped, 4096u) << realModule();
     const BrokenFile files[] = {
-        {"missing",          [](const fs::path&) {},                                          "np1.so"        },
-        {"truncated",        [&](const fs::path& f) { std::ofstream(f, std::ios::binary) << real.substr(0, mapped / 2); },
-         "the file is cut off"},
-        {"only its headers", [&](const fs::path& f) { std::ofstream(f, std::ios::binary) << real.substr(0, 200); },
-         "the file is cut off"},
-        {"empty",            [](const fs::path& f) { std::ofstream(f, std::ios::binary); },   "np1.so"        },
+        {"missing",             [](const fs::path&) {},                                                 "np1.so"},
+        {"truncated",
+         [&](const fs::path& f) { std::ofstream(f, std::ios::binary) << real.substr(0, mapped / 2); },
+         "the file is cut off"                                                                                  },
+        {"only its headers",
+         [&](const fs::path& f) { std::ofstream(f, std::ios::binary) << real.substr(0, 200); },
+         "the file is cut off"                                                                                  },
+        {"empty",               [](const fs::path& f) { std::ofstream(f, std::ios::binary); },          "np1.so"},
         {"not a module",
          [](const fs::path& f) {
              std::ofstream text(f);
              for (int i = 0; i < 200; ++i) text << "a text file that only has the package's name\n";
-         }, "np1.so"},
+         },                                                                                             "np1.so"},
         {"from an older build", [](const fs::path& f) { fs::copy_file(MIRLOX_OLD_VERSION_MODULE, f); },
-         "no module contract mark"},
-        // opened, it would end the process: the sanitizers' runtime refuses to start inside a running game
+         "no module contract mark"                                                                              },
+ // opened, it would end the process: the sanitizers' runtime refuses to start inside a running game
         {"from another build",  [](const fs::path& f) { fs::copy_file(MIRLOX_OTHER_BUILD_MODULE, f); },
-         "built for module contract"},
+         "built for module contract"                                                                            },
     };
     Figures figures("broken packages");
     int refused = 0;

@@ -161,12 +161,12 @@ struct Case {
 };
 
 constexpr Case cases[] = {
-    {"fails",                         Fault::fail,       false},
-    {"fails, every write short",      Fault::fail,       true },
-    {"writes short",                  Fault::shortWrite, false},
-    {"writes short, every write short", Fault::shortWrite, true},
-    {"ends the process",              Fault::exit,       false},
-    {"ends the process, every write short", Fault::exit, true },
+    {"fails",                               Fault::fail,       false},
+    {"fails, every write short",            Fault::fail,       true },
+    {"writes short",                        Fault::shortWrite, false},
+    {"writes short, every write short",     Fault::shortWrite, true },
+    {"ends the process",                    Fault::exit,       false},
+    {"ends the process, every write short", Fault::exit,       true },
 };
 
 // At the reduced size, a flush of many calls is broken at its first calls, around its rename, at its last
@@ -199,7 +199,8 @@ void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
 
         for (int k = 1; k <= total; ++k) {
             if (!tried(k, renameAt, total)) continue;
-            SCOPED_TRACE(f.what + ": call " + std::to_string(k) + " of " + std::to_string(total) + " " + c.what);
+            SCOPED_TRACE(f.what + ": call " + std::to_string(k) + " of " + std::to_string(total) + " " +
+                         c.what);
             DataFolder folder;
             f.writeOld(folder.path);
             auto ops = std::make_shared<ScriptedOps>();
@@ -222,7 +223,8 @@ void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
                 newExpected = k > renameAt;
                 oldAfterBreak = !newExpected;
             } else {
-                ops->fault = c.fault == Fault::fail ? ScriptedOps::Fault::fail : ScriptedOps::Fault::shortWrite;
+                ops->fault =
+                    c.fault == Fault::fail ? ScriptedOps::Fault::fail : ScriptedOps::Fault::shortWrite;
                 Flushed run = f.flushNew(folder.path, ops);
                 ASSERT_TRUE(run.onlyTheFlush);
                 const bool failed = c.fault == Fault::fail;
@@ -235,7 +237,8 @@ void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
                 // A failed call leaves one line, which quotes nothing of the value, and one when it lands.
                 ASSERT_EQ(run.lines.size(), failed ? 2u : 0u) << (run.lines.empty() ? "" : run.lines.front());
                 if (failed) {
-                    EXPECT_NE(run.lines[0].find("store " + f.store + ": "), std::string::npos) << run.lines[0];
+                    EXPECT_NE(run.lines[0].find("store " + f.store + ": "), std::string::npos)
+                        << run.lines[0];
                     EXPECT_EQ(run.lines[0].find("true"), std::string::npos) << run.lines[0];
                     EXPECT_NE(run.lines[1].find("is written again"), std::string::npos) << run.lines[1];
                 }
@@ -260,7 +263,10 @@ void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
             }
         }
     }
-    figures.add("broken_calls", broken).add("old_kept", kept).add("new_in_place", replaced).add("retried_and_landed", retried);
+    figures.add("broken_calls", broken)
+        .add("old_kept", kept)
+        .add("new_in_place", replaced)
+        .add("retried_and_landed", retried);
 }
 
 TEST(FlushFaults, EveryCallOfAShellRecordFlushKeepsTheOldRecordOrWritesTheNew) {

@@ -2,8 +2,8 @@
 // given as the script.
 #include <sys/wait.h>
 
-#include "platform_desktop/measurement_analytics.h"
 #include "platform/store/store_test_support.h"
+#include "platform_desktop/measurement_analytics.h"
 #include "reliability_support.h"
 #include "running_game.h"
 
@@ -16,15 +16,15 @@ TEST(LesserFaults, AnalyticsGoOnlyOverHttpsOrToThisMachine) {
         bool on;
     };
     const Case cases[] = {
-        {"https://www.google-analytics.com/mp/collect", true},
-        {"http://127.0.0.1:9/mp/collect", true},
-        {"http://localhost/mp/collect", true},
-        {"http://www.google-analytics.com/mp/collect", false},
-        {"HTTP://www.google-analytics.com/mp/collect", false},
-        {"ftp://www.google-analytics.com/mp/collect", false},
-        {"http://127.0.0.1.example.net/mp/collect", false},
-        {"http://localhost.example.net/mp/collect", false},
-        {"www.google-analytics.com/mp/collect", false},
+        {"https://www.google-analytics.com/mp/collect", true },
+        {"http://127.0.0.1:9/mp/collect",               true },
+        {"http://localhost/mp/collect",                 true },
+        {"http://www.google-analytics.com/mp/collect",  false},
+        {"HTTP://www.google-analytics.com/mp/collect",  false},
+        {"ftp://www.google-analytics.com/mp/collect",   false},
+        {"http://127.0.0.1.example.net/mp/collect",     false},
+        {"http://localhost.example.net/mp/collect",     false},
+        {"www.google-analytics.com/mp/collect",         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.endpoint);
@@ -76,10 +76,14 @@ TEST(LesserFaults, ScriptedPlayKeepsItsLimits) {
         std::string said;
     };
     const Case cases[] = {
-        {"a wait past the tick limit at 240 ticks per second", {"--fps", "240"}, "wait 100000\nstate\n", 0,
+        {"a wait past the tick limit at 240 ticks per second",
+         {"--fps", "240"},
+         "wait 100000\nstate\n", 0,
          "error: wait 100000 is more than 10000000 ticks at 240 ticks per second\n"},
-        {"a folder as the script", {"--script", scripts.path.string()}, "", 2,
-         "error: the script " + scripts.path.string() + " is a folder\n"},
+        {"a folder as the script",
+         {"--script", scripts.path.string()},
+         "",                     2,
+         "error: the script " + scripts.path.string() + " is a folder\n"           },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

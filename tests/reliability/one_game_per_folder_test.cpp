@@ -21,7 +21,8 @@ std::map<std::string, std::string> everyFile(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = fs::relative(entry.path(), folder).string();
-        files[name] = entry.is_regular_file() ? fileText(entry.path()) : "(kind " + std::to_string(int(entry.status().type())) + ")";
+        files[name] = entry.is_regular_file() ? fileText(entry.path())
+                                              : "(kind " + std::to_string(int(entry.status().type())) + ")";
     }
     return files;
 }
@@ -78,9 +79,18 @@ TEST(UnusableDataFolder, IsSaidOnceAndTheGamePlaysOnWithoutSaving) {
         std::function<fs::path(const fs::path&)> make;  // the --data-dir, made in a fresh folder
     };
     const Case cases[] = {
-        {"a file", [](const fs::path& d) { storetest::writeFile(d / "file", "x"); return d / "file"; }},
-        {"impossible to make", [](const fs::path& d) { storetest::writeFile(d / "file", "x"); return d / "file/saves"; }},
-        {"read-only", [](const fs::path& d) {
+        {"a file",
+         [](const fs::path& d) {
+             storetest::writeFile(d / "file", "x");
+             return d / "file";
+         }},
+        {"impossible to make",
+         [](const fs::path& d) {
+             storetest::writeFile(d / "file", "x");
+             return d / "file/saves";
+         }},
+        {"read-only",
+         [](const fs::path& d) {
              fs::create_directory(d / "saves");
              fs::copy_file(fs::path(MIRLOX_SOURCE_DIR) / "docs/screenshots/progress/mirloxvenda3.json",
                            d / "saves/mirloxvenda3.json");
@@ -97,7 +107,8 @@ TEST(UnusableDataFolder, IsSaidOnceAndTheGamePlaysOnWithoutSaving) {
         const fs::path err = logs.path / "game.err";
         RunningGame g(dataDir, err.string(), true);
         // Into episode 1 and 500 ticks of play there: a dozen autosaves.
-        g.send("settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\ntick 500\nstate\n");
+        g.send(
+            "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\ntick 500\nstate\n");
         const std::string log = g.rest();
         EXPECT_EQ(g.end(), 0);
         const std::string said = fileText(err);

@@ -32,6 +32,7 @@ TEST(OutputLines, OutsideTextIsEscapedAndCut) {
         std::string text;
         std::string shown;  // quoted(text), or "" when only its bounds are checked
     };
+    // clang-format off
     const Case cases[] = {
         {"plain", "np1", "\"np1\""},
         {"a terminal escape", "\x1b[2J\x1b]0;x\x07", "\"\\x1B[2J\\x1B]0;x\\x07\""},
@@ -41,6 +42,7 @@ TEST(OutputLines, OutsideTextIsEscapedAndCut) {
         {"ten megabytes", std::string(10'000'000, '\x1b'), ""},
         {"cut inside a letter", std::string(199, 'a') + "é", "\"" + std::string(199, 'a') + "...(cut, 201 bytes in all)\""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string shown = quotedText(c.text);
@@ -62,7 +64,9 @@ TEST(OutputLines, OutsideTextIsEscapedAndCut) {
 TEST(OutputLines, HostileSettingsKeysMakeShortPlainLines) {
     storetest::DataFolder folder;
     const fs::path shipped = folder.path / "settings.json";
-    const Value settings = {{"playGames", {{"\x1b]0;owned\x07" + std::string(1'000'000, 'k'), "id"}, {"\x1b[2J", 5}}}};
+    const Value settings = {
+        {"playGames", {{"\x1b]0;owned\x07" + std::string(1'000'000, 'k'), "id"}, {"\x1b[2J", 5}}}
+    };
     storetest::writeFile(shipped, settings.dump());
     std::vector<std::string> lines;
     Log log([&](std::string_view l) { lines.emplace_back(l); });
@@ -84,7 +88,12 @@ struct StateTarget : RunTarget {
     void quit() override {}
     bool ended() const override { return false; }
     bool atRest() override { return true; }
-    nlohmann::json state() override { return {{"window", "game"}, {"tappable", std::vector<std::string>(200, "s5_210")}}; }
+    nlohmann::json state() override {
+        return {
+            {"window",                      "game"   },
+            { "tappable", std::vector<std::string>(200, "s5_210")}
+        };
+    }
 };
 
 TEST(OutputLines, StateLinesAndLogLinesFromOtherThreadsStayWhole) {
@@ -102,7 +111,9 @@ TEST(OutputLines, StateLinesAndLogLinesFromOtherThreadsStayWhole) {
         for (int t = 0; t < 3; ++t)
             writers.emplace_back([&log] {
                 for (int i = 0; i < logLines; ++i)
-                    log.line("store mirloxvenda3: mirloxvenda3.json could not be replaced (write: No space left on device)");
+                    log.line(
+                        "store mirloxvenda3: mirloxvenda3.json could not be replaced (write: No space left "
+                        "on device)");
             });
         StateTarget target;
         std::ostringstream err;
@@ -120,7 +131,9 @@ TEST(OutputLines, StateLinesAndLogLinesFromOtherThreadsStayWhole) {
     for (std::string line; std::getline(in, line);) {
         if (line.starts_with("state ") && Value::accept(line.substr(6)))
             ++stateLines;
-        else if (line == "store mirloxvenda3: mirloxvenda3.json could not be replaced (write: No space left on device)")
+        else if (line ==
+                 "store mirloxvenda3: mirloxvenda3.json could not be replaced (write: No space left on "
+                 "device)")
             ++storeLines;
         else
             ++broken;

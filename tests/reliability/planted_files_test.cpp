@@ -25,11 +25,21 @@ enum class Kind { file, symlink, hardLink, fifo, folder };
 // Puts a thing of `kind` under `name`; links point at `victim`.
 void plant(const fs::path& at, Kind kind, const fs::path& victim) {
     switch (kind) {
-        case Kind::file: writeFile(at, "planted"); break;
-        case Kind::symlink: fs::create_symlink(victim, at); break;
-        case Kind::hardLink: fs::create_hard_link(victim, at); break;
-        case Kind::fifo: ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0); break;
-        case Kind::folder: fs::create_directory(at); break;
+        case Kind::file:
+            writeFile(at, "planted");
+            break;
+        case Kind::symlink:
+            fs::create_symlink(victim, at);
+            break;
+        case Kind::hardLink:
+            fs::create_hard_link(victim, at);
+            break;
+        case Kind::fifo:
+            ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0);
+            break;
+        case Kind::folder:
+            fs::create_directory(at);
+            break;
     }
 }
 
@@ -53,9 +63,13 @@ TEST(PlantedFiles, NoPlantedNameOrKindTurnsAFlushAsideOrBlocksIt) {
     Figures figures("planted files");
     // The name every write used before, one shaped like the temporary files written now, and the lock.
     const std::string names[] = {"mirlox1.json.tmp", ".mirlox1.json.tmp-0123456789abcdef", "mirlox.lock"};
-    const std::pair<Kind, const char*> kinds[] = {{Kind::file, "a file"},        {Kind::symlink, "a symlink"},
-                                                  {Kind::hardLink, "a hard link"}, {Kind::fifo, "a FIFO"},
-                                                  {Kind::folder, "a folder"}};
+    const std::pair<Kind, const char*> kinds[] = {
+        {Kind::file,     "a file"     },
+        {Kind::symlink,  "a symlink"  },
+        {Kind::hardLink, "a hard link"},
+        {Kind::fifo,     "a FIFO"     },
+        {Kind::folder,   "a folder"   }
+    };
     Umask anyoneMayWrite(0);
     long planted = 0;
     for (const auto& name : names) {
@@ -83,7 +97,9 @@ TEST(PlantedFiles, NoPlantedNameOrKindTurnsAFlushAsideOrBlocksIt) {
             EXPECT_NE(typeOf(data / name), fs::file_type::not_found);
             for (const auto& file : storetest::filesIn(data))
                 EXPECT_TRUE(file == "mirlox1.json" || file == name) << file;
-            EXPECT_EQ(storetest::reopen(data, "mirlox1").data, (Value{{"goTo", 780}}));
+            EXPECT_EQ(storetest::reopen(data, "mirlox1").data, (Value{
+                                                                   {"goTo", 780}
+            }));
             ++planted;
         }
     }
@@ -98,10 +114,10 @@ TEST(PlantedFiles, AnExistingFolderOpenToOthersLosesOnlyTheirRightToWrite) {
         std::size_t lines;
     };
     const Case cases[] = {
-        {"the player's own", 0755, 0755, 0},
-        {"writable by anyone", 0777, 0755, 1},
-        {"writable by the group", 0770, 0750, 1},
-        {"shared, like /tmp", 01777, 01777, 0},
+        {"the player's own",      0755,  0755,  0},
+        {"writable by anyone",    0777,  0755,  1},
+        {"writable by the group", 0770,  0750,  1},
+        {"shared, like /tmp",     01777, 01777, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,17 +156,22 @@ TEST(UnreadableFiles, AStoreThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
         std::function<void(const fs::path& file, const fs::path& beside)> make;
     };
     const Case cases[] = {
-        {"mode 000", [&](const fs::path& f, const fs::path&) { writeFile(f, good); fs::permissions(f, fs::perms::none); }},
-        {"a FIFO", [](const fs::path& f, const fs::path&) { ::mkfifo(f.c_str(), 0600); }},
-        {"a symlink to /dev/zero", [](const fs::path& f, const fs::path&) { fs::create_symlink("/dev/zero", f); }},
-        {"a symlink to a good store", [&](const fs::path& f, const fs::path& beside) {
+        {"mode 000",
+         [&](const fs::path& f,                             const fs::path&) {
+             writeFile(f, good);
+             fs::permissions(f, fs::perms::none);
+         }                                                                                             },
+        {"a FIFO",                    [](const fs::path& f, const fs::path&) { ::mkfifo(f.c_str(), 0600); }                           },
+        {"a symlink to /dev/zero",
+         [](const fs::path& f,                              const fs::path&) { fs::create_symlink("/dev/zero", f); }                  },
+        {"a symlink to a good store",
+         [&](const fs::path& f,                             const fs::path& beside) {
              writeFile(beside / "elsewhere.json", good);
              fs::create_symlink(beside / "elsewhere.json", f);
-         }},
-        {"a folder", [](const fs::path& f, const fs::path&) { fs::create_directory(f); }},
-        {"larger than the limit", [&](const fs::path& f, const fs::path&) {
-             writeFile(f, good + std::string(maxStoreBytes, ' '));
-         }},
+         }                                                                                             },
+        {"a folder",                  [](const fs::path& f, const fs::path&) { fs::create_directory(f); }                             },
+        {"larger than the limit",
+         [&](const fs::path& f,                             const fs::path&) { writeFile(f, good + std::string(maxStoreBytes, ' ')); }},
     };
     long left = 0;
     for (const auto& c : cases) {
@@ -198,10 +219,11 @@ TEST(UnreadableFiles, SettingsThatCannotBeReadAreIgnoredWithOneLine) {
         std::function<void(const fs::path&)> make;
     };
     const Case cases[] = {
-        {"a FIFO", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+        {"a FIFO",                 [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }         },
         {"a symlink to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
-        {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
-        {"larger than the limit", [](const fs::path& f) { writeFile(f, "{}" + std::string(maxStoreBytes, ' ')); }},
+        {"a folder",               [](const fs::path& f) { fs::create_directory(f); }           },
+        {"larger than the limit",
+         [](const fs::path& f) { writeFile(f, "{}" + std::string(maxStoreBytes, ' ')); }        },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

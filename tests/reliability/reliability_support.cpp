@@ -12,9 +12,9 @@ namespace mirlox::reliability {
 
 std::vector<EpisodePackage> episodePackages() {
     return {
-        {"np1", &ep1::content,  {""}        },
-        {"np2", &ep2::content,  {""}        },
-        {"np3", &ep3::content,  {""}        },
+        {"np1", &ep1::content,  {""}          },
+        {"np2", &ep2::content,  {""}          },
+        {"np3", &ep3::content,  {""}          },
         {"np4", &ep45::content, {"ep4", "ep5"}},
     };
 }
@@ -42,7 +42,8 @@ std::optional<SavableEpisode> largestSavableEpisode() {
 std::vector<bool> savedValues(const EpisodeMachine& m) {
     std::vector<bool> values;
     for (const SavedName& name : m.content().savedArr)
-        values.push_back(name.isFlag ? static_cast<bool>(m.state.flags[name.id]) : m.state.objects[name.id].visible);
+        values.push_back(name.isFlag ? static_cast<bool>(m.state.flags[name.id])
+                                     : m.state.objects[name.id].visible);
     return values;
 }
 

@@ -19,8 +19,8 @@
 #include "platform/audio/recording_audio.h"
 #include "platform/platform.h"
 #include "platform/services/browsers.h"
-#include "platform_desktop/desktop_lifecycle.h"
 #include "platform/services/fakes.h"
+#include "platform_desktop/desktop_lifecycle.h"
 
 namespace mirlox::reliability {
 
@@ -97,7 +97,8 @@ struct PlatformRig {
     PlatformRig(const std::filesystem::path& folder, std::shared_ptr<FileOps> ops = nullptr,
                 const std::filesystem::path& moduleDir = {}, std::uint64_t seed = 1)
         : stores(folder, log, std::move(ops)),
-          packages(queue, log, {"np1", "np2", "np3", "np4"}, moduleDir.empty() ? folder : moduleDir, &registry),
+          packages(queue, log, {"np1", "np2", "np3", "np4"}, moduleDir.empty() ? folder : moduleDir,
+                   &registry),
           platform(log, audio, stores, queue, packages,
                    Services{lifecycle, browser, playGames, gameCenter, analytics}, 24, seed) {
         playGames.isPresent = false;

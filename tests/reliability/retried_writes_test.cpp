@@ -49,18 +49,20 @@ TEST(RetriedWrites, WhatFailedOnAFullDiskLandsWhenThereIsRoomAgain) {
         std::function<void(PlatformRig&, GameShell&)> roomNoticed;
     };
     const Case cases[] = {
-        {"at the next autosave", [](PlatformRig& rig, GameShell&) {
+        {"at the next autosave",
+         [](PlatformRig& rig,                       GameShell&) {
              Store* episode = rig.stores.open("mirlox1");
              episode->set("goTo", 2);
              episode->flush();
-         }},
-        {"at focus loss", [](PlatformRig&, GameShell& shell) { shell.handleDeactivate(); }},
-        {"at the back-off", [](PlatformRig& rig, GameShell&) {
+         }                                                            },
+        {"at focus loss",          [](PlatformRig&, GameShell& shell) { shell.handleDeactivate(); }},
+        {"at the back-off",
+         [](PlatformRig& rig,                       GameShell&) {
              auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
              while (!rig.stores.unsaved().empty() && std::chrono::steady_clock::now() < until)
                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-         }},
-        {"at the end of the game", [](PlatformRig&, GameShell&) {}},  // the rig's end retries
+         }                                                            },
+        {"at the end of the game", [](PlatformRig&, GameShell&) {}                                 }, // the rig's end retries
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,7 +23,8 @@ struct RunningGame {
     pid_t pid = -1;
     int in = -1, out = -1;
     // `asPlayer`: as an unprivileged user when the test runs as root, for whom no folder is read-only.
-    explicit RunningGame(const fs::path& folder, const std::string& errFile = "/dev/null", bool asPlayer = false) {
+    explicit RunningGame(const fs::path& folder, const std::string& errFile = "/dev/null",
+                         bool asPlayer = false) {
         int toGame[2], fromGame[2];
         if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
         pid = ::fork();
@@ -36,7 +37,8 @@ struct RunningGame {
             ::close(fromGame[0]);
             if (asPlayer && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
             const std::string exe = game().string(), dir = folder.string();
-            ::execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "1", "--data-dir", dir.c_str(), nullptr);
+            ::execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "1", "--data-dir", dir.c_str(),
+                    nullptr);
             ::_exit(127);
         }
         ::close(toGame[0]);
@@ -53,7 +55,9 @@ struct RunningGame {
         for (ssize_t n; (n = ::read(out, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
         return text;
     }
-    void send(const std::string& lines) { EXPECT_EQ(::write(in, lines.data(), lines.size()), ssize_t(lines.size())); }
+    void send(const std::string& lines) {
+        EXPECT_EQ(::write(in, lines.data(), lines.size()), ssize_t(lines.size()));
+    }
     // Reads its output until a line starts with `prefix`; false at its end.
     bool waitFor(const std::string& prefix) {
         std::string text;

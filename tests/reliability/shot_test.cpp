@@ -21,16 +21,17 @@ TEST(Shot, AFailedShotLeavesThePathUntouchedAndAGoodOneReplacesAPlainFile) {
         bool written;
     };
     const Case cases[] = {
-        {"a device node, as /dev/full", [](const fs::path& p) {
+        {"a device node, as /dev/full",
+         [](const fs::path& p) {
              // Root can make a copy of /dev/full; others get a pipe, which would block a plain open.
              if (::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
                  ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0);
              }
-         }, false},
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, false},
-        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false},
-        {"nothing", [](const fs::path&) {}, true},
-        {"an earlier picture", [](const fs::path& p) { storetest::writeFile(p, "old picture"); }, true},
+         },                                                                                                 false},
+        {"a FIFO",                      [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, false},
+        {"a folder",                    [](const fs::path& p) { fs::create_directory(p); },                 false},
+        {"nothing",                     [](const fs::path&) {},                                             true },
+        {"an earlier picture",          [](const fs::path& p) { storetest::writeFile(p, "old picture"); },  true },
     };
     long refused = 0;
     for (const auto& c : cases) {
@@ -48,7 +49,8 @@ TEST(Shot, AFailedShotLeavesThePathUntouchedAndAGoodOneReplacesAPlainFile) {
             EXPECT_EQ(said, "");
             EXPECT_EQ(fileText(target).substr(0, 4), "\x89PNG");
         } else {
-            EXPECT_NE(said.find("error: no picture written to " + target.string()), std::string::npos) << said;
+            EXPECT_NE(said.find("error: no picture written to " + target.string()), std::string::npos)
+                << said;
             EXPECT_EQ(fs::symlink_status(target).type(), kind);
             ++refused;
         }

@@ -37,7 +37,8 @@ std::vector<SoakEpisode> episodesWithContent(PlatformRig& rig) {
         Episode* made = createEpisode(*info, {rig.log, rig.audio, rig.stores});
         auto* timeline = dynamic_cast<EpisodeTimeline*>(made);
         if (timeline && !timeline->machine().content().areas.empty())
-            out.push_back({no, file, timeline->machine().content().params.storeName(defaults.episode(no).customstart)});
+            out.push_back(
+                {no, file, timeline->machine().content().params.storeName(defaults.episode(no).customstart)});
         info->destroy(made);
     }
     return out;
@@ -136,8 +137,9 @@ class Soak {
         startGame();
         for (const auto& [name, value] : flushed)
             if (rig->stores.open(name)->data() != value && ++counts.restartMismatches <= 3)
-                ADD_FAILURE() << "after a fresh start " << name << " holds " << rig->stores.open(name)->data().dump()
-                              << ", the ended run flushed " << value.dump();
+                ADD_FAILURE() << "after a fresh start " << name << " holds "
+                              << rig->stores.open(name)->data().dump() << ", the ended run flushed "
+                              << value.dump();
         ++counts.restarts;
     }
     std::vector<std::string> storesOf() const {
@@ -197,7 +199,8 @@ class Soak {
         }
         ++counts.resumes;
         auto stored = lastAutosave.find(m.content().params.storeName(m.state.gamePart));
-        if (stored == lastAutosave.end() || !stored->second.is_array()) return;  // nothing saved: a fresh start
+        if (stored == lastAutosave.end() || !stored->second.is_array())
+            return;  // nothing saved: a fresh start
         ++counts.resumesChecked;
         Value restored = Value::array();
         for (bool b : savedValues(m)) restored.push_back(b);
@@ -226,7 +229,8 @@ class Soak {
         if (overlays.empty() && m && pick(0, 99) < 95) {
             auto view = m->view();
             if (!view.tappable.empty()) {
-                const std::string& name = view.tappable[static_cast<std::size_t>(pick(0, int(view.tappable.size()) - 1))];
+                const std::string& name =
+                    view.tappable[static_cast<std::size_t>(pick(0, int(view.tappable.size()) - 1))];
                 auto* timeline = dynamic_cast<EpisodeTimeline*>(shell->episodeOnScreen());
                 if (DisplayObject* target = timeline->timeline()->child(name)) {
                     ++counts.taps;
@@ -238,11 +242,13 @@ class Soak {
             }
         }
         const DisplayObject* within = overlays.empty() ? shell.get() : shell->child(overlays.back());
-        const DisplayObject* episodeClip = shell->episodeOnScreen() ? shell->episodeOnScreen()->timeline().get() : nullptr;
+        const DisplayObject* episodeClip =
+            shell->episodeOnScreen() ? shell->episodeOnScreen()->timeline().get() : nullptr;
         std::vector<DisplayObject*> targets;
         for (DisplayObject* o : rig->platform.stage.drawOrder()) {
             if (o == &rig->platform.stage || (o->tapped.empty() && o->pressed.empty())) continue;
-            if (!o->shownOnScreen() || !o->takesTaps() || !inside(o, within) || (episodeClip && inside(o, episodeClip)))
+            if (!o->shownOnScreen() || !o->takesTaps() || !inside(o, within) ||
+                (episodeClip && inside(o, episodeClip)))
                 continue;
             targets.push_back(o);
         }
@@ -309,11 +315,20 @@ TEST(Soak, RandomPlayAcrossEveryEpisodeWithContent) {
         auto n = c.tapsByEpisode.find(e.no);
         EXPECT_TRUE(n != c.tapsByEpisode.end() && n->second > 0) << "episode " << e.no << " was never tapped";
     }
-    figures.add("seed", seed).add("episodes", played).add("taps", c.taps).add("episode_taps", c.episodeTaps)
-        .add("ticks", c.ticks).add("resumes", c.resumes).add("resumes_checked", c.resumesChecked)
-        .add("fresh_starts", c.fresh).add("leaves", c.leaves).add("restarts", c.restarts)
-        .add("focus_switches", c.focusSwitches).add("volume_switches", c.volumeSwitches)
-        .add("back_keys", c.backKeys).add("wiring_failures_healed", c.wiringFailures - c.unhealed)
+    figures.add("seed", seed)
+        .add("episodes", played)
+        .add("taps", c.taps)
+        .add("episode_taps", c.episodeTaps)
+        .add("ticks", c.ticks)
+        .add("resumes", c.resumes)
+        .add("resumes_checked", c.resumesChecked)
+        .add("fresh_starts", c.fresh)
+        .add("leaves", c.leaves)
+        .add("restarts", c.restarts)
+        .add("focus_switches", c.focusSwitches)
+        .add("volume_switches", c.volumeSwitches)
+        .add("back_keys", c.backKeys)
+        .add("wiring_failures_healed", c.wiringFailures - c.unhealed)
         .add("err_lines", c.errLines);
     for (const auto& [no, n] : c.tapsByEpisode) figures.add("taps_episode" + std::to_string(no), n);
     figures.print();

@@ -21,10 +21,18 @@ Value recordWith(const std::string& key, const Value& value) {
     const char* files[] = {"np1", "np2", "np3", "np4", "np4"};
     const char* parts[] = {"false", "false", "false", "ep4", "ep5"};
     for (int i = 0; i < 5; ++i)
-        episodes.push_back({{"name", "Episode " + std::to_string(i + 1)}, {"file", files[i]}, {"finished", i < 3},
-                            {"save", false}, {"customstart", parts[i]}, {"walk", ""}});
+        episodes.push_back({
+            {"name",        "Episode " + std::to_string(i + 1)},
+            {"file",        files[i]                          },
+            {"finished",    i < 3                             },
+            {"save",        false                             },
+            {"customstart", parts[i]                          },
+            {"walk",        ""                                }
+        });
     episodes[3][key] = value;
-    return {{"savedObject", {{"sound", 1}, {"music", 1}, {"selectedEpisode", 4}, {"episodes", episodes}}}};
+    return {
+        {"savedObject", {{"sound", 1}, {"music", 1}, {"selectedEpisode", 4}, {"episodes", episodes}}}
+    };
 }
 
 TEST(StoredValues, ACardPlaysItsOwnEpisodeWhateverTheRecordSays) {
@@ -35,11 +43,11 @@ TEST(StoredValues, ACardPlaysItsOwnEpisodeWhateverTheRecordSays) {
         Value value;
     };
     const Case cases[] = {
-        {"episode 5's part on card 4", "customstart", "ep5"},
-        {"an empty part", "customstart", ""},
-        {"a part that is no part", "customstart", "ep4\x1b[2J../../x"},
-        {"a long part", "customstart", std::string(100000, 'e')},
-        {"episode 1's package on card 4", "file", "np1"},
+        {"episode 5's part on card 4", "customstart", "ep5"                  },
+        {"an empty part",              "customstart", ""                     },
+        {"a part that is no part",     "customstart", "ep4\x1b[2J../../x"    },
+        {"a long part",                "customstart", std::string(100000,      'e')},
+        {"episode 1's package on card 4",                            "file",           "np1"},
     };
     long played = 0;
     for (const auto& c : cases) {

@@ -185,17 +185,23 @@ TEST(ProgressRecord, ABrokenStoreFileIsMovedAsideAndTheDefaultsWritten) {
 }
 
 TEST(ProgressRecord, ALinkInTheSettingsReachesAStoredRecord) {
-    Value record = toValue(defaultGameDat({"", "https://example.net/kept2", "", "https://example.net/old4", ""}));
+    Value record =
+        toValue(defaultGameDat({"", "https://example.net/kept2", "", "https://example.net/old4", ""}));
     ShellRig rig;
-    rig.writeStoreFile("mirloxvenda3", Value{{"savedObject", record}}.dump());
+    rig.writeStoreFile("mirloxvenda3",
+                       Value{
+                           {"savedObject", record}
+    }
+                           .dump());
     ShellSettings settings;
     settings.walkthroughs = {"https://example.org/new1", "", "", "https://example.org/new4", ""};
     rig.startShell(settings);
     const GameDat& r = rig.shell->gameDat;
-    EXPECT_EQ(r.episode(1).walk, "https://example.org/new1");   // empty in the store, set in the settings
-    EXPECT_EQ(r.episode(2).walk, "https://example.net/kept2");  // the settings have none: the stored one stays
+    EXPECT_EQ(r.episode(1).walk, "https://example.org/new1");  // empty in the store, set in the settings
+    EXPECT_EQ(r.episode(2).walk,
+              "https://example.net/kept2");  // the settings have none: the stored one stays
     EXPECT_EQ(r.episode(3).walk, "");
-    EXPECT_EQ(r.episode(4).walk, "https://example.org/new4");   // the settings win over the stored one
+    EXPECT_EQ(r.episode(4).walk, "https://example.org/new4");  // the settings win over the stored one
     rig.tap("mm_mc_6/play_btn");
     rig.tap("lvl_mc_11/play_btn");
     rig.settle();

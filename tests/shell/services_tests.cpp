@@ -19,7 +19,10 @@ TEST(Achievements, ANewOneShowsABannerThatGoesByItselfAndAServiceShowsItsOwn) {
         bool service;
         bool banner;
     };
-    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    for (const Case& c : {
+             Case{false, true },
+             Case{true,  false}
+    }) {
         SCOPED_TRACE(c.service);
         ShellRig rig;
         rig.playGames.isPresent = c.service;

@@ -13,8 +13,8 @@
 #include "platform/audio/recording_audio.h"
 #include "platform/platform.h"
 #include "platform/services/browsers.h"
-#include "platform_desktop/desktop_lifecycle.h"
 #include "platform/services/fakes.h"
+#include "platform_desktop/desktop_lifecycle.h"
 #include "shell/game_shell.h"
 
 namespace mirlox::test {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "episode_search/walker.h"
 #include "explorer/findings.h"
 #include "explorer/graphviz_map.h"
 #include "explorer/report.h"
 #include "explorer/solution_script.h"
-#include "episode_search/walker.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
 namespace mirlox::explore {

@@ -66,7 +66,9 @@ class Sampler {
     }
 
   private:
-    bool finished() const { return std::find(host.calls.begin(), host.calls.end(), "finished") != host.calls.end(); }
+    bool finished() const {
+        return std::find(host.calls.begin(), host.calls.end(), "finished") != host.calls.end();
+    }
 
     void begin(bool resume) {
         m = std::make_unique<EpisodeMachine>(content, log, audio, &stores);
@@ -119,7 +121,8 @@ TEST_P(HintFollow, FromSampledStatesReachesTheFinishInTheAnnouncedTaps) {
         bool done = false;
         for (int step = 0; step < 5000 && !done; ++step) {
             Hint h = hintOf(s);
-            ASSERT_NE(h.kind, Hint::Kind::none) << "sample " << i << ", step " << step << " on frame " << s.frame;
+            ASSERT_NE(h.kind, Hint::Kind::none)
+                << "sample " << i << ", step " << step << " on frame " << s.frame;
             taps += h.kind == Hint::Kind::tap;
             s = HintSearch::follow(player, s, h);
             done = player.finishedCalled();

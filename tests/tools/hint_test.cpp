@@ -10,8 +10,8 @@
 #include "episode_runtime/recording_host.h"
 #include "episode_search/hint_search.h"
 #include "episode_search/hinted_timeline.h"
-#include "test_platform.h"
 #include "explorer/findings.h"
+#include "test_platform.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
 namespace mirlox::explore {
@@ -139,7 +139,8 @@ TEST(Hint, NoneOffTheScreenAndAtTheFinish) {
 TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheNextTap) {
     TestPlatform tp;
     RecordingHost host;
-    HintedTimeline timeline(trapfixture::content(), {tp.log, tp.audio, tp.stores}, HintedTimeline::Walking::inSlices);
+    HintedTimeline timeline(trapfixture::content(), {tp.log, tp.audio, tp.stores},
+                            HintedTimeline::Walking::inSlices);
     timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), PackageLook{}));
     tp.platform.stage.addChild(timeline.timeline());
     timeline.run(host, "");
@@ -169,7 +170,8 @@ TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheN
     EXPECT_EQ(mark->y, key->y);
     EXPECT_EQ(timeline.hintNow().object, "keyBtn");  // the scripted answer is the one shown
     EXPECT_EQ(timeline.hintNow().taps, 3);
-    EXPECT_NE(std::find(tp.lines.begin(), tp.lines.end(), "walkthrough: tap keyBtn, 3 taps to the end"), tp.lines.end());
+    EXPECT_NE(std::find(tp.lines.begin(), tp.lines.end(), "walkthrough: tap keyBtn, 3 taps to the end"),
+              tp.lines.end());
 
     tp.platform.stage.tap(*key);
     EXPECT_FALSE(mark->visible) << "the mark goes at the next tap";

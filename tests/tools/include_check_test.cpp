@@ -1,13 +1,13 @@
 // The include check on small trees of its own: each include that crosses a layer it may not is found, with
 // its file and line, and a tree that keeps to the table passes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "include_check/include_rules.h"
@@ -33,8 +33,10 @@ generated shell/made.h    src/shell
 
 // A tree that keeps to the table, with one line of each file left for the case to fill in.
 class Tree {
-public:
-    Tree() : root(fs::temp_directory_path() / ("include_check_" + std::to_string(::getpid()) + "_" + std::to_string(next++))) {
+  public:
+    Tree()
+        : root(fs::temp_directory_path() /
+               ("include_check_" + std::to_string(::getpid()) + "_" + std::to_string(next++))) {
         write("layers.txt", tableText);
         write("src/platform/log.h", "#pragma once\n");
         write("src/platform/display/stage.h", "#pragma once\n#include \"../log.h\"\n#include <vector>\n");
@@ -44,7 +46,8 @@ public:
         write("src/episode_runtime/machine.h", "#pragma once\n#include \"host.h\"\n");
         write("src/shell/shell.cpp", "#include \"episode_runtime/host.h\"\n#include \"platform/log.h\"\n");
         write("src/app/main.cpp", "#include \"shell/shell.cpp\"\n#include \"platform_sdl/window.cpp\"\n");
-        write("tools/explorer/walk.cpp", "#include \"episode_runtime/machine.h\"\n#include \"explorer/walk.h\"\n");
+        write("tools/explorer/walk.cpp",
+              "#include \"episode_runtime/machine.h\"\n#include \"explorer/walk.h\"\n");
         write("tools/explorer/walk.h", "#pragma once\n");
         write("tests/anything.cpp", "#include \"shell/shell.cpp\"\n#include <SDL.h>\n");
     }
@@ -61,13 +64,14 @@ public:
         Table table = parseTable(tableText, errors);
         EXPECT_TRUE(errors.empty());
         std::vector<std::string> out;
-        for (const Finding& f : checkTree(root, table)) out.push_back(f.file + ":" + std::to_string(f.line) + ": " + f.why);
+        for (const Finding& f : checkTree(root, table))
+            out.push_back(f.file + ":" + std::to_string(f.line) + ": " + f.why);
         return out;
     }
 
     const fs::path root;
 
-private:
+  private:
     static inline int next = 0;
 };
 
@@ -82,6 +86,7 @@ TEST(IncludeCheck, findsEachIncludeAcrossAForbiddenArrow) {
         const char* text;
         const char* finding;
     };
+    // clang-format off
     const Case cases[] = {
         {"src/platform/display/clip.h", "#pragma once\n#include \"shell/shell.cpp\"\n",
          "src/platform/display/clip.h:2: includes \"shell/shell.cpp\" (src/shell), which src/platform may not include"},
@@ -108,6 +113,7 @@ TEST(IncludeCheck, findsEachIncludeAcrossAForbiddenArrow) {
         {"src/frontend/fine.cpp", "#include \"platform/made.h\"\n#include \"shell/made.h\"\n",
          "src/frontend/fine.cpp:2: includes \"shell/made.h\" (src/shell), which src/frontend may not include"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + std::string(": ") + c.text);
         Tree tree;
@@ -118,18 +124,20 @@ TEST(IncludeCheck, findsEachIncludeAcrossAForbiddenArrow) {
 
 TEST(IncludeCheck, includesInCommentsAreNotRead) {
     Tree tree;
-    tree.write("src/platform/notes.h",
-               "// #include \"shell/shell.cpp\"\n/* once:\n#include \"shell/shell.cpp\"\n*/\n#include \"log.h\"\n");
+    tree.write(
+        "src/platform/notes.h",
+        "// #include \"shell/shell.cpp\"\n/* once:\n#include \"shell/shell.cpp\"\n*/\n#include \"log.h\"\n");
     EXPECT_EQ(tree.findings(), std::vector<std::string>{});
 }
 
 TEST(IncludeCheck, aMalformedTableIsRefused) {
     std::vector<std::string> errors;
     parseTable("roots src\nsrc/a\nsrc/a src/b\n<SDL\n<png.h src/nowhere\ngenerated a.h\n", errors);
-    EXPECT_EQ(errors, (std::vector<std::string>{"3: src/a is listed twice",
-                                                "4: a kept header needs a name and the layers that may include it",
-                                                "6: a generated header needs its rooted name and the folder it belongs to",
-                                                "<png.h is kept to src/nowhere, which is no layer"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "3: src/a is listed twice",
+                          "4: a kept header needs a name and the layers that may include it",
+                          "6: a generated header needs its rooted name and the folder it belongs to",
+                          "<png.h is kept to src/nowhere, which is no layer"}));
 }
 
 // The program the build runs: exit 1 on a wrong include, so the build fails; 0 on a clean tree.
@@ -138,8 +146,7 @@ TEST(IncludeCheck, theProgramFailsOnAWrongIncludeAndPassesACleanTree) {
     ASSERT_NE(bin, nullptr);
     Tree tree;
     std::string run = std::string(bin) + "/mirlox-include-check " + tree.root.string() + " " +
-                      (tree.root / "layers.txt").string() + " 2>" +
-                      (tree.root / "out.txt").string();
+                      (tree.root / "layers.txt").string() + " 2>" + (tree.root / "out.txt").string();
     int status = std::system(run.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -151,7 +158,9 @@ TEST(IncludeCheck, theProgramFailsOnAWrongIncludeAndPassesACleanTree) {
     std::ifstream in(tree.root / "out.txt");
     std::string first;
     std::getline(in, first);
-    EXPECT_EQ(first, "src/platform/log.h:2: includes \"frontend/layout.h\" (src/frontend), which src/platform may not include");
+    EXPECT_EQ(first,
+              "src/platform/log.h:2: includes \"frontend/layout.h\" (src/frontend), which src/platform may "
+              "not include");
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "episode_runtime/achievements.h"
 #include "episodes/ep1/ep1.h"
 #include "episodes/ep2/ep2.h"
 #include "episodes/ep3/ep3.h"
 #include "episodes/ep45/ep45.h"
-#include "episode_runtime/achievements.h"
 
 namespace mirlox::explore {
 

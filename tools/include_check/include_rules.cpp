@@ -89,7 +89,8 @@ std::string fromRoot(const fs::path& root, const fs::path& p) {
 }
 
 // Where the compiler finds an include of the project: beside the including file, then in each root.
-std::optional<std::string> resolve(const fs::path& root, const Table& table, const fs::path& from, const Include& inc) {
+std::optional<std::string> resolve(const fs::path& root, const Table& table, const fs::path& from,
+                                   const Include& inc) {
     std::error_code ec;
     std::vector<fs::path> places;
     if (!inc.angled) places.push_back(from.parent_path() / inc.name);
@@ -117,24 +118,31 @@ Table parseTable(const std::string& text, std::vector<std::string>& errors) {
             if (w.size() == 1) fail("roots names no folder");
             table.roots.insert(table.roots.end(), w.begin() + 1, w.end());
         } else if (w[0] == "generated") {
-            if (w.size() != 3) fail("a generated header needs its rooted name and the folder it belongs to");
-            else table.generated.emplace_back(w[1], w[2]);
+            if (w.size() != 3)
+                fail("a generated header needs its rooted name and the folder it belongs to");
+            else
+                table.generated.emplace_back(w[1], w[2]);
         } else if (w[0][0] == '<') {
             if (w[0].size() == 1 || w.size() == 1) {
                 fail("a kept header needs a name and the layers that may include it");
                 continue;
             }
-            table.keptHeaders.push_back({w[0].substr(1), {w.begin() + 1, w.end()}});
+            table.keptHeaders.push_back({
+                w[0].substr(1), {w.begin() + 1, w.end()}
+            });
         } else {
             auto clash = std::find_if(table.layers.begin(), table.layers.end(),
                                       [&](const Layer& l) { return l.folder == w[0]; });
             if (clash != table.layers.end()) fail(w[0] + " is listed twice");
-            table.layers.push_back({w[0], {w.begin() + 1, w.end()}});
+            table.layers.push_back({
+                w[0], {w.begin() + 1, w.end()}
+            });
         }
     }
     for (const KeptHeader& k : table.keptHeaders)
         for (const std::string& l : k.layers)
-            if (std::none_of(table.layers.begin(), table.layers.end(), [&](const Layer& x) { return x.folder == l; }))
+            if (std::none_of(table.layers.begin(), table.layers.end(),
+                             [&](const Layer& x) { return x.folder == l; }))
                 errors.push_back("<" + k.prefix + " is kept to " + l + ", which is no layer");
     return table;
 }
@@ -146,11 +154,14 @@ std::vector<Finding> checkTree(const fs::path& rootIn, const Table& table) {
     std::vector<fs::path> files;
     for (const Layer& l : table.layers)
         if (fs::is_directory(root / l.folder, ec))
-            for (auto it = fs::recursive_directory_iterator(root / l.folder, ec); !ec && it != fs::end(it); it.increment(ec))
+            for (auto it = fs::recursive_directory_iterator(root / l.folder, ec); !ec && it != fs::end(it);
+                 it.increment(ec))
                 if (it->is_regular_file(ec) && isSource(it->path())) files.push_back(it->path());
     if (fs::is_directory(root / "src", ec))
-        for (auto it = fs::recursive_directory_iterator(root / "src", ec); !ec && it != fs::end(it); it.increment(ec))
-            if (it->is_regular_file(ec) && isSource(it->path()) && !layerOf(table, fromRoot(root, it->path())))
+        for (auto it = fs::recursive_directory_iterator(root / "src", ec); !ec && it != fs::end(it);
+             it.increment(ec))
+            if (it->is_regular_file(ec) && isSource(it->path()) &&
+                !layerOf(table, fromRoot(root, it->path())))
                 findings.push_back({fromRoot(root, it->path()), 0, "belongs to no layer of the table"});
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
@@ -163,11 +174,14 @@ std::vector<Finding> checkTree(const fs::path& rootIn, const Table& table) {
             auto shown = [&] { return inc.angled ? "<" + inc.name + ">" : "\"" + inc.name + "\""; };
             std::optional<std::string> target = resolve(root, table, file, inc);
             if (!target) {
-                if (!inc.angled) findings.push_back({name, inc.line, "includes " + shown() + ", which names no file"});
+                if (!inc.angled)
+                    findings.push_back({name, inc.line, "includes " + shown() + ", which names no file"});
                 for (const KeptHeader& k : table.keptHeaders)
                     if (inc.angled && inc.name.compare(0, k.prefix.size(), k.prefix) == 0 &&
                         std::find(k.layers.begin(), k.layers.end(), layer->folder) == k.layers.end())
-                        findings.push_back({name, inc.line, "includes " + shown() + ", which only " + joined(k.layers) + " may include"});
+                        findings.push_back(
+                            {name, inc.line,
+                             "includes " + shown() + ", which only " + joined(k.layers) + " may include"});
                 continue;
             }
             if (within(*target, layer->folder)) continue;
@@ -176,8 +190,8 @@ std::vector<Finding> checkTree(const fs::path& rootIn, const Table& table) {
                 continue;
             const Layer* other = layerOf(table, *target);
             findings.push_back({name, inc.line,
-                                "includes " + shown() + " (" + (other ? other->folder : *target) + "), which " +
-                                    layer->folder + " may not include"});
+                                "includes " + shown() + " (" + (other ? other->folder : *target) +
+                                    "), which " + layer->folder + " may not include"});
         }
     }
     return findings;

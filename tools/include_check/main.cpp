@@ -1,6 +1,6 @@
 // mirlox-include-check ROOT [TABLE]: checks every #include of the source tree at ROOT against the layers
-// table (ROOT/tools/include_check/layers.txt unless TABLE is given); prints one line per include that crosses a layer it
-// may not and exits 1 when there is any.
+// table (ROOT/tools/include_check/layers.txt unless TABLE is given); prints one line per include that crosses
+// a layer it may not and exits 1 when there is any.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::path root = argv[1];
-    std::filesystem::path tableFile = argc == 3 ? std::filesystem::path(argv[2]) : root / "tools" / "include_check" / "layers.txt";
+    std::filesystem::path tableFile =
+        argc == 3 ? std::filesystem::path(argv[2]) : root / "tools" / "include_check" / "layers.txt";
     std::ifstream in(tableFile);
     if (!in) {
         std::cerr << "include check: cannot read the layers table " << tableFile.string() << "\n";
@@ -30,8 +31,8 @@ int main(int argc, char** argv) {
     for (const Finding& f : findings)
         std::cerr << f.file << ":" << (f.line ? std::to_string(f.line) + ":" : "") << " " << f.why << "\n";
     if (!findings.empty()) {
-        std::cerr << "include check: " << findings.size() << " include(s) cross the layers of " << tableFile.string()
-                  << "\n";
+        std::cerr << "include check: " << findings.size() << " include(s) cross the layers of "
+                  << tableFile.string() << "\n";
         return 1;
     }
     return 0;

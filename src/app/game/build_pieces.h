@@ -16,7 +16,8 @@ namespace mirlox {
 // Who replaces the store files.
 StoreWriter storeWriter();
 // Where the episode packages come from; `linked` lives as long as the loader and may be filled here.
-PackageLoader packageLoader(MainQueue& queue, Log& log, PackageRegistry& linked, std::vector<std::string> known);
+PackageLoader packageLoader(MainQueue& queue, Log& log, PackageRegistry& linked,
+                            std::vector<std::string> known);
 // Analytics as the settings configure them (off unless a measurement id and an API secret are both set);
 // the client id is kept in `stores`, the same for every run of an install.
 std::unique_ptr<Analytics> analytics(Log& log, const ShellSettings& settings, Stores& stores);

@@ -31,7 +31,8 @@ std::unique_ptr<Analytics> analytics(Log& log, const ShellSettings& settings, St
     measurement.measurementId = settings.analyticsMeasurementId;
     measurement.apiSecret = settings.analyticsApiSecret;
     if (!settings.analyticsEndpoint.empty()) measurement.endpoint = settings.analyticsEndpoint;
-    if (!measurement.measurementId.empty() && !measurement.apiSecret.empty()) measurement.clientId = clientId(stores);
+    if (!measurement.measurementId.empty() && !measurement.apiSecret.empty())
+        measurement.clientId = clientId(stores);
     return std::make_unique<MeasurementAnalytics>(log, std::move(measurement));
 }
 

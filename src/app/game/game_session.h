@@ -20,7 +20,7 @@ namespace mirlox {
 std::filesystem::path dataDirOf(const Options& options);
 
 class GameSession : public RunTarget {
-public:
+  public:
     // `audio` plays the sounds (recording when headless); `browser` opens links.
     GameSession(const Options& options, Log& log, Audio& audio, Browser& browser);
     ~GameSession() override;
@@ -41,7 +41,7 @@ public:
     DesktopLifecycle& desktopLifecycle() { return lifecycle; }
     Stores& saves() { return stores; }
 
-private:
+  private:
     std::filesystem::path dataDir;
     Stores stores;
     MainQueue queue;

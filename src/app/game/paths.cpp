@@ -38,11 +38,14 @@ std::filesystem::path packageDir() {
 
 std::filesystem::path defaultDataDir() { return xdg("XDG_DATA_HOME", ".local/share") / "mirlox"; }
 
-std::filesystem::path playerSettingsFile() { return xdg("XDG_CONFIG_HOME", ".config") / "mirlox" / "settings.json"; }
+std::filesystem::path playerSettingsFile() {
+    return xdg("XDG_CONFIG_HOME", ".config") / "mirlox" / "settings.json";
+}
 
 std::filesystem::path shippedSettingsFile() {
     auto exe = executableDir();
-    auto installed = exe.empty() ? std::filesystem::path() : exe.parent_path() / "share" / "mirlox" / "settings.json";
+    auto installed =
+        exe.empty() ? std::filesystem::path() : exe.parent_path() / "share" / "mirlox" / "settings.json";
     std::error_code ec;
     if (!installed.empty() && std::filesystem::exists(installed, ec)) return installed;
 #ifdef MIRLOX_DATA_SOURCE_DIR

@@ -18,9 +18,12 @@ std::string shellHint(GameShell& shell) {
     if (!e) return "none";
     EpisodeHint h = e->hintNow();
     switch (h.kind) {
-        case EpisodeHint::Kind::tap: return h.object + " " + std::to_string(h.taps);
-        case EpisodeHint::Kind::wait: return "wait " + std::to_string(h.taps);
-        case EpisodeHint::Kind::none: break;
+        case EpisodeHint::Kind::tap:
+            return h.object + " " + std::to_string(h.taps);
+        case EpisodeHint::Kind::wait:
+            return "wait " + std::to_string(h.taps);
+        case EpisodeHint::Kind::none:
+            break;
     }
     return "none";
 }

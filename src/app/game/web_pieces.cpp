@@ -19,7 +19,8 @@ std::string clientId(Stores& stores) {
         return v->get<std::string>();
     std::random_device seed;
     std::uniform_int_distribution<std::uint32_t> number(1, 2147483647);
-    std::string id = std::to_string(number(seed)) + "." + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string id =
+        std::to_string(number(seed)) + "." + std::to_string(static_cast<long long>(std::time(nullptr)));
     s->set("clientId", id);
     s->flush();
     return id;
@@ -29,7 +30,8 @@ std::string clientId(Stores& stores) {
 
 StoreWriter storeWriter() { return StoreWriter::inFlush; }
 
-PackageLoader packageLoader(MainQueue& queue, Log& log, PackageRegistry& linked, std::vector<std::string> known) {
+PackageLoader packageLoader(MainQueue& queue, Log& log, PackageRegistry& linked,
+                            std::vector<std::string> known) {
     addEpisodePackages(linked);
     return PackageLoader(queue, log, std::move(known), linked);
 }

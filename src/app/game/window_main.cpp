@@ -25,7 +25,7 @@ namespace {
 
 // Scripted play in the window: the runner's clicks and shots go through the window.
 class WindowTarget : public RunTarget {
-public:
+  public:
     WindowTarget(GameSession& session, WindowFrontEnd& window) : session(session), window(window) {}
     Platform& platform() override { return session.platform(); }
     void backKey() override { session.backKey(); }
@@ -48,7 +48,7 @@ public:
         return false;
     }
 
-private:
+  private:
     GameSession& session;
     WindowFrontEnd& window;
 };
@@ -59,11 +59,17 @@ void windowRefusal(const std::string& line, Log& log) {
     Stage stage;
     Clock clock(24);
     bool closed = false;
-    WindowFrontEnd window(stage, clock, log, [&] {
-        clock.step();
-        stage.tick();
-    }, AppCallbacks{.backKey = [] {}, .escape = [&] { closed = true; }, .focusLost = [] {}, .focusGained = [] {},
-                    .quit = [&] { closed = true; }});
+    WindowFrontEnd window(
+        stage, clock, log,
+        [&] {
+            clock.step();
+            stage.tick();
+        },
+        AppCallbacks{.backKey = [] {},
+                     .escape = [&] { closed = true; },
+                     .focusLost = [] {},
+                     .focusGained = [] {},
+                     .quit = [&] { closed = true; }});
     std::string why;
     if (!window.open(why)) return;  // the line is on standard error already
     auto notice = text("refusal", {0, 0, 550, 40}, line);
@@ -98,7 +104,8 @@ int windowMain(const Options& options, Log& log) {
     window.onDrawn([&, menuShown = false]() mutable {
         if (menuShown || !session.shell().atRest() || session.shell().currentWindow != "mm") return;
         menuShown = true;  // how long a player waits for the game to start, in one line
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
         log.line("main menu on the screen after " + std::to_string(ms.count()) + " ms");
     });
     std::string why;

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/options.h"
 #include <string>
 
+#include "app/options.h"
 #include "frontend/art_book.h"
 #include "platform/display/stage.h"
 #include "platform/log.h"

@@ -24,12 +24,12 @@
 namespace mirlox {
 namespace {
 
-const char* const kDataDir = "/data";                       // IndexedDB's, mounted by page.js
+const char* const kDataDir = "/data";                          // IndexedDB's, mounted by page.js
 const char* const kShippedSettings = "/mirlox/settings.json";  // embedded in the build
 
 // One run of the game on the page, and the target of scripted play from window.mirlox.command.
 class PageGame : public RunTarget {
-public:
+  public:
     explicit PageGame(const Options& options)
         : log([this](std::string_view line) { logLine(line); }),
           stores(kDataDir, log, std::make_shared<SyncingFileOps>(), storeWriter()),
@@ -39,7 +39,10 @@ public:
           runner(*this, captured, captured) {
         ShellSettings settings = loadSettings(kShippedSettings, "/mirlox/player-settings.json", log);
         analytics = mirlox::analytics(log, settings, stores);
-        std::uint64_t seed = options.seeded ? options.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        std::uint64_t seed =
+            options.seeded
+                ? options.seed
+                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         plat = std::make_unique<Platform>(log, audio, stores, queue, packages,
                                           Services{lifecycle, browser, playGames, gameCenter, *analytics},
                                           options.fps, seed);
@@ -89,7 +92,10 @@ public:
     bool working() override { return shellWorking(*shell); }
     std::string hint() override { return shellHint(*shell); }
     bool click(int x, int y, std::string& why) override {
-        if (frontEnd->click(x, y, std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count())) return true;
+        if (frontEnd->click(
+                x, y,
+                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count()))
+            return true;
         why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
         return false;
     }
@@ -98,7 +104,7 @@ public:
         return false;
     }
 
-private:
+  private:
     void logLine(std::string_view line) {
         if (capturing) captured << line << '\n';
         std::cout << line << std::endl;  // the page's console
@@ -129,12 +135,18 @@ PageGame* running = nullptr;
 
 StageKey stageKey(int code, bool shift) {
     switch (code) {
-        case 2: return shift ? StageKey::Previous : StageKey::Next;
-        case 3: return StageKey::Left;
-        case 4: return StageKey::Right;
-        case 5: return StageKey::Up;
-        case 6: return StageKey::Down;
-        default: return StageKey::Tap;
+        case 2:
+            return shift ? StageKey::Previous : StageKey::Next;
+        case 3:
+            return StageKey::Left;
+        case 4:
+            return StageKey::Right;
+        case 5:
+            return StageKey::Up;
+        case 6:
+            return StageKey::Down;
+        default:
+            return StageKey::Tap;
     }
 }
 
@@ -155,7 +167,8 @@ void mirlox_pointer_up(int x, int y, int touch) { running->page().pointerUp(x, y
 void mirlox_pointer_move(int x, int y, int touch) { running->page().pointerMoved(x, y, touch != 0); }
 void mirlox_pointer_left() { running->page().pointerLeft(); }
 
-// Codes from page.js: 1 Backspace (the back key), 2 Tab, 3 to 6 the arrows, 7 Enter, 8 the space bar, 9 Escape.
+// Codes from page.js: 1 Backspace (the back key), 2 Tab, 3 to 6 the arrows, 7 Enter, 8 the space bar, 9
+// Escape.
 void mirlox_key(int code, int down, int shift) {
     if (code == 8) {
         running->page().fastKey(down != 0);

@@ -37,6 +37,7 @@ void pastTheInsects(Ep1& e) {
         e.play();
 }
 
+// clang-format off
 //   frame  on entry                                                                           then
 constexpr SceneRule scenes[] = {
     {266, {},                                                                                stops        },
@@ -76,10 +77,12 @@ constexpr SceneRule scenes[] = {
     {554, {},                                                                                stops        },
     {777, {},                                                                                playFrom(506)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot    key      effects, in order                                                     then
 constexpr HotspotRule hotspots[] = {
     {403, s403,     byName,  {cue(dialogsound)},                 play                             },
@@ -161,6 +164,7 @@ constexpr HotspotRule hotspots[] = {
     {554, s554,     byName,  {},                                 playFrom(465)                    },
     {554, s2_554,   byName,  {},                                 playFrom(508)                    },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -25,6 +25,7 @@ void toTheNextSocket(Ep1& e) {
         e.playFrom(592);
 }
 
+// clang-format off
 //   frame  on entry                                                               then
 constexpr SceneRule scenes[] = {
     {264,  {showWhileHeld(bankaaaaBtn, bankaInv)},     stops        },
@@ -50,10 +51,12 @@ constexpr SceneRule scenes[] = {
     {1470, {},                                         playFrom(264)},
     {1513, {},                                         playFrom(265)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // The canister starts the ending; its slot stays shown.
 //   frame  hotspot       key      effects, in order                                                  then
 constexpr HotspotRule hotspots[] = {
@@ -113,6 +116,7 @@ constexpr HotspotRule hotspots[] = {
      {set(ticket), show(ticketInv), hide(ticketBtn), cue(shorhsound)},
      stays                                                                                                },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

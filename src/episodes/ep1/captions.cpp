@@ -6,6 +6,7 @@ namespace ep1 {
 namespace {
 using enum Obj;
 
+// clang-format off
 constexpr mirlox::SceneCaption captions[] = {
     // intro
     {1054, "Intro: the first words"       },
@@ -125,7 +126,9 @@ constexpr mirlox::SceneCaption captions[] = {
     {2039, "Ending: the last words"       },
     {2285, "The end"                      },
 };
+// clang-format on
 
+// clang-format off
 constexpr mirlox::ItemName itemNames[] = {
     {bankaInv,       "jar"                 },
     {banka1Inv,      "jar"                 },
@@ -145,7 +148,9 @@ constexpr mirlox::ItemName itemNames[] = {
     {coinInv,        "coin"                },
     {ticketInv,      "ticket"              },
 };
+// clang-format on
 
+// clang-format off
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
     {Symbol182_238, "train"},
@@ -163,6 +168,7 @@ constexpr mirlox::ItemName thingNames[] = {
     {veeentil,      "fitted valve"},
     {tarakannBtn,   "cockroach"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -34,6 +34,7 @@ void cockroachCloseUp(Ep1& e) {
     }
 }
 
+// clang-format off
 //   frame  on entry                                                   then
 constexpr SceneRule scenes[] = {
     {228,  {call(hideReleasedCockroach)},      playsOn      },
@@ -56,10 +57,12 @@ constexpr SceneRule scenes[] = {
     {1530, {},                                 playFrom(235)},
     {1703, {},                                 stops        },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot      key      effects, in order                                                 then
 constexpr HotspotRule hotspots[] = {
     {235,
@@ -106,6 +109,7 @@ constexpr HotspotRule hotspots[] = {
      stays                                                                           },
     {1703, s1703,       byName,  {},                playFrom(401)                    },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

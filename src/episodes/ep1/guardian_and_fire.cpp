@@ -27,6 +27,7 @@ void toTheFire(Ep1& e) {
         e.playFrom(727);
 }
 
+// clang-format off
 //   frame  on entry                                                                  then
 constexpr SceneRule scenes[] = {
     {673,  {},                                                stops        },
@@ -55,10 +56,12 @@ constexpr SceneRule scenes[] = {
     {1640, {},                                                playFrom(725)},
     {1701, {},                                                playFrom(727)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot              key      effects, in order then
 constexpr HotspotRule hotspots[] = {
     {673, s673,   byName, {},                                 play                              },
@@ -131,14 +134,17 @@ constexpr HotspotRule hotspots[] = {
      {set(kanistra), show(kanistraInv), hide(kanistraBtn), cue(shorhsound)},
      stays                                                                                      },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");
 
+// clang-format off
 // The train comes past the barrier on its own frame 195, while the player waits at the fish guardian.
 constexpr NestedClipRule clips[] = {
     {Symbol182_238, 240, 195, {call(checktrain)}},
 };
+// clang-format on
 
 }  // namespace
 

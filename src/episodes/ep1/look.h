@@ -12,7 +12,8 @@ std::span<const mirlox::UseLine> useLineTable();       // words.cpp
 std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
 
 inline mirlox::PackageLook look() {
-    return {captionTable(), itemNameTable(), roleTable(), "ep1", thingNameTable(), lineTable(), useLineTable()};
+    return {captionTable(),   itemNameTable(), roleTable(),   "ep1",
+            thingNameTable(), lineTable(),     useLineTable()};
 }
 
 }  // namespace ep1

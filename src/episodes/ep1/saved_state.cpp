@@ -6,6 +6,7 @@ namespace {
 using enum Obj;
 using enum Flag;
 
+// clang-format off
 constexpr mirlox::SavedName list[] = {
     banka,        bankasvodoi,   tarakan,      lom,          lom1,         doski,          verevka,
     head,         nitka,         bugsprey,     ventil,       key,          svistock,       kanistra,
@@ -16,6 +17,7 @@ constexpr mirlox::SavedName list[] = {
     doskiInv,     verevkaInv,    headInv,      nitkaInv,     bugspreyInv,  bankasvodoiInv, ventilInv,
     keyInv,       svistockInv,   kanistraInv,  coinInv,      ticketInv,
 };
+// clang-format on
 static_assert(std::size(list) == 54, "the stored list holds 54 entries");
 
 }  // namespace

@@ -26,6 +26,7 @@ void toTheThread(Ep1& e) {
         e.play();
 }
 
+// clang-format off
 //   frame  on entry                                                                 then
 constexpr SceneRule scenes[] = {
     {508,  {showWhile(rostock, rostook)},                     stops        },
@@ -48,10 +49,12 @@ constexpr SceneRule scenes[] = {
     {665,  {},                                                playFrom(509)},
     {1210, {},                                                playFrom(558)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // 565 lists s559 after the thread: the thread's scene has no way back of its own, and s559 lives on
 // through the walk to it, so its case takes the player back to 558, also after a resume there.
 //   frame  hotspot              key      effects, in order then
@@ -100,6 +103,7 @@ constexpr HotspotRule hotspots[] = {
     {633, s633,                byName,  {},                               playFrom(556)                 },
     {633, s2_633,              byName,  {},                               play                          },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

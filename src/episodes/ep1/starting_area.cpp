@@ -27,6 +27,7 @@ void offerCrowbar(Ep1& e) {
     }
 }
 
+// clang-format off
 //   frame  on entry             then
 constexpr SceneRule scenes[] = {
     {210, {},                   stops        },
@@ -40,10 +41,12 @@ constexpr SceneRule scenes[] = {
     {593, {},                   stops        },
     {594, {},                   stops        },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot     key      effects, in order                                                   then
 constexpr HotspotRule hotspots[] = {
     {210, s1_210, byName, {cue(scripsound)}, playFrom(212)                     },
@@ -70,6 +73,7 @@ constexpr HotspotRule hotspots[] = {
      stays                                                                     },
     {594, s594,   byName, {},                playFrom(210)                     },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -7,6 +7,7 @@ namespace ep1 {
 namespace {
 using enum Obj;
 
+// clang-format off
 constexpr mirlox::SceneCaption lines[] = {
     // intro
     {1054, "A little flying machine hums over the green hills."            },
@@ -33,7 +34,9 @@ constexpr mirlox::SceneCaption lines[] = {
     {2026, "Over the hills the two friends fly."                           },
     {2039, "Far away, a new adventure is waiting."                         },
 };
+// clang-format on
 
+// clang-format off
 constexpr mirlox::UseLine uses[] = {
     {tarakan1Inv,    0,   "The cockroach hops out and tucks in."      },
     {bankaInv,       264, "The jar waits by the burrow."              },
@@ -53,6 +56,7 @@ constexpr mirlox::UseLine uses[] = {
     {ticketInv,      0,   "The guardian takes your ticket."           },
     {coinInv,        0,   "The coin drops in with a clink."           },
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@ namespace ep2 {
 namespace {
 using enum Obj;
 
+// clang-format off
 constexpr mirlox::SceneCaption captions[] = {
   // intro
     {1122, "Intro: the first words"       },
@@ -132,7 +133,9 @@ constexpr mirlox::SceneCaption captions[] = {
     {496,  "Where the rain was"           },
     {463,  "A look back"                  },
 };
+// clang-format on
 
+// clang-format off
 constexpr mirlox::ItemName itemNames[] = {
     {bankaInv,           "jar"               },
     {lomInv,             "crowbar"           },
@@ -158,7 +161,9 @@ constexpr mirlox::ItemName itemNames[] = {
     {telejkaInv,         "cart"              },
     {telejkawithrockInv, "cart with the rock"},
 };
+// clang-format on
 
+// clang-format off
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
     {birdh,       "bird peeking out"},
@@ -168,6 +173,7 @@ constexpr mirlox::ItemName thingNames[] = {
     {seedheadBtn, "seed head"},
     {wormm,       "worm"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -9,6 +9,7 @@ using enum Flag;
 using enum mirlox::Cue;
 using enum mirlox::Achievement;
 
+// clang-format off
 //   frame  on entry                                                  then
 constexpr SceneRule scenes[] = {
     {463,  {},                                                                           stops        },
@@ -26,10 +27,12 @@ constexpr SceneRule scenes[] = {
     {990,  {},                                                                           playFrom(487)},
     {1040, {},                                                                           playFrom(487)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // 463 has no hotspot of its own: it lists s3_464, which lives on 463 and 464, so that its case (a jump to the
 // frame already shown) lets the timeline play on to 464, also when a saved game resumes on 463.
 //   frame  hotspot            key      effects, in order                                         then
@@ -69,6 +72,7 @@ constexpr HotspotRule hotspots[] = {
     {951, s951,    byName,  {},                 playFrom(487)                    },
     {991, s991,    byName,  {},                 playFrom(487)                    },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -37,6 +37,7 @@ void achievementButton(Ep2& e) {
     e.attach(achibtn);
 }
 
+// clang-format off
 //   frame  on entry                                                   then
 constexpr SceneRule scenes[] = {
     {282,  {},                                                              stops        },
@@ -81,10 +82,12 @@ constexpr SceneRule scenes[] = {
     {852,  {},                                                              playFrom(283)},
     {1277, {},                                                              stops        },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // s357 jumps to the frame already shown: the timeline plays on to 364.
 //   frame  hotspot          key      effects, in order                                           then
 constexpr HotspotRule hotspots[] = {
@@ -161,6 +164,7 @@ constexpr HotspotRule hotspots[] = {
     {447,  s447,     byName,  {},                  playFrom(327)                        },
     {447,  s2_447,   byName,  {},                  playFrom(449)                        },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

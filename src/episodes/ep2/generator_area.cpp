@@ -9,6 +9,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry                                                     then
 constexpr SceneRule scenes[] = {
     {424,  {hideWhile(tarakansiluet, tarakansyeden)},                                 stops        },
@@ -29,10 +30,12 @@ constexpr SceneRule scenes[] = {
     {730,  {},                                                                        playFrom(432)},
     {1274, {},                                                                        playFrom(429)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // The whistle leaves its slot shown; the crowbar too.
 //   frame  hotspot         key      effects, in order                                              then
 constexpr HotspotRule hotspots[] = {
@@ -81,6 +84,7 @@ constexpr HotspotRule hotspots[] = {
     {442, s442,    byName,  {},                                 playFrom(440)                         },
     {707, s707,    byName,  {},                                 playFrom(432)                         },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,7 +8,7 @@ mirlox::PackageContent content() {
         params,
         packageNames,
         savedArr(),
-        {introArea(), startingArea(), treeArea(), corridorArea(), generatorArea(), ticketArea(), cartArea()},
+        {introArea(),      startingArea(), treeArea(), corridorArea(), generatorArea(), ticketArea(), cartArea()},
         pickups(),
         {}
     };

@@ -20,6 +20,7 @@ void onachi423(Ep2& e) {
     if (taps == 10) e.achieve(ep2button);
 }
 
+// clang-format off
 constexpr PickupRule handlers[] = {
     {"onkeyBtn199",     keyBtn,     {set(key), show(keyInv), hide(keyBtn), cue(shorhsound)}              },
     {"onStoneBirdBtn202",
@@ -53,6 +54,7 @@ constexpr PickupRule handlers[] = {
     {"onmatchesBtn495", matchesBtn, {set(matches), show(matchesInv), hide(matchesBtn), cue(shorhsound)}  },
     {"onachi423",       achibtn,    {call(onachi423)}                                                    },
 };
+// clang-format on
 static_assert(std::size(handlers) == 22 + 1, "twenty-two pickups and the tap counter");
 
 }  // namespace

@@ -31,6 +31,7 @@ void birdComesOut(Ep2& e) {
     e.playFrom(frame);
 }
 
+// clang-format off
 //   frame  on entry                                                      then
 constexpr SceneRule scenes[] = {
     {198,  {},                                          stops        },
@@ -68,10 +69,12 @@ constexpr SceneRule scenes[] = {
     {1275, {},                                          stops        },
     {1276, {},                                          stops        },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot     key      effects, in order                                                 then
 constexpr HotspotRule hotspots[] = {
     {198,  s198,     byName, {}, playFrom(201)                      },
@@ -142,6 +145,7 @@ constexpr HotspotRule hotspots[] = {
     {1041, s1041,    byName, {}, playFrom(260)                      },
     {1049, s1049,    byName, {}, playFrom(237)                      },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -9,6 +9,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum Flag;
 
+// clang-format off
 //   frame  on entry                                          then
 constexpr SceneRule scenes[] = {
     {280, {},                                      stops        },
@@ -27,10 +28,12 @@ constexpr SceneRule scenes[] = {
     {706, {},                                      playFrom(281)},
     {950, {},                                      playFrom(455)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // s455 leads back to 447 whether or not the corridor's way there is open: the ending can come early.
 //   frame  hotspot      key      effects, in order                                      then
 constexpr HotspotRule hotspots[] = {
@@ -66,6 +69,7 @@ constexpr HotspotRule hotspots[] = {
     {461, s461,      byName,  {},              playFrom(458)                 },
     {891, s891,      byName,  {},              playFrom(455)                 },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

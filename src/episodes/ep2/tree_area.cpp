@@ -16,6 +16,7 @@ void professor(Ep2& e) {
     e.show(tuchaaBtn, e.shown(seedheadBtn) && e.shown(tuchaInv));
 }
 
+// clang-format off
 //   frame  on entry                                             then
 constexpr SceneRule scenes[] = {
     {170, {offer(zontikBtn, zontik)},                                     stops        },
@@ -44,10 +45,12 @@ constexpr SceneRule scenes[] = {
     {601, {},                                                             playFrom(497)},
     {653, {},                                                             playFrom(270)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot         key      effects, in order                                             then
 constexpr HotspotRule hotspots[] = {
     {261, s261,   byName, {}, playFrom(262)                       },
@@ -114,6 +117,7 @@ constexpr HotspotRule hotspots[] = {
     {497, s497,   byName, {}, playFrom(273)                       },
     {602, s602,   byName, {}, playFrom(270)                       },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -7,6 +7,7 @@ namespace ep2 {
 namespace {
 using enum Obj;
 
+// clang-format off
 constexpr mirlox::SceneCaption lines[] = {
     {1122, "Night falls over the hill with the old tower."        },
     {1141, "In the moonlight, a stone bird keeps watch."          },
@@ -14,7 +15,9 @@ constexpr mirlox::SceneCaption lines[] = {
     {1220, "Among the ruins stands a lift that goes nowhere yet." },
     {1252, "Morning comes. Time to find the way home."            },
 };
+// clang-format on
 
+// clang-format off
 constexpr mirlox::UseLine uses[] = {
     {handInv,            0, "The hand fits the lock like a glove."    },
     {nitkaInv,           0, "You tie the thread to the twig."         },
@@ -40,6 +43,7 @@ constexpr mirlox::UseLine uses[] = {
     {telejkaInv,         0, "You set the cart on its way."            },
     {zontikInv,          0, "You open the umbrella."                  },
 };
+// clang-format on
 
 }  // namespace
 

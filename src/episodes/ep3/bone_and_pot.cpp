@@ -17,6 +17,7 @@ void pastTheDog(Ep3& e) {
         e.playFrom(e.has(tarakanssobachkoisieden) ? 311 : 310);
 }
 
+// clang-format off
 // 311 offers exactly one of the pot and the ladder grown from it.
 //   frame  on entry                                                  then
 constexpr SceneRule scenes[] = {
@@ -39,10 +40,12 @@ constexpr SceneRule scenes[] = {
     {783,  {},                                                          playFrom(311)},
     {1624, {},                                                          playFrom(309)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // The whistle on 309 only plays its animation; its button there shows as the art places it.
 //   frame  hotspot  key     effects, in order  then
 constexpr HotspotRule hotspots[] = {
@@ -83,6 +86,7 @@ constexpr HotspotRule hotspots[] = {
     {316, s316,        byName,  {},                                    playFrom(315)                     },
     {329, s329,        byName,  {},                                    playFrom(330)                     },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -6,6 +6,7 @@ namespace ep3 {
 namespace {
 using enum Obj;
 
+// clang-format off
 constexpr mirlox::SceneCaption captions[] = {
   // intro
     {1463, "Intro: the first words"        },
@@ -161,7 +162,9 @@ constexpr mirlox::SceneCaption captions[] = {
     {2176, "Ending: the last words"        },
     {2551, "The end"                       },
 };
+// clang-format on
 
+// clang-format off
 constexpr mirlox::ItemName itemNames[] = {
     {perchatkiInv,     "gloves"      },
     {pepperInv,        "pepper"      },
@@ -190,7 +193,9 @@ constexpr mirlox::ItemName itemNames[] = {
     {sklyankafullInv,  "full vial"   },
     {svistockInv,      "whistle"     },
 };
+// clang-format on
 
+// clang-format off
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
     {bankaBtn391,    "jar"},
@@ -202,6 +207,7 @@ constexpr mirlox::ItemName thingNames[] = {
     {smill,          "smiling face"},
     {vodnayagolova,  "water head"},
 };
+// clang-format on
 
 }  // namespace
 

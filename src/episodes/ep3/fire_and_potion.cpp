@@ -16,6 +16,7 @@ void brewWhenBothIn(Ep3& e) {
     e.playFrom(602);
 }
 
+// clang-format off
 //   frame  on entry                                          then
 constexpr SceneRule scenes[] = {
     {440, {},                                                                       stops        },
@@ -37,10 +38,12 @@ constexpr SceneRule scenes[] = {
     {938, {},                                                                       stops        },
     {939, {},                                                                       stops        },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key     effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {521, s521,   byName,  {},                                 playFrom(432)                     },
@@ -87,6 +90,7 @@ constexpr HotspotRule hotspots[] = {
     {498, s2_498, byName,  {},                                 playFromIf(lomUsed, 488, 446)     },
     {499, s499,   byName,  {},                                 playFrom(497)                     },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -36,6 +36,7 @@ void toTheFrog(Ep3& e) {
         e.playFrom(520);
 }
 
+// clang-format off
 //   frame  on entry                                             then
 constexpr SceneRule scenes[] = {
     {39,   {},                                                                      playFrom(513) },
@@ -60,10 +61,12 @@ constexpr SceneRule scenes[] = {
     {1239, {show(babochkaInv)},                                                     playsOn       },
     {1272, {},                                                                      playFrom(520) },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // s2_516 jumps to the frame already shown: the timeline plays on into 517.
 //   frame  hotspot  key     effects, in order  then
 constexpr HotspotRule hotspots[] = {
@@ -107,6 +110,7 @@ constexpr HotspotRule hotspots[] = {
     {514, s514,        byName,  {},                    playFrom(512)                       },
     {515, s515,        byName,  {},                    playFrom(513)                       },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry                                     then
 constexpr SceneRule scenes[] = {
     {200,  {},                                                                        stops        },
@@ -29,10 +30,12 @@ constexpr SceneRule scenes[] = {
     {580,  {},                                                                        playFrom(256)},
     {1027, {},                                                                        playFrom(259)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key     effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {200, s200,      byName,  {}, play                               },
@@ -70,6 +73,7 @@ constexpr HotspotRule hotspots[] = {
     {269, s2_269,    byName,  {}, play                               },
     {277, s277,      byName,  {}, playFrom(269)                      },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry                                                 then
 constexpr SceneRule scenes[] = {
     {278, {showWhileHeld(fireHeadBtn, fireHeadInv)},             stops},
@@ -29,10 +30,12 @@ constexpr SceneRule scenes[] = {
     {328, {offer(golovavodnayaBtn, golovavodnaya)},              stops},
     {333, {},                                                    stops},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // 294 has no object of its own: s2_293 lives on there and is wired again, so that its case (a jump to the
 // frame already shown) plays on to 295, also after a resume on 294. On 326 the unused key's way is the
 // same kind of jump: it plays on to 327.
@@ -84,6 +87,7 @@ constexpr HotspotRule hotspots[] = {
     {333, s333,   byName,  {},                                 playFrom(326)                         },
     {333, s2_333, byName,  {},                                 playFrom(328)                         },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

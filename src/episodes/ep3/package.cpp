@@ -8,11 +8,11 @@ mirlox::PackageContent content() {
         params,
         packageNames,
         savedArr(),
-        {introArea(), arrivalArea(), headAndPepperArea(), smileyCoinRecordArea(), leverAndKeyArea(),
+        {introArea(),          arrivalArea(), headAndPepperArea(), smileyCoinRecordArea(), leverAndKeyArea(),
             boneAndPotArea(), twoHeadsArea(), pathsArea(), frogAndButterflyArea(), fireAndPotionArea(),
             endingArea()},
         pickups(),
-        {}
+        {  }
     };
 }
 

@@ -9,6 +9,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 // On 391 the claw holds the shell until the jar has been used on it, then the jar.
 //   frame  on entry                                                then
 constexpr SceneRule scenes[] = {
@@ -34,10 +35,12 @@ constexpr SceneRule scenes[] = {
     {528,  {showWhileHeld(sklyankaBtn, sklyankafullInv)},                             stops        },
     {1213, {},                                                                        playFrom(393)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key     effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {344, s344,        byName,  {}, playFrom(528)                      },
@@ -79,6 +82,7 @@ constexpr HotspotRule hotspots[] = {
     {392, s392,        byName,  {}, playFrom(391)                      },
     {393, s393,        byName,  {}, playFrom(391)                      },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

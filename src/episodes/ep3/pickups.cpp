@@ -9,6 +9,7 @@ using enum Flag;
 using enum mirlox::Cue;
 using enum mirlox::Achievement;
 
+// clang-format off
 // The tooth stays on its button while the jaw's animation plays from 500; 511 brings the player back to 499.
 //   handler  button  effects, in order
 constexpr PickupRule handlers[] = {
@@ -43,6 +44,7 @@ constexpr PickupRule handlers[] = {
     {"onsklyankaBtn530", sklyankaBtn, {set(sklyanka), show(sklyankaInv), hide(sklyankaBtn), cue(shorhsound)}},
     {"onsvistockBtn936", svistockBtn, {set(svistock), show(svistockInv), hide(svistockBtn), cue(shorhsound)}},
 };
+// clang-format on
 static_assert(std::size(handlers) == 23, "23 items are taken by a pickup button");
 static_assert(jumpTargetsExist(handlers), "a pickup jumps off the timeline");
 

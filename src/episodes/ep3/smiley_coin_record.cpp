@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry                                       then
 constexpr SceneRule scenes[] = {
     {215, {},                                       stops        },
@@ -24,10 +25,12 @@ constexpr SceneRule scenes[] = {
     {292, {},                                       stops        },
     {297, {},                                       stops        },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key     effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {260, s260,     byName,  {},                                     playFrom(230)                       },
@@ -58,6 +61,7 @@ constexpr HotspotRule hotspots[] = {
     {297, s2_297,   byName,  {},                                     playFromIf(musicvinylUsed, 290, 289)},
     {297, s3_297,   byName,  {},                                     playFrom(308)                       },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

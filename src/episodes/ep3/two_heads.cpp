@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 // The heads' use buttons on 337 and 339 keep the look the art gives them: no rule shows or hides them.
 //   frame  on entry              then
 constexpr SceneRule scenes[] = {
@@ -24,10 +25,12 @@ constexpr SceneRule scenes[] = {
     {343, {}, stops        },
     {935, {}, playFrom(365)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 // s343 jumps to the frame already shown: the timeline plays on into 344.
 //   frame  hotspot  key     effects, in order  then
 constexpr HotspotRule hotspots[] = {
@@ -54,6 +57,7 @@ constexpr HotspotRule hotspots[] = {
     {343, s343,   byName, {},                  playFrom(343)                           },
     {343, s2_343, byName, {hide(svistockInv)}, playFrom(784)                           },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -7,6 +7,7 @@ namespace ep3 {
 namespace {
 using enum Obj;
 
+// clang-format off
 constexpr mirlox::SceneCaption lines[] = {
     // intro
     {1463, "At dusk, a small island rises from the sea."           },
@@ -20,7 +21,9 @@ constexpr mirlox::SceneCaption lines[] = {
     {2160, "The gate swings open to the sea."                      },
     {2176, "The sun rises over the island. Well done!"             },
 };
+// clang-format on
 
+// clang-format off
 constexpr mirlox::UseLine uses[] = {
     {perchatkiInv,     0, "With the gloves on, you can grab it."    },
     {pepperInv,        0, "A pinch of pepper. Atchoo!"              },
@@ -49,6 +52,7 @@ constexpr mirlox::UseLine uses[] = {
     {sklyankafullInv,  0, "You pour out the vial."                  },
     {svistockInv,      0, "You blow the whistle. Wheee!"            },
 };
+// clang-format on
 
 }  // namespace
 

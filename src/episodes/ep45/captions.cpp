@@ -6,6 +6,7 @@ namespace ep45 {
 namespace {
 using enum Obj;
 
+// clang-format off
 constexpr mirlox::SceneCaption captions[] = {
   // episode 4
     {1454, "Intro: the first stop"                          },
@@ -222,7 +223,9 @@ constexpr mirlox::SceneCaption captions[] = {
     {1306, "Ending: the last stop"                          },
     {1388, "The end of episode 5"                           },
 };
+// clang-format on
 
+// clang-format off
 constexpr mirlox::ItemName itemNames[] = {
     {pultInv,           "remote control"           },
     {bumagasparolemInv, "paper with the password"  },
@@ -270,7 +273,9 @@ constexpr mirlox::ItemName itemNames[] = {
     {amuletInv,         "amulet"                   },
     {tarakaniyusInv,    "cockroach's whisker"      },
 };
+// clang-format on
 
+// clang-format off
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
     {birdegg,           "egg"},
@@ -291,6 +296,7 @@ constexpr mirlox::ItemName thingNames[] = {
     {smellymeatBtn139,  "smelly meat"},
     {smellymeatBtn140,  "smelly meat"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {123, {},                                                stops        },
@@ -27,10 +28,12 @@ constexpr SceneRule scenes[] = {
     {557, {},                                                playFrom(28) },
     {843, {},                                                playFrom(132)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {123, s123,   byName, {}, playFrom(124)                         },
@@ -65,6 +68,7 @@ constexpr HotspotRule hotspots[] = {
     {134, s2_134, byName, {}, playFrom(135)                         },
     {135, s135,   byName, {}, playFrom(134)                         },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

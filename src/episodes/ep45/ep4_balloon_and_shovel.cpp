@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {116, {hideWhile(toporBtn, topor)},          stops},
@@ -22,10 +23,12 @@ constexpr SceneRule scenes[] = {
     {193, {showWhileHeld(fariBtn, fariInv)},     stops},
     {617, {showWhileHeld(fariBtn, fariInv)},     stops},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {116, s116,         byName,  {},                                    playFrom(13)                    },
@@ -53,6 +56,7 @@ constexpr HotspotRule hotspots[] = {
     {617, fariBtn,      byFrame, {useItem(fariUsed, fariInv, fariBtn)}, playFrom(898)                   },
     {617, s617,         byName,  {},                                    playFrom(193)                   },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

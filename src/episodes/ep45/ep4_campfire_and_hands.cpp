@@ -20,6 +20,7 @@ void toTheHands(Ep45& e) {
         e.playFrom(178);
 }
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {117, {},                                                                              stops        },
@@ -42,10 +43,12 @@ constexpr SceneRule scenes[] = {
     {521, {},                                                                              playFrom(177)},
     {526, {},                                                                              playFrom(176)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {117, s117,   byName, {},                 playFrom(28)                           },
@@ -92,6 +95,7 @@ constexpr HotspotRule hotspots[] = {
     {179, s179,   byName, {},                 playFrom(175)                          },
     {897, s897,   byName, {call(toTheHands)}, stays                                  },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

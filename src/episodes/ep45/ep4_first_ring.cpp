@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {6,   {},                             stops        },
@@ -23,10 +24,12 @@ constexpr SceneRule scenes[] = {
     {541, {},                             playFrom(123)},
     {565, {},                             playFrom(127)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {6,   s6,    byName, {}, play                                  },
@@ -49,6 +52,7 @@ constexpr HotspotRule hotspots[] = {
     {56,  s56,   byName, {}, playFrom(6)                           },
     {115, s115,  byName, {}, playFrom(43)                          },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {144, {showWhileHeld(pultBtn, pultInv)},                                      stops},
@@ -28,10 +29,12 @@ constexpr SceneRule scenes[] = {
     {150, {},                                                                     stops},
     {155, {offer(konservniynojBtn, konservniynoj)},                               stops},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {144, pultBtn,    byFrame, {useItem(pultUsed, pultInv, pultBtn)}, playFrom(146)                       },
@@ -89,6 +92,7 @@ constexpr HotspotRule hotspots[] = {
     {149, s149,       byName,  {},                                    playFrom(150)                       },
     {155, s155,       byName,  {},                                    playFrom(150)                       },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

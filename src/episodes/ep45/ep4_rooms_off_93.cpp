@@ -26,6 +26,7 @@ void pastTheEgg(Ep45& e) {
         e.playFrom(159);
 }
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {109,  {},                                                                stops        },
@@ -59,10 +60,12 @@ constexpr SceneRule scenes[] = {
     {1050, {},                                                                playFrom(110)},
     {1084, {},                                                                playFrom(156)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {109,  s109,             byName,  {},                      playFrom(93)                          },
@@ -129,6 +132,7 @@ constexpr HotspotRule hotspots[] = {
     {159,  s159,             byName,  {},                      playFrom(112)                         },
     {1080, s1080,            byName,  {},                      play                                  },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {474, {},                                                                  stops        },
@@ -21,10 +22,12 @@ constexpr SceneRule scenes[] = {
     {751, {hideWhile(tazikBtn, tazikslunoi)},                                  stops        },
     {749, {},                                                                  playFrom(827)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {474, s474,     byName,  {}, playFrom(456)                        },
@@ -52,6 +55,7 @@ constexpr HotspotRule hotspots[] = {
     {751, s751,     byName,  {}, playFrom(405)                        },
     {751, tazikBtn, byFrame, {}, playFrom(716)                        },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

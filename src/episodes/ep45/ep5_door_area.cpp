@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {620, {},                                                                    stops        },
@@ -34,10 +35,12 @@ constexpr SceneRule scenes[] = {
     {723, {},                                                                    playFrom(811)},
     {730, {},                                                                    playFrom(796)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {620, s620,      byName,  {}, playFrom(194)                      },
@@ -94,6 +97,7 @@ constexpr HotspotRule hotspots[] = {
      playFrom(717)                                                   },
     {715, s715,      byName,  {}, playFrom(810)                      },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {482, {},                                          stops        },
@@ -20,10 +21,12 @@ constexpr SceneRule scenes[] = {
     {499, {offer(skotchBtn, skotch)},                  stops        },
     {661, {},                                          playFrom(499)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {482, s482,   byName,  {},                                 playFrom(375)                          },
@@ -43,6 +46,7 @@ constexpr HotspotRule hotspots[] = {
     {638, s638,   byName,  {},                                 playFrom(497)                          },
     {499, s499,   byName,  {},                                 playFrom(497)                          },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -9,6 +9,7 @@ using enum Flag;
 using enum mirlox::Cue;
 using enum mirlox::Achievement;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {477, {},                                                                  stops},
@@ -29,10 +30,12 @@ constexpr SceneRule scenes[] = {
     {684, {showWhileHeld(skotchBtn, skotchInv)},                               stops},
     {688, {offer(lomBtn, lom)},                                                stops},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {477, s477,   byName,  {}, playFrom(478)                   },
@@ -75,6 +78,7 @@ constexpr HotspotRule hotspots[] = {
     {686, s2_686, byName,  {}, playFrom(688)                   },
     {688, s688,   byName,  {}, playFrom(686)                   },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {626,  {},                                                                     stops        },
@@ -49,10 +50,12 @@ constexpr SceneRule scenes[] = {
     {1152, {},                                                                     playFrom(625)},
     {1175, {},                                                                     playFrom(694)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {619, s619,       byName,  {},                                 playFromIf(night, 415, 218)           },
@@ -122,6 +125,7 @@ constexpr HotspotRule hotspots[] = {
     {701, s701,       byName,  {},                                 playFrom(692)                         },
     {702, s702,       byName,  {},                                 playFrom(692)                         },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {194, {}, stops        },
@@ -32,10 +33,12 @@ constexpr SceneRule scenes[] = {
     {444, {}, playFrom(415)},
     {473, {}, playFrom(415)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {194, s194,   byName, {},             playFrom(620)                   },
@@ -68,14 +71,17 @@ constexpr HotspotRule hotspots[] = {
     {375, s375,   byName, {},             playFrom(438)                   },
     {375, s2_375, byName, {},             playFrom(482)                   },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");
 
+// clang-format off
 // The clip over 278 shows its first frame as it is made: from then on it lets every tap through.
 constexpr NestedClipRule clips[] = {
     {Symbol150_272, 24, 1, {ignoreTaps(Symbol150_272)}},
 };
+// clang-format on
 
 }  // namespace
 

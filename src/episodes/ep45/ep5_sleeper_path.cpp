@@ -9,6 +9,7 @@ using enum Flag;
 using enum mirlox::Cue;
 using enum mirlox::Achievement;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {414,  {},                                                                   stops        },
@@ -32,10 +33,12 @@ constexpr SceneRule scenes[] = {
     {795,  {},                                                                   playFrom(690)},
     {1024, {},                                                                   playFrom(666)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {414, s414,               byName,  {}, playFrom(218)                     },
@@ -80,6 +83,7 @@ constexpr HotspotRule hotspots[] = {
     {666, osinoegnezdoBtn666, byName,  {}, playFrom(974)                     },
     {667, s667,               byName,  {}, playFrom(665)                     },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

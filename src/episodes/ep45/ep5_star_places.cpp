@@ -8,6 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
+// clang-format off
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {413, {hideWhile(zvezdavisit413, palkaUsed), hideWhile(zvezdaaaBtn, palkaUsed)}, stops        },
@@ -22,10 +23,12 @@ constexpr SceneRule scenes[] = {
     {457, {offer(medBtn, med)},                                                      stops        },
     {781, {},                                                                        playFrom(446)},
 };
+// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
+// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {413, s413,        byName,  {}, playFrom(415)              },
@@ -56,6 +59,7 @@ constexpr HotspotRule hotspots[] = {
     {456, s3_456,      byName,  {}, playFrom(457)              },
     {457, s457,        byName,  {}, playFrom(456)              },
 };
+// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -9,6 +9,7 @@ using enum Flag;
 using enum mirlox::Cue;
 using enum mirlox::Achievement;
 
+// clang-format off
 // Each handler belongs to the scene named last in its row; the honey's button has one on each of its two.
 //   handler  button  effects, in order  scene
 constexpr PickupRule handlers[] = {
@@ -105,6 +106,7 @@ constexpr PickupRule handlers[] = {
      lunavolduBtn,                        {set(lunavoldu), show(lunaInv), hide(lunavolduBtn), cue(shorhsound)},
      827                                                                                                   },
 };
+// clang-format on
 static_assert(std::size(handlers) == 44, "forty-four pickup handlers");
 static_assert(jumpTargetsExist(handlers), "a pickup jumps off the timeline");
 

@@ -7,6 +7,7 @@ namespace ep45 {
 namespace {
 using enum Obj;
 
+// clang-format off
 constexpr mirlox::SceneCaption lines[] = {
     // intro
     {1454, "A little robot rolls along the night road."                },
@@ -18,7 +19,9 @@ constexpr mirlox::SceneCaption lines[] = {
     {1237, "Below, the lights of a village twinkle."                   },
     {1306, "Friends by the fire, safe and warm. The end."              },
 };
+// clang-format on
 
+// clang-format off
 constexpr mirlox::UseLine uses[] = {
     {pticaskranomInv,   0, "The bird with a tap takes its place."     },
     {pultInv,           0, "Click! The device wakes up."              },
@@ -62,6 +65,7 @@ constexpr mirlox::UseLine uses[] = {
     {lomInv,            0, "Crack! The crowbar does its work."        },
     {kojaInv,           0, "You stretch the leather over the drum."   },
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace mirlox {
 using ChannelId = int;  // 0 is never a channel
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     // A new channel that plays nothing yet, at `level`.
     virtual ChannelId openChannel(int level) = 0;

@@ -9,7 +9,7 @@
 namespace mirlox {
 
 class SilentAudio : public Audio {
-public:
+  public:
     ChannelId openChannel(int level) override;
     ChannelId play(std::string_view sound, int repeats, int level) override;
     void playOn(ChannelId, std::string_view, int) override {}
@@ -18,7 +18,7 @@ public:
     void stop(ChannelId) override {}
     void setOwnerLevel(std::string_view, int) override {}
 
-private:
+  private:
     std::map<ChannelId, int> levels;
     ChannelId next = 1;
 };

@@ -5,7 +5,7 @@
 namespace mirlox {
 
 class StateButton : public DisplayObject {
-public:
+  public:
     struct Look {
         double alpha = 1;
     };
@@ -25,7 +25,7 @@ public:
 };
 
 class TextField : public DisplayObject {
-public:
+  public:
     explicit TextField(std::string name = {}, std::string text = {})
         : DisplayObject(std::move(name)), text(std::move(text)) {}
     std::string text;

@@ -6,12 +6,13 @@
 
 namespace mirlox {
 
-Clip::Clip(std::string n, int totalFrames) : DisplayObject(std::move(n)), frames(totalFrames < 1 ? 1 : totalFrames) {}
+Clip::Clip(std::string n, int totalFrames)
+    : DisplayObject(std::move(n)), frames(totalFrames < 1 ? 1 : totalFrames) {}
 
 void Clip::checkFrame(int target) const {
     if (target < 1 || target > frames)
-        throw std::out_of_range("frame " + std::to_string(target) + " is not on the timeline of " + name + " (1 to " +
-                                std::to_string(frames) + ")");
+        throw std::out_of_range("frame " + std::to_string(target) + " is not on the timeline of " + name +
+                                " (1 to " + std::to_string(frames) + ")");
 }
 
 void Clip::play() { playing = true; }

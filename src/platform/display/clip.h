@@ -20,7 +20,7 @@
 namespace mirlox {
 
 class Clip : public DisplayObject {
-public:
+  public:
     using Script = std::function<void()>;
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
@@ -54,11 +54,11 @@ public:
     // One tick of the timeline: a playing clip moves to the next frame and enters it.
     void advance();
 
-protected:
+  protected:
     void enteredStage() override;
     void leftStage() override;
 
-private:
+  private:
     struct Placement {
         int first, last;
         Factory make;

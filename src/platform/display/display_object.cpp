@@ -12,7 +12,9 @@ DisplayObject::~DisplayObject() {
     for (auto& kid : kids) kid->parentObject = nullptr;
 }
 
-void DisplayObject::addChild(std::shared_ptr<DisplayObject> child) { addChildAt(std::move(child), kids.size()); }
+void DisplayObject::addChild(std::shared_ptr<DisplayObject> child) {
+    addChildAt(std::move(child), kids.size());
+}
 
 void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     if (!child || child.get() == this) return;

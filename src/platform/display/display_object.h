@@ -22,7 +22,7 @@ struct Rect {
 // so wiring the same handler twice still gives one call per notification.
 template <class... Args>
 class Notifier {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
     bool add(std::string key, Fn fn) {
         for (auto& h : handlers)
@@ -52,12 +52,12 @@ public:
         for (auto& h : copy) h.second(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, Fn>> handlers;
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     explicit DisplayObject(std::string name = {});
     virtual ~DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
@@ -70,9 +70,10 @@ public:
     double alpha = 1;
     Rect bounds;               // where the object itself can be hit, in its own units
     bool tapsIgnored = false;  // the object and everything inside it ignore taps
-    std::string role;          // what the object is to the player ("hotspot", "item", "caption"...), for the front end
-    std::string caption;       // a short text the front end may draw on or beside the object
-    std::string art;           // the picture that stands for the object, as the front end's art book names it
+    std::string
+        role;  // what the object is to the player ("hotspot", "item", "caption"...), for the front end
+    std::string caption;  // a short text the front end may draw on or beside the object
+    std::string art;      // the picture that stands for the object, as the front end's art book names it
 
     DisplayObject* parent() const { return parentObject; }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return kids; }
@@ -85,8 +86,8 @@ public:
     void removeChildren();
     std::size_t indexOf(const DisplayObject& child) const;  // children().size() when absent
 
-    DisplayObject* child(std::string_view childName) const;   // first direct child of that name
-    DisplayObject* find(std::string_view objectName);          // this object or a descendant, depth first
+    DisplayObject* child(std::string_view childName) const;  // first direct child of that name
+    DisplayObject* find(std::string_view objectName);        // this object or a descendant, depth first
     template <class T>
     T* findAs(std::string_view objectName) {
         return dynamic_cast<T*>(find(objectName));
@@ -99,19 +100,19 @@ public:
     Stage* stage() const;
     bool onStage() const { return stage() != nullptr; }
 
-    Notifier<DisplayObject&> tapped;    // a completed tap (press and release on this object or inside it)
-    Notifier<DisplayObject&> pressed;   // a press on this object or inside it
-    Notifier<> added;                   // the object came onto the stage
-    Notifier<> removed;                 // the object left the stage
+    Notifier<DisplayObject&> tapped;   // a completed tap (press and release on this object or inside it)
+    Notifier<DisplayObject&> pressed;  // a press on this object or inside it
+    Notifier<> added;                  // the object came onto the stage
+    Notifier<> removed;                // the object left the stage
 
-    virtual void onPressState() {}      // press and release move a button between its looks
+    virtual void onPressState() {}  // press and release move a button between its looks
     virtual void onReleaseState() {}
 
-protected:
+  protected:
     virtual void enteredStage() {}
     virtual void leftStage() {}
 
-private:
+  private:
     friend class Stage;
     void notifyAdded();
     void notifyRemoved();

@@ -11,7 +11,7 @@ namespace mirlox {
 class Clip;
 
 class Stage : public DisplayObject {
-public:
+  public:
     Stage();
 
     int pixelWidth() const { return width; }
@@ -30,7 +30,8 @@ public:
     // The topmost object under the pixel (px, py) that takes taps, or nullptr.
     DisplayObject* hitTest(double px, double py);
     // The object named by a '/'-separated chain of names: the first name may stand at any depth, each further
-    // name is a child of the one before. Of the matches that are shown on the screen, the topmost; or nullptr.
+    // name is a child of the one before. Of the matches that are shown on the screen, the topmost; or
+    // nullptr.
     DisplayObject* findPath(std::string_view path);
     // Every shown object in drawing order (bottom first).
     std::vector<DisplayObject*> drawOrder();
@@ -45,15 +46,15 @@ public:
     void toStage(const DisplayObject& object, double& px, double& py) const;
     void toLocal(const DisplayObject& object, double& px, double& py) const;
 
-    // Clips tell their stage when they come and go, and the display list when its order changes, so that a tick
-    // walks a list of the clips kept between ticks instead of the whole display list.
+    // Clips tell their stage when they come and go, and the display list when its order changes, so that a
+    // tick walks a list of the clips kept between ticks instead of the whole display list.
     void clipEntered() { clipsStale = true; }
     void clipLeft(Clip& clip);
     void orderChanged() { clipsStale = true; }
 
-private:
+  private:
     int width = 550, height = 400;
-    std::vector<Clip*> clips;    // every clip on the stage, parents before children (when not stale)
+    std::vector<Clip*> clips;  // every clip on the stage, parents before children (when not stale)
     bool clipsStale = true;
     std::vector<Clip*> ticking;  // this tick's clips
     bool inTick = false;

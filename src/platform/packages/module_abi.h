@@ -50,12 +50,12 @@ constexpr std::uint64_t fingerprint() {
 inline constexpr std::uint64_t kModuleAbi = contract::fingerprint();
 
 struct ModuleInfo {
-    std::uint64_t abi;        // kModuleAbi of the build that made the module
-    const char* name;         // package name, "np1" to "np4"
+    std::uint64_t abi;  // kModuleAbi of the build that made the module
+    const char* name;   // package name, "np1" to "np4"
     // Makes the package's top-level object on the main thread. `context` and the result are the episode
     // runtime's (see episode_runtime/host.h).
     void* (*create)(void* context);
-    void (*destroy)(void*);   // frees what `create` made
+    void (*destroy)(void*);  // frees what `create` made
 };
 
 // The contract a module was built for, as an ELF note in the module file: the loader reads it before it
@@ -65,7 +65,8 @@ struct ContractNote {
     static constexpr std::uint32_t noteType = 1;
 
     constexpr explicit ContractNote(std::uint64_t fingerprint)
-        : fingerprint{static_cast<std::uint32_t>(fingerprint), static_cast<std::uint32_t>(fingerprint >> 32)} {}
+        : fingerprint{static_cast<std::uint32_t>(fingerprint),
+                      static_cast<std::uint32_t>(fingerprint >> 32)} {}
 
     std::uint32_t nameSize = 7;  // "Mirlox" and its end
     std::uint32_t descSize = 8;
@@ -79,10 +80,10 @@ struct ContractNote {
 }  // namespace mirlox
 
 // Notes are packed at 4 bytes; the compiler would align a variable of this size further, breaking the chain.
-#define MIRLOX_CONTRACT_MARK(fingerprint)                                                    \
-    [[gnu::used, gnu::section(".note.mirlox")]] alignas(4) constexpr ::mirlox::ContractNote \
-        mirloxContractMark {                                                                 \
-        fingerprint                                                                          \
+#define MIRLOX_CONTRACT_MARK(fingerprint)                        \
+    [[gnu::used, gnu::section(".note.mirlox")]] alignas(         \
+        4) constexpr ::mirlox::ContractNote mirloxContractMark { \
+        fingerprint                                              \
     }
 
 // Every module exports this one function.

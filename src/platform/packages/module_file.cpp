@@ -34,7 +34,7 @@ std::string hex(std::uint64_t value) {
 }
 
 // The segments of a module of this machine's own layout, or nothing.
-std::optional<std::vector<ElfW(Phdr)>> segmentsOf(std::ifstream& in) {
+std::optional<std::vector<ElfW(Phdr)> > segmentsOf(std::ifstream& in) {
     ElfW(Ehdr) header{};
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != kNativeClass ||

@@ -93,7 +93,8 @@ void PackageLoader::work() {
 }
 
 PackageLoader::Opened PackageLoader::open(const std::string& name) {
-    if (moduleDir.empty()) return {nullptr, "the folder of the episode packages is not known; nothing is loaded"};
+    if (moduleDir.empty())
+        return {nullptr, "the folder of the episode packages is not known; nothing is loaded"};
     std::filesystem::path file = moduleDir / fileName(name);
     if (auto problem = cutOffModule(file)) return {nullptr, file.string() + ": " + *problem};
     if (auto problem = otherContract(file, kModuleAbi)) return {nullptr, file.string() + ": " + *problem};
@@ -110,8 +111,8 @@ PackageLoader::Opened PackageLoader::open(const std::string& name) {
     const ModuleInfo* info = entry();
     if (!info) return refuse("mirlox_module_info gave nothing");
     if (info->abi != kModuleAbi)
-        return refuse("its module information gives another contract than its mark (" + std::to_string(info->abi) +
-                      ", the game's is " + std::to_string(kModuleAbi) + ")");
+        return refuse("its module information gives another contract than its mark (" +
+                      std::to_string(info->abi) + ", the game's is " + std::to_string(kModuleAbi) + ")");
     if (!info->name || name != info->name)
         return refuse(std::string("it holds package ") + (info->name ? info->name : "(no name)"));
     return {info, {}};  // the handle stays open: the package's code is in use until the game ends

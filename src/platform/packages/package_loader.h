@@ -19,28 +19,28 @@ namespace mirlox {
 
 // Work handed to the main thread from other threads; pump() runs it there, in order.
 class MainQueue {
-public:
+  public:
     void post(std::function<void()> fn);
     void pump();  // runs what is queued now (not what those calls post)
     bool empty() const;
 
-private:
+  private:
     mutable std::mutex lock;
     std::vector<std::function<void()>> items;
 };
 
 // Packages linked into the executable, for tests and platforms that cannot load code.
 class PackageRegistry {
-public:
+  public:
     void add(const ModuleInfo* info);
     const ModuleInfo* find(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, const ModuleInfo*, std::less<>> infos;
 };
 
 class PackageLoader {
-public:
+  public:
     // `known`: the only names ever loaded. `moduleDir`: where the module files are (next to the
     // executable); empty when that is not known, and then no module file is opened. `registry`, when
     // given, is asked first.
@@ -48,7 +48,8 @@ public:
                   const PackageRegistry* registry = nullptr);
     // Only the packages linked in `registry`, for a platform that cannot load code: no file is ever opened,
     // and a name missing from the registry is refused as a failed load is.
-    PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known, const PackageRegistry& registry);
+    PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known,
+                  const PackageRegistry& registry);
     ~PackageLoader();
 
     // The module's file name for a package name: "np1" -> "np1.so".
@@ -62,7 +63,7 @@ public:
     // A load has been requested whose completion has not run yet.
     bool pending() const { return inFlight.load() > 0; }
 
-private:
+  private:
     struct Request {
         std::string name;
         Done done;
@@ -87,7 +88,7 @@ private:
     std::deque<Request> requests;
     bool stopping = false;
     std::map<std::string, const ModuleInfo*, std::less<>> loaded;  // their modules stay open for the run
-    std::thread worker;  // started by the first load from a file
+    std::thread worker;                                            // started by the first load from a file
 };
 
 }  // namespace mirlox

@@ -11,11 +11,12 @@ namespace mirlox {
 
 // The application's life on the device. The front end calls the notify functions; the shell listens.
 class Lifecycle {
-public:
+  public:
     virtual ~Lifecycle() = default;
-    virtual std::string architecture() const = 0;  // the processor architecture's name, such as "ARM" or "x86_64"
+    virtual std::string architecture()
+        const = 0;  // the processor architecture's name, such as "ARM" or "x86_64"
     virtual void keepScreenAwake(bool on) = 0;
-    virtual void exitApplication() = 0;            // ends the application (after the exit notification)
+    virtual void exitApplication() = 0;  // ends the application (after the exit notification)
     virtual bool exitRequested() const = 0;
 
     Notifier<> focusLost, focusGained, exiting;
@@ -28,7 +29,7 @@ public:
 
 // Opens web links in the system's browser. Only http and https links are opened.
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
     // False (with a log line) for a link that is not http or https, or when the browser cannot be started.
     virtual bool open(std::string_view url) = 0;
@@ -37,7 +38,7 @@ public:
 
 // Google Play Games, as far as the shell uses it.
 class PlayGames {
-public:
+  public:
     virtual ~PlayGames() = default;
     virtual bool present() const = 0;
     virtual void signIn() = 0;
@@ -55,7 +56,7 @@ public:
 
 // Game Center, as far as the shell uses it.
 class GameCenter {
-public:
+  public:
     virtual ~GameCenter() = default;
     virtual bool present() const = 0;
     virtual bool offeredBySystem() const = 0;
@@ -68,13 +69,13 @@ public:
     Notifier<const std::string&> authFailed;
     Notifier<> authViewReady;
     Notifier<> viewOpened, viewClosed;
-    Notifier<const std::string&> reportSucceeded;                                      // id
+    Notifier<const std::string&> reportSucceeded;                                       // id
     Notifier<const std::string&, const std::string&, const std::string&> reportFailed;  // message, code, id
 };
 
 // Google Analytics, as far as the shell uses it.
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     virtual bool present() const = 0;
     virtual void createTracker(std::string_view trackingId) = 0;

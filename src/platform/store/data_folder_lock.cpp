@@ -13,7 +13,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     const std::string file = (folder / fileName).string();
     // A link under the lock's name is not followed; a read-only folder can still be locked for reading.
     fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0 && (errno == EROFS || errno == EACCES)) fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && (errno == EROFS || errno == EACCES))
+        fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         why = std::error_code(errno, std::generic_category()).message();
         return;

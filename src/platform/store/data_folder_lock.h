@@ -7,7 +7,7 @@
 namespace mirlox {
 
 class DataFolderLock {
-public:
+  public:
     enum class Outcome { held, takenByAnother, unavailable };
 
     // Takes the lock on `folder/mirlox.lock`; the folder must exist.
@@ -22,7 +22,7 @@ public:
 
     static constexpr const char* fileName = "mirlox.lock";
 
-private:
+  private:
     int fd = -1;
     Outcome result = Outcome::unavailable;
     std::string why;

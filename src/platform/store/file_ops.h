@@ -1,12 +1,13 @@
 #pragma once
 // The file calls a store flush makes, behind a seam so that tests can make any one of them fail.
-#include <cstddef>
 #include <sys/types.h>
+
+#include <cstddef>
 
 namespace mirlox {
 
 class FileOps {
-public:
+  public:
     virtual ~FileOps() = default;
     // Each returns what the POSIX call of the same name returns (-1 with errno set on failure).
     virtual int open(const char* path, int flags, int mode);

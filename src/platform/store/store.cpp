@@ -27,7 +27,8 @@ void Store::flush() {
     owner.submit(storeName, doc.dump(-1, ' ', false, Value::error_handler_t::replace));
 }
 
-Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> fileOps, StoreWriter writerPolicy)
+Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> fileOps,
+               StoreWriter writerPolicy)
     : dir(std::move(folder)),
       log(log),
       ops(fileOps ? std::move(fileOps) : std::make_shared<FileOps>()),
@@ -59,7 +60,8 @@ void Stores::prepareFolder() {
     } else if (::stat(dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && !(info.st_mode & S_ISVTX) &&
                (info.st_mode & (S_IWGRP | S_IWOTH))) {
         if (::chmod(dir.c_str(), info.st_mode & 07755) == 0)
-            log.line("store: the data folder " + dir.string() + " was writable by others; now only by the player");
+            log.line("store: the data folder " + dir.string() +
+                     " was writable by others; now only by the player");
     }
     // A run that was ended in the middle of a write leaves its temporary file; only ours match the pattern.
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
@@ -121,7 +123,8 @@ Store* Stores::open(std::string_view name) {
         auto aside = moveAside(file, error);
         std::string where = aside ? "moved aside as " + aside->filename().string()
                                   : "could not be moved aside (" + error + ")";
-        log.line("store " + key + ": " + fileName + " " + read.reason + "; " + where + "; the store starts empty");
+        log.line("store " + key + ": " + fileName + " " + read.reason + "; " + where +
+                 "; the store starts empty");
         read.doc = Value::object();
     } else if (read.outcome == StoreFileRead::Outcome::unreadable) {
         // What could not be read may still hold the player's progress: it is neither moved nor written over.
@@ -215,8 +218,8 @@ void Stores::writeNext(std::unique_lock<std::mutex>& guard) {
     int& inRow = failures[writing];
     if (result.ok) {
         if (inRow > 0)
-            log.line("store " + writing + ": " + fileName + " is written again after " + std::to_string(inRow) +
-                     (inRow == 1 ? " failed try" : " failed tries"));
+            log.line("store " + writing + ": " + fileName + " is written again after " +
+                     std::to_string(inRow) + (inRow == 1 ? " failed try" : " failed tries"));
         failures.erase(writing);
         onDisk[writing] = std::move(writingBytes);
         // There is room again: what failed before goes now rather than at its back-off.

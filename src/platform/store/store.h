@@ -33,7 +33,7 @@ class Stores;
 enum class StoreWriter { ownThread, inFlush };
 
 class Store {
-public:
+  public:
     const std::string& name() const { return storeName; }
     // The whole stored document (always an object).
     const Value& data() const { return doc; }
@@ -45,16 +45,17 @@ public:
     // Puts the current value on its way to disk at once; never waits for the disk.
     void flush();
 
-private:
+  private:
     friend class Stores;
-    Store(Stores& owner, std::string name, Value doc) : owner(owner), storeName(std::move(name)), doc(std::move(doc)) {}
+    Store(Stores& owner, std::string name, Value doc)
+        : owner(owner), storeName(std::move(name)), doc(std::move(doc)) {}
     Stores& owner;
     std::string storeName;
     Value doc;
 };
 
 class Stores {
-public:
+  public:
     // `ops` is the file-call seam; nullptr uses the real calls. The folder is made if it is missing and kept
     // for the player alone (0700); temporary files an ended run left in it are removed.
     Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> ops = nullptr,
@@ -89,7 +90,7 @@ public:
     const std::filesystem::path& folder() const { return dir; }
     std::filesystem::path fileOf(std::string_view name) const;
 
-private:
+  private:
     friend class Store;
     void submit(const std::string& name, std::string bytes);
     void enqueue(const std::string& name, std::string bytes);
@@ -116,8 +117,8 @@ private:
     std::string writingBytes;
     bool busy = false;
     std::map<std::string, bool, std::less<>> writeOk;
-    std::map<std::string, std::string> failed;  // name -> latest bytes whose write failed, for the retry
-    std::map<std::string, int> failures;        // name -> writes failed in a row
+    std::map<std::string, std::string> failed;    // name -> latest bytes whose write failed, for the retry
+    std::map<std::string, int> failures;          // name -> writes failed in a row
     std::set<std::string, std::less<>> heldBack;  // stores whose unreadable file is never written over
     std::chrono::steady_clock::time_point nextRetry;
     std::chrono::milliseconds backOff{0};

@@ -24,7 +24,8 @@ std::string failed(const char* step, int code) {
 std::string randomSuffix() {
     std::random_device source;
     char text[17];
-    std::snprintf(text, sizeof text, "%08x%08x", static_cast<unsigned>(source()), static_cast<unsigned>(source()));
+    std::snprintf(text, sizeof text, "%08x%08x", static_cast<unsigned>(source()),
+                  static_cast<unsigned>(source()));
     return text;
 }
 

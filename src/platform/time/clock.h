@@ -5,14 +5,14 @@
 namespace mirlox {
 
 class Clock {
-public:
+  public:
     explicit Clock(int ticksPerSecond = 24) : rate(ticksPerSecond > 0 ? ticksPerSecond : 24) {}
     int tickRate() const { return rate; }
     std::int64_t ticks() const { return count; }
     double seconds() const { return static_cast<double>(count) / rate; }
     void step() { ++count; }
 
-private:
+  private:
     int rate;
     std::int64_t count = 0;
 };

@@ -18,7 +18,7 @@ enum class Prop { X, Y, ScaleX, ScaleY, Alpha };
 double& property(DisplayObject& object, Prop prop);
 
 class Tweens {
-public:
+  public:
     using Id = std::uint64_t;
     explicit Tweens(const Clock& clock) : clock(clock) {}
 
@@ -32,7 +32,7 @@ public:
     void update();
     bool pending() const { return !active.empty(); }
 
-private:
+  private:
     struct Tween {
         Id id;
         std::weak_ptr<DisplayObject> target;
@@ -49,7 +49,7 @@ private:
 };
 
 class DelayedCalls {
-public:
+  public:
     using Id = std::uint64_t;
     explicit DelayedCalls(const Clock& clock) : clock(clock) {}
     // Calls `fn` once `seconds` have passed on the clock (at the first update at or after that time).
@@ -58,7 +58,7 @@ public:
     void update();
     bool pending() const { return !calls.empty(); }
 
-private:
+  private:
     struct Call {
         Id id;
         double due;

@@ -9,7 +9,8 @@ namespace mirlox {
 inline constexpr int emptyFrame = 40;
 
 struct Ep3Run : PackageRun<ep3::Obj, ep3::Flag> {
-    explicit Ep3Run(const std::filesystem::path& folder = {}) : PackageRun(ep3::content(), folder, emptyFrame) {}
+    explicit Ep3Run(const std::filesystem::path& folder = {})
+        : PackageRun(ep3::content(), folder, emptyFrame) {}
 
     // The frame the tap jumps to (the first of its animation), before the timeline comes to rest.
     int jumpOf(ep3::Obj o) {

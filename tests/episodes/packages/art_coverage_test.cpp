@@ -1,9 +1,8 @@
 // Every thing a package shows has its picture in the package's art folder: each area, each held item, and
 // each pickup, use target and prop on the frames where it is one.
-#include "package_table.h"
-
 #include "episode_look/look_tables.h"
 #include "frontend/art_book.h"
+#include "package_table.h"
 
 namespace mirlox {
 namespace {

@@ -1,8 +1,7 @@
 // What the window reads of each package: captions, item names and the role of each object agree with the
 // rules.
-#include "package_table.h"
-
 #include "episode_look/look_tables.h"
+#include "package_table.h"
 
 namespace mirlox {
 namespace {

@@ -15,13 +15,15 @@ constexpr std::size_t sceneLimit = 200000;  // a guard against a walk without en
 // A view: the scene and what stands on it. Two states that differ only in their flags show the same labels.
 std::string keyOf(const EpisodeState& s) {
     std::string key = std::to_string(s.frame) + ":";
-    for (const ObjectState& o : s.objects) key.push_back(static_cast<char>('0' + (o.live ? 1 : 0) + (o.visible ? 2 : 0)));
+    for (const ObjectState& o : s.objects)
+        key.push_back(static_cast<char>('0' + (o.live ? 1 : 0) + (o.visible ? 2 : 0)));
     return key;
 }
 
 // Why `label` is no word of the game's, or empty when it is one. A name the look tables give is a word
 // ("cat"), even where it happens to be an internal name too.
-std::string fault(std::string_view label, const PackageNames& names, const std::set<std::string_view>& given) {
+std::string fault(std::string_view label, const PackageNames& names,
+                  const std::set<std::string_view>& given) {
     if (label.empty()) return "an empty label";
     if (given.contains(label)) return {};
     for (const char* bad : {".svg", "Scene ", "Inv", "Btn"})
@@ -30,9 +32,10 @@ std::string fault(std::string_view label, const PackageNames& names, const std::
     auto check = [&]() -> std::string {
         if (token.empty()) return {};
         for (const ObjectInfo& o : names.objects)
-            if (o.name == token && (o.name == label || token.find_first_of("0123456789_") != std::string::npos ||
-                                    std::any_of(token.begin(), token.end(), ::isupper) ||
-                                    std::any_of(token.begin() + 1, token.end(), ::isupper)))
+            if (o.name == token &&
+                (o.name == label || token.find_first_of("0123456789_") != std::string::npos ||
+                 std::any_of(token.begin(), token.end(), ::isupper) ||
+                 std::any_of(token.begin() + 1, token.end(), ::isupper)))
                 return "an internal name: " + token;
         if (std::all_of(token.begin(), token.end(), ::isdigit) && token.size() >= 3) return "a frame number";
         return {};
@@ -72,8 +75,8 @@ TEST_P(Labels, EveryLabelOnEveryRestingSceneIsInTheGamesWords) {
         const SceneLayout& layout = look.of(run.m, 0);
         auto note = [&](std::string_view what, std::string_view label) {
             if (std::string why = fault(label, content.names, given); !why.empty())
-                faults.insert("frame " + std::to_string(s.frame) + ", " + std::string(what) + " \"" + std::string(label) +
-                              "\": " + why);
+                faults.insert("frame " + std::to_string(s.frame) + ", " + std::string(what) + " \"" +
+                              std::string(label) + "\": " + why);
         };
         if (layout.shown) {
             note("scene", layout.caption);

@@ -9,7 +9,7 @@
 namespace mirlox {
 
 class RecordingAudio : public Audio {
-public:
+  public:
     struct Event {
         enum class Kind { Open, Play, SetLevel, Stop, OwnerLevel };
         Kind kind;
@@ -23,7 +23,7 @@ public:
         std::string sound;  // last sound played on it, empty if none
         int repeats = 0;
         int level = 0;
-        bool playing = false;  // a sound was started and not stopped
+        bool playing = false;    // a sound was started and not stopped
         std::string owner = {};  // whose sound it is, for sounds played with playOwned
     };
 
@@ -48,7 +48,7 @@ public:
     std::vector<std::string> played() const;
     void clear() { events.clear(); }
 
-private:
+  private:
     ChannelId next = 1;
 };
 

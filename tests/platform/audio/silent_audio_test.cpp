@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/audio/silent_audio.h"
+
+#include <gtest/gtest.h>
 
 namespace mirlox {
 namespace {

@@ -111,10 +111,10 @@ TEST(DisplayList, HitTestingFindsTheTopmostShownObjectThroughPositionAndScale) {
         const char* expect;
     };
     const Case cases[] = {
-        {100 + 2 * 25, 2 * 25, "over"},   // inside both: the later child is on top
-        {100 + 2 * 15, 2 * 15, "under"},  // only inside the lower one
-        {100 + 2 * 5, 2 * 5, nullptr},    // outside both
-        {2 * 25, 2 * 25, nullptr},        // where it would be without the offset
+        {100 + 2 * 25, 2 * 25, "over" }, // inside both: the later child is on top
+        {100 + 2 * 15, 2 * 15, "under"}, // only inside the lower one
+        {100 + 2 * 5,  2 * 5,  nullptr}, // outside both
+        {2 * 25,       2 * 25, nullptr}, // where it would be without the offset
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));

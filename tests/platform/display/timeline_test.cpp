@@ -17,7 +17,8 @@ struct TimelineTest : ::testing::Test {
     std::vector<std::string> trace;
 
     void SetUp() override {
-        for (int f = 1; f <= 10; ++f) clip->setScript(f, [this, f] { trace.push_back("enter " + std::to_string(f)); });
+        for (int f = 1; f <= 10; ++f)
+            clip->setScript(f, [this, f] { trace.push_back("enter " + std::to_string(f)); });
         stage.addChild(clip);
     }
 };
@@ -97,8 +98,13 @@ TEST_F(TimelineTest, PlacedObjectsAreMadeAfreshOnEntryFromOutsideAndKeptInside) 
         int to;
         bool exists, fresh;
     };
-    const Case cases[] = {{4, true, false}, {5, true, false}, {3, true, false}, {6, false, false},
-                          {5, true, true}};
+    const Case cases[] = {
+        {4, true,  false},
+        {5, true,  false},
+        {3, true,  false},
+        {6, false, false},
+        {5, true,  true }
+    };
     for (auto& c : cases) {
         SCOPED_TRACE("to " + std::to_string(c.to));
         int before = made;
@@ -166,8 +172,8 @@ TEST_F(TimelineTest, ClipsOffTheStageStandStill) {
     EXPECT_EQ(clip->currentFrame(), 2);
 }
 
-// The stage keeps its list of clips between ticks: every change of the display list shows in the next tick, and
-// a script that takes a clip off (and lets it go) in the middle of a tick leaves it out of that tick.
+// The stage keeps its list of clips between ticks: every change of the display list shows in the next tick,
+// and a script that takes a clip off (and lets it go) in the middle of a tick leaves it out of that tick.
 TEST_F(TimelineTest, EachTickAdvancesTheClipsOnTheStageThenParentsBeforeChildren) {
     auto ticker = [this](const std::string& name) {
         auto c = std::make_shared<Clip>(name, 5);

@@ -49,8 +49,8 @@ struct LoaderRig : ::testing::Test {
         registry.add(&linkedIntruder);  // linked in, but not a name this game loads
         loader = std::make_unique<PackageLoader>(
             queue, log,
-            std::vector<std::string>{"good", "missing", "truncated", "headonly", "text", "oldabi", "othermark",
-                                     "unmarked", "stranger", "empty", "bare"},
+            std::vector<std::string>{"good", "missing", "truncated", "headonly", "text", "oldabi",
+                                     "othermark", "unmarked", "stranger", "empty", "bare"},
             dir.path, &registry);
     }
 
@@ -152,18 +152,18 @@ TEST_F(LoaderRig, EveryBadPackageIsRefusedWithOneLineAndNothing) {
         const char* name;
         const char* why;  // a part of the log line that tells this refusal from the others
     } cases[] = {
-        {"intruder",        "not a package of this game"       }, // its file and a linked copy exist: neither is used
-        {"../modules/good", "not a package of this game"       },
-        {"missing",         "missing.so"                       },
-        {"truncated",       "truncated.so: the file is cut off"},
-        {"headonly",        "headonly.so: the file is cut off" },
-        {"text",            "text.so"                          },
+        {"intruder",        "not a package of this game"          }, // its file and a linked copy exist: neither is used
+        {"../modules/good", "not a package of this game"          },
+        {"missing",         "missing.so"                          },
+        {"truncated",       "truncated.so: the file is cut off"   },
+        {"headonly",        "headonly.so: the file is cut off"    },
+        {"text",            "text.so"                             },
         {"oldabi",          "gives another contract than its mark"},
-        {"othermark",       "built for module contract"        },
-        {"unmarked",        "no module contract mark"          },
-        {"stranger",        "holds package someone"            },
-        {"empty",           "mirlox_module_info gave nothing"  },
-        {"bare",            "no mirlox_module_info"            },
+        {"othermark",       "built for module contract"           },
+        {"unmarked",        "no module contract mark"             },
+        {"stranger",        "holds package someone"               },
+        {"empty",           "mirlox_module_info gave nothing"     },
+        {"bare",            "no mirlox_module_info"               },
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

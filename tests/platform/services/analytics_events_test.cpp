@@ -1,8 +1,8 @@
+#include "platform/services/analytics_events.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/services/analytics_events.h"
 
 namespace mirlox {
 namespace {
@@ -11,6 +11,7 @@ TEST(EventName, CategoryBecomesAValidUnreservedName) {
     struct Case {
         std::string category, action, name;
     };
+    // clang-format off
     const Case cases[] = {
         {"play", "level", "play"},
         {"win", "level", "win"},
@@ -28,6 +29,7 @@ TEST(EventName, CategoryBecomesAValidUnreservedName) {
         {"Error", "", "Error"},  // names are case-sensitive; only the exact reserved names clash
         {std::string(60, 'a'), "", std::string(40, 'a')},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category + " / " + c.action);
         EXPECT_EQ(eventName(c.category, c.action), c.name);
@@ -35,10 +37,15 @@ TEST(EventName, CategoryBecomesAValidUnreservedName) {
 }
 
 TEST(AnalyticsEvents, CarryTheirFieldsAsParams) {
-    EXPECT_EQ(screenShownEvent("lvl"), (nlohmann::json{{"name", "screen_shown"}, {"params", {{"screen_name", "lvl"}}}}));
+    EXPECT_EQ(screenShownEvent("lvl"), (nlohmann::json{
+                                           {"name",   "screen_shown"          },
+                                           {"params", {{"screen_name", "lvl"}}}
+    }));
     EXPECT_EQ(buttonEvent("play", "level", "Episode 1"),
-              (nlohmann::json{{"name", "play"},
-                              {"params", {{"category", "play"}, {"action", "level"}, {"label", "Episode 1"}}}}));
+              (nlohmann::json{
+                  {"name",   "play"                                                             },
+                  {"params", {{"category", "play"}, {"action", "level"}, {"label", "Episode 1"}}}
+    }));
 }
 
 TEST(AnalyticsEvents, LongValuesAreCutWithoutSplittingACharacter) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <sys/stat.h>
 #include <thread>
 
 #include "store_test_support.h"
@@ -20,11 +20,13 @@ struct StoreTest : ::testing::Test {
 };
 
 TEST_F(StoreTest, ValuesOfEveryKindComeBackAfterAReopen) {
-    const Value record = {{"sound", 1},
-                          {"selectedEpisode", 3},
-                          {"episodes", {{{"name", "Episode 1"}, {"file", "np1"}, {"finished", true}}}},
-                          {"walk", "https://example.org/a?b=c&d=\"e\""},
-                          {"text", "кириллица, tabs\tand\nnewlines"}};
+    const Value record = {
+        {"sound",           1                                                             },
+        {"selectedEpisode", 3                                                             },
+        {"episodes",        {{{"name", "Episode 1"}, {"file", "np1"}, {"finished", true}}}},
+        {"walk",            "https://example.org/a?b=c&d=\"e\""                           },
+        {"text",            "кириллица, tabs\tand\nnewlines"                     }
+    };
     {
         Stores stores(folder.path, log);
         Store* store = stores.open("mirloxvenda3");
@@ -38,7 +40,11 @@ TEST_F(StoreTest, ValuesOfEveryKindComeBackAfterAReopen) {
     }  // the destructor waits for the writer
     Reopened back = reopen(folder.path, "mirloxvenda3");
     EXPECT_TRUE(back.lines.empty());
-    EXPECT_EQ(back.data, (Value{{"savedObject", record}, {"goTo", 780}, {"flags", {true, false, true}}}));
+    EXPECT_EQ(back.data, (Value{
+                             {"savedObject", record             },
+                             {"goTo",        780                },
+                             {"flags",       {true, false, true}}
+    }));
     EXPECT_EQ(filesIn(folder.path), std::vector<std::string>{"mirloxvenda3.json"});
 }
 
@@ -58,6 +64,7 @@ TEST_F(StoreTest, OnlyPlainNamesAreAccepted) {
         std::string name;
         bool valid;
     };
+    // clang-format off
     const Case cases[] = {
         {"", false},          {"../x", false},        {"a/b", false},
         {"a.b", false},       {"mirlox1", true},      {"mirloxvenda3", true},
@@ -65,6 +72,7 @@ TEST_F(StoreTest, OnlyPlainNamesAreAccepted) {
         {"a b", false},       {"a\\b", false},        {std::string("a\0b", 3), false},
         {"é", false},         {std::string(64, 'x'), true}, {std::string(65, 'x'), false},
     };
+    // clang-format on
     Stores stores(folder.path, log);
     for (const auto& c : cases) {
         SCOPED_TRACE("name \"" + c.name + "\"");
@@ -87,6 +95,7 @@ TEST_F(StoreTest, AnUnusableFileIsMovedAsideAndKept) {
         const char* what;
         std::string text;
     };
+    // clang-format off
     const Case cases[] = {
         {"empty", ""},
         {"garbage", "SECRET garbage ]]}"},
@@ -103,6 +112,7 @@ TEST_F(StoreTest, AnUnusableFileIsMovedAsideAndKept) {
         {"deep objects", "{\"SECRET\":" + std::string(100000, '{')},
         {"deep but closed", "{\"a\":" + std::string(600, '[') + std::string(600, ']') + "}"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DataFolder here;
@@ -120,7 +130,9 @@ TEST_F(StoreTest, AnUnusableFileIsMovedAsideAndKept) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].find("SECRET"), std::string::npos) << lines[0];
         EXPECT_EQ(fileText(here.path / "mirlox1.json.broken-1"), c.text);
-        EXPECT_EQ(reopen(here.path, "mirlox1").data, (Value{{"goTo", 5}}));
+        EXPECT_EQ(reopen(here.path, "mirlox1").data, (Value{
+                                                         {"goTo", 5}
+        }));
     }
 }
 
@@ -156,7 +168,8 @@ TEST_F(StoreTest, SomethingOtherThanAFileIsLeftInPlaceWithoutWaiting) {
         EXPECT_EQ(stores.unsaved(), (std::vector<std::string>{"mirlox3", "mirlox4ep4"}));
     }
     EXPECT_EQ(lines.size(), 2u);
-    EXPECT_EQ(std::filesystem::symlink_status(folder.path / "mirlox3.json").type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(std::filesystem::symlink_status(folder.path / "mirlox3.json").type(),
+              std::filesystem::file_type::fifo);
     EXPECT_TRUE(std::filesystem::is_directory(folder.path / "mirlox4ep4.json"));
     EXPECT_EQ(filesIn(folder.path), (std::vector<std::string>{"mirlox3.json", "mirlox4ep4.json"}));
 }
@@ -171,6 +184,7 @@ TEST_F(StoreTest, NestingIsRefusedOnlyPastTheLimit) {
         std::string text;
         bool kept;
     };
+    // clang-format off
     const Case cases[] = {
         {"at the limit", nested(512, "1"), true},
         {"one past the limit", nested(513, "1"), false},
@@ -178,6 +192,7 @@ TEST_F(StoreTest, NestingIsRefusedOnlyPastTheLimit) {
         {"escaped quote before brackets", "{\"a\":\"\\\"" + std::string(5000, '{') + "\"}", true},
         {"escaped backslash ends the text", nested(512, "\"\\\\\""), true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DataFolder here;
@@ -226,12 +241,14 @@ TEST_F(StoreTest, TheLatestValueWins) {
         int expected;
         int writes;
     };
+    // clang-format off
     const Case cases[] = {
         {"several queued", {1, 2, 3, 4}, 4, 2},
         {"back to the file's value", {1, 2, 0}, 0, 2},
         {"back to the file's value, nothing held", {0}, 0, 0},
         {"the same again", {1, 1, 1}, 1, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DataFolder here;
@@ -270,7 +287,9 @@ TEST_F(StoreTest, TheLatestValueWins) {
         cv.notify_all();
         stores.waitIdle();
         EXPECT_EQ(opens, c.writes);
-        EXPECT_EQ(reopen(here.path, "mirlox1").data, (Value{{"goTo", c.expected}}));
+        EXPECT_EQ(reopen(here.path, "mirlox1").data, (Value{
+                                                         {"goTo", c.expected}
+        }));
     }
 }
 
@@ -285,7 +304,9 @@ TEST_F(StoreTest, ClosingWaitsForTheDisk) {
         store->set("goTo", 42);
         store->flush();
     }
-    EXPECT_EQ(reopen(folder.path, "mirlox3").data, (Value{{"goTo", 42}}));
+    EXPECT_EQ(reopen(folder.path, "mirlox3").data, (Value{
+                                                       {"goTo", 42}
+    }));
 }
 
 TEST_F(StoreTest, AMissingDataFolderIsMade) {
@@ -298,7 +319,9 @@ TEST_F(StoreTest, AMissingDataFolderIsMade) {
         stores.waitIdle();
         EXPECT_TRUE(stores.lastWriteOk("mirlox1"));
     }
-    EXPECT_EQ(reopen(nested, "mirlox1").data, (Value{{"goTo", 7}}));
+    EXPECT_EQ(reopen(nested, "mirlox1").data, (Value{
+                                                  {"goTo", 7}
+    }));
     EXPECT_TRUE(lines.empty());
 }
 
@@ -315,7 +338,9 @@ TEST_F(StoreTest, WritingInTheFlushFinishesBeforeItReturns) {
         Store* store = stores.open("mirlox2");
         store->set("goTo", 5);
         store->flush();
-        EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{{"goTo", 5}}));
+        EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{
+                                                           {"goTo", 5}
+        }));
         const std::size_t afterFirst = ops->calls.size();
         store->flush();
         EXPECT_EQ(ops->calls.size(), afterFirst);
@@ -325,13 +350,17 @@ TEST_F(StoreTest, WritingInTheFlushFinishesBeforeItReturns) {
         store->set("goTo", 6);
         store->flush();
         EXPECT_FALSE(stores.lastWriteOk("mirlox2"));
-        EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{{"goTo", 5}}));
+        EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{
+                                                           {"goTo", 5}
+        }));
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("mirlox2.json could not be replaced"), std::string::npos) << lines[0];
         EXPECT_EQ(stores.unsaved(), std::vector<std::string>{"mirlox2"});
         stores.waitIdle();  // returns at once: nothing is queued
     }
-    EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{{"goTo", 6}}));
+    EXPECT_EQ(reopen(folder.path, "mirlox2").data, (Value{
+                                                       {"goTo", 6}
+    }));
     EXPECT_FALSE(otherThread);
 }
 
