@@ -322,19 +322,23 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     for (const Attachment& a : s.attached) list(a.object);
 
     std::vector<Piece> taps, props, held, strip;
-    std::vector<std::pair<ObjId, Outcome>>
-        ways;  // what each drawn hotspot and target does, for telling them apart
+    // what each drawn hotspot and target does, for telling them apart
+    std::vector<std::pair<ObjId, Outcome>> ways;
+    // a slot stands in the strip, which keeps room for it; it is drawn while it is held
+    auto inStrip = [&](ObjId id, ObjectLook& o) {
+        o.role = "slot";
+        o.caption = itemName(id);
+        Piece p{id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24};
+        strip.push_back(p);
+        o.drawn = visible(id);
+        if (o.drawn) held.push_back(p);
+    };
     for (ObjId id : order) {
         ObjectLook& o = out.objects[id];
         ObjectRole role = roleOf(id);
         o.drawn = wired[id] && visible(id);
         if (role == ObjectRole::slot) {  // a slot the frame wires stands in the strip like any other
-            o.role = "slot";
-            o.caption = itemName(id);
-            Piece p{id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24};
-            strip.push_back(p);
-            o.drawn = visible(id);
-            if (o.drawn) held.push_back(p);
+            inStrip(id, o);
             continue;
         }
         bool token = role == ObjectRole::pickup;
@@ -368,12 +372,7 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         ObjectLook& o = out.objects[i];
         if (!live(id) || listed[i]) continue;
         if (objects[i].kind == ObjectKind::slot) {
-            o.role = "slot";
-            o.caption = itemName(id);
-            Piece p{id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24};
-            strip.push_back(p);
-            o.drawn = visible(id);
-            if (o.drawn) held.push_back(p);
+            inStrip(id, o);
         } else if (objects[i].kind != ObjectKind::hotspot) {
             o.drawn = visible(id);  // a picture of its own that nobody taps
             o.role = "prop";
