@@ -19,9 +19,8 @@ EM_JS(void, jsMeasure, (const char* text, int pixels, double wrap, int bold, dou
     HEAPF64[out >> 3] = size[0];
     HEAPF64[(out >> 3) + 1] = size[1];
 });
-EM_JS(void, jsText,
-      (const char* text, int pixels, double wrap, int bold, double x, double y, int r, int g, int b,
-       double a),
+EM_JS(void, jsText, (const char* text, int pixels, double wrap, int bold, double x, double y, int r, int g, int b,
+                     double a),
       { Module.mirloxPage.canvas.text(UTF8ToString(text), pixels, wrap, !!bold, x, y, r, g, b, a); });
 
 double opacity(Colour c, double alpha) { return std::clamp(alpha, 0.0, 1.0) * c.a / 255.0; }
@@ -37,25 +36,22 @@ void CanvasPainter::fill(const Rect& r, Colour c, double alpha) {
 
 void CanvasPainter::fillRounded(const Rect& r, double radius, Colour c, double alpha) {
     if (alpha <= 0 || r.empty()) return;
-    jsRounded(r.x, r.y, r.w, r.h, std::clamp(radius, 0.0, std::min(r.w, r.h) / 2), c.r, c.g, c.b,
-              opacity(c, alpha));
+    jsRounded(r.x, r.y, r.w, r.h, std::clamp(radius, 0.0, std::min(r.w, r.h) / 2), c.r, c.g, c.b, opacity(c, alpha));
 }
 
-void CanvasPainter::line(double x0, double y0, double x1, double y1, double thickness, Colour c,
-                         double alpha) {
+void CanvasPainter::line(double x0, double y0, double x1, double y1, double thickness, Colour c, double alpha) {
     if (alpha <= 0 || (x0 == x1 && y0 == y1)) return;
     jsLine(x0, y0, x1, y1, thickness, c.r, c.g, c.b, opacity(c, alpha));
 }
 
-std::pair<double, double> CanvasPainter::measureText(const std::string& text, int pixels, double wrapWidth,
-                                                     bool bold) {
+std::pair<double, double> CanvasPainter::measureText(const std::string& text, int pixels, double wrapWidth, bool bold) {
     double size[2] = {0, 0};
     jsMeasure(text.c_str(), pixels, wrapWidth, bold ? 1 : 0, size);
     return {size[0], size[1]};
 }
 
-void CanvasPainter::drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x,
-                             double y, Colour c, double alpha) {
+void CanvasPainter::drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
+                             Colour c, double alpha) {
     if (alpha <= 0 || text.empty()) return;
     jsText(text.c_str(), pixels, wrapWidth, bold ? 1 : 0, x, y, c.r, c.g, c.b, opacity(c, alpha));
 }

@@ -5,18 +5,10 @@
 namespace mirlox::page {
 namespace {
 
-EM_JS(void, jsSync, (), {
-    if (Module.mirloxPage) Module.mirloxPage.sync();
-});
-EM_JS(void, jsKeepAwake, (int on), {
-    if (Module.mirloxPage) Module.mirloxPage.keepAwake(!!on);
-});
-EM_JS(void, jsEnded, (), {
-    if (Module.mirloxPage) Module.mirloxPage.ended();
-});
-EM_JS(void, jsOpen, (const char* url), {
-    if (Module.mirloxPage) Module.mirloxPage.open(UTF8ToString(url));
-});
+EM_JS(void, jsSync, (), { if (Module.mirloxPage) Module.mirloxPage.sync(); });
+EM_JS(void, jsKeepAwake, (int on), { if (Module.mirloxPage) Module.mirloxPage.keepAwake(!!on); });
+EM_JS(void, jsEnded, (), { if (Module.mirloxPage) Module.mirloxPage.ended(); });
+EM_JS(void, jsOpen, (const char* url), { if (Module.mirloxPage) Module.mirloxPage.open(UTF8ToString(url)); });
 
 }  // namespace
 
