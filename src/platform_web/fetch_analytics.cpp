@@ -10,7 +10,7 @@ namespace {
 // Returns 0 where the page (or node) has no fetch(). A failed send is logged by the page as one line; the
 // request goes out without a preflight, so a response never holds the game back.
 EM_JS(int, postHit, (const char* endpoint, const char* id, const char* secret, const char* body), {
-    if (typeof fetch != = 'function') return 0;
+    if (typeof fetch != 'function') return 0;
     var base = UTF8ToString(endpoint);
     var url = base + (base.indexOf('?') < 0 ? '?' : '&') + 'measurement_id=' +
               encodeURIComponent(UTF8ToString(id)) + '&api_secret=' +
