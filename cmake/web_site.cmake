@@ -1,7 +1,8 @@
-# Fills the site folder around the built mirlox.js and mirlox.wasm: the page's own files, DejaVu Sans from
-# the machine (shipped as the page's web font), and the service worker with the build's hash in its cache name.
-#   cmake -DPAGE=src/platform_web/page -DSITE=build/web/site -P web_site.cmake
-foreach(var PAGE SITE)
+# Fills the site folder around the built mirlox.js and mirlox.wasm: the page's own files, the art's pictures
+# in art/, DejaVu Sans from the machine (shipped as the page's web font), and the service worker with the
+# build's hash in its cache name and the pictures in its list.
+#   cmake -DPAGE=src/platform_web/page -DSITE=build/web/site -DART=data/art -P web_site.cmake
+foreach(var PAGE SITE ART)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "web_site: -D${var}=... is missing")
     endif()
@@ -10,6 +11,15 @@ endforeach()
 file(GLOB pageFiles ${PAGE}/*)
 list(FILTER pageFiles EXCLUDE REGEX "/sw\\.js$")
 file(COPY ${pageFiles} DESTINATION ${SITE})
+
+# The pictures alone: the manifests are in the build. A picture taken out of the art goes from the site too.
+file(REMOVE_RECURSE ${SITE}/art)
+file(GLOB_RECURSE pictures RELATIVE ${ART} ${ART}/*.svg)
+list(SORT pictures)
+foreach(p ${pictures})
+    get_filename_component(dir ${p} DIRECTORY)
+    file(COPY ${ART}/${p} DESTINATION ${SITE}/art/${dir})
+endforeach()
 
 foreach(face DejaVuSans.ttf DejaVuSans-Bold.ttf)
     set(font /usr/share/fonts/truetype/dejavu/${face})
@@ -25,8 +35,15 @@ foreach(f index.html page.js mirlox.js mirlox.wasm manifest.webmanifest DejaVuSa
     file(SHA256 ${SITE}/${f} h)
     string(APPEND digest ${h})
 endforeach()
+set(artList "")
+foreach(p ${pictures})
+    file(SHA256 ${ART}/${p} h)
+    string(APPEND digest ${p}${h})
+    string(APPEND artList ",\n             'art/${p}'")
+endforeach()
 file(READ ${PAGE}/sw.js worker)
 string(SHA256 buildHash "${digest}${worker}")
 string(SUBSTRING ${buildHash} 0 16 buildHash)
 string(REPLACE "@BUILD_HASH@" ${buildHash} worker "${worker}")
+string(REPLACE "/*@ART_FILES@*/" "${artList}" worker "${worker}")
 file(WRITE ${SITE}/sw.js "${worker}")

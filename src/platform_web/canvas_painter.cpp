@@ -23,6 +23,10 @@ EM_JS(void, jsText, (const char* text, int pixels, double wrap, int bold, double
                      double a),
       { Module.mirloxPage.canvas.text(UTF8ToString(text), pixels, wrap, !!bold, x, y, r, g, b, a); });
 
+EM_JS(int, jsPicture, (const char* url, double x, double y, double w, double h, double a, int stretch),
+      { return Module.mirloxPage.canvas.picture(UTF8ToString(url), x, y, w, h, a, !!stretch); });
+EM_JS(int, jsPicturesArrived, (), { return Module.mirloxPage.canvas.picturesArrived; });
+
 double opacity(Colour c, double alpha) { return std::clamp(alpha, 0.0, 1.0) * c.a / 255.0; }
 
 }  // namespace
@@ -55,5 +59,16 @@ void CanvasPainter::drawText(const std::string& text, int pixels, double wrapWid
     if (alpha <= 0 || text.empty()) return;
     jsText(text.c_str(), pixels, wrapWidth, bold ? 1 : 0, x, y, c.r, c.g, c.b, opacity(c, alpha));
 }
+
+bool CanvasPainter::drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) {
+    if (alpha <= 0 || box.empty()) return true;
+    std::string url = file.starts_with('/') ? file.substr(1) : file;
+    return jsPicture(url.c_str(), box.x, box.y, box.w, box.h, std::clamp(alpha, 0.0, 1.0), stretch ? 1 : 0) !=
+           0;
+}
+
+bool CanvasPainter::picturesArrived() const { return jsPicturesArrived() != arrivedSeen; }
+
+void CanvasPainter::framePainted() { arrivedSeen = jsPicturesArrived(); }
 
 }  // namespace mirlox

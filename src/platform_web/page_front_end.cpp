@@ -2,8 +2,8 @@
 
 namespace mirlox {
 
-PageFrontEnd::PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick)
-    : stage(stage), clock(clock), tick(std::move(tick)), input(stage), pacer(clock.tickRate()) {}
+PageFrontEnd::PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick, const ArtBook* art)
+    : stage(stage), clock(clock), tick(std::move(tick)), art(art), input(stage), pacer(clock.tickRate()) {}
 
 void PageFrontEnd::resize(int width, int height) {
     if (width <= 0 || height <= 0) return;
@@ -21,13 +21,14 @@ void PageFrontEnd::frame(double now) {
     input.passTime(now);
     int n = clockRunning ? pacer.due(now) * (fast() ? fastRate : 1) : 0;
     for (int i = 0; i < n; ++i) tick();
-    if (n > 0 || dirty) draw(false);
+    if (n > 0 || dirty || painter.picturesArrived()) draw(false);
 }
 
 void PageFrontEnd::draw(bool always) {
     DrawExtras extras;
     extras.ticks = clock.ticks();
     extras.focusBox = input.focusBox();
+    extras.art = art;
     Layout layout = layOut(stage, painter);
     std::uint64_t picture =
         fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
@@ -35,7 +36,9 @@ void PageFrontEnd::draw(bool always) {
         if (s.role == Role::Indicator)
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
-    if (!always && picture == lastPicture) return;  // the same picture is on the canvas already
+    // the same picture is on the canvas already, unless a picture it showed plain has loaded since
+    if (!always && picture == lastPicture && !painter.picturesArrived()) return;
+    painter.framePainted();
     drawFrame(painter, layout, extras);
     lastPicture = picture;
 }

@@ -17,8 +17,8 @@ class PageFrontEnd {
   public:
     static constexpr int fastRate = 8;  // ticks per tick interval while fast play is held
 
-    // `tick` moves the game by one tick.
-    PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick);
+    // `tick` moves the game by one tick; `art` (kept by the caller) gives the pictures.
+    PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick, const ArtBook* art = nullptr);
 
     // The canvas is `width` by `height` device pixels.
     void resize(int width, int height);
@@ -48,6 +48,7 @@ class PageFrontEnd {
     Stage& stage;
     const Clock& clock;
     std::function<void()> tick;
+    const ArtBook* art;
     CanvasPainter painter;
     StageInput input;
     TickPacer pacer;

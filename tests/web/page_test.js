@@ -135,6 +135,13 @@ async function playWalkthrough(browser, url, name) {
     await until(page, s => s.window === 'mm', 'the main menu');
   });
 
+  // The pictures load after the first frame, which shows them plain: the frame after they arrive draws them.
+  await check('the main menu draws its backdrop and title pictures once they have loaded', async () => {
+    await page.waitForFunction(() => ['art/shell/backdrops/main_menu.svg', 'art/shell/title.svg']
+      .every(u => mirlox.pictures().loaded.includes(u)), {timeout: 10000});
+    await page.waitForFunction('mirlox.pictures().drawn > 0', {timeout: 5000});
+  });
+
   await check('the first touch starts the sound, and a touch on Play is one press', async () => {
     same(await page.evaluate(() => mirlox.audioState()), 'none', 'sound before any touch');
     same(await touch(page, 'play_btn'), 1, 'presses for one touch');
@@ -239,6 +246,7 @@ async function playWalkthrough(browser, url, name) {
     await page.reload();
     await started(page);
     await until(page, s => s.window === 'mm', 'the main menu offline');
+    await page.waitForFunction('mirlox.pictures().drawn > 0', {timeout: 5000});  // the art is cached too
     same(await touch(page, 'play_btn'), 1, 'presses offline');
     await until(page, s => s.window === 'lvl', 'the episode selection offline');
   });

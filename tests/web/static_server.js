@@ -7,7 +7,7 @@ const http = require('http');
 const path = require('path');
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf',
-               '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.json': 'application/json'};
+               '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json', '.json': 'application/json'};
 
 // Resolves to {url, stop()} once it listens; port 0 takes a free one.
 function serve(folder, port = 0) {

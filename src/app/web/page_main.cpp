@@ -26,6 +26,8 @@ namespace {
 
 const char* const kDataDir = "/data";                          // IndexedDB's, mounted by page.js
 const char* const kShippedSettings = "/mirlox/settings.json";  // embedded in the build
+// The art's manifests, embedded in the build; the pictures they name lie at the same paths on the site.
+const char* const kArtDir = "/art";
 
 // One run of the game on the page, and the target of scripted play from window.mirlox.command.
 class PageGame : public RunTarget {
@@ -46,7 +48,9 @@ class PageGame : public RunTarget {
         plat = std::make_unique<Platform>(log, audio, stores, queue, packages,
                                           Services{lifecycle, browser, playGames, gameCenter, *analytics},
                                           options.fps, seed);
-        frontEnd = std::make_unique<PageFrontEnd>(plat->stage, plat->clock, [this] { plat->tick(); });
+        art = ArtBook(kArtDir, log);
+        frontEnd = std::make_unique<PageFrontEnd>(
+            plat->stage, plat->clock, [this] { plat->tick(); }, &art);
         shell = std::make_shared<GameShell>(*plat, std::move(settings));
         shell->start();
     }
@@ -122,6 +126,7 @@ class PageGame : public RunTarget {
     AbsentGameCenter gameCenter;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Platform> plat;
+    ArtBook art;
     std::unique_ptr<PageFrontEnd> frontEnd;
     std::shared_ptr<GameShell> shell;
     std::ostringstream captured;

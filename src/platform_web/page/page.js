@@ -207,7 +207,38 @@
     });
     return out;
   }
+  // The art's pictures by address, each fetched once: {image, state} with state 'loading', 'ready' or 'broken'.
+  var pictures = new Map();
+  var picturesDrawn = 0;
+  function pictureFor(url) {
+    var p = pictures.get(url);
+    if (p) return p;
+    p = {image: new Image(), state: 'loading'};
+    p.image.onload = function () {
+      p.state = p.image.naturalWidth > 0 && p.image.naturalHeight > 0 ? 'ready' : 'broken';
+      if (p.state === 'broken') console.log('art: ' + url + ' has no size; drawn plain');
+      canvasCalls.picturesArrived++;  // the game draws the frame again with it
+    };
+    p.image.onerror = function () { p.state = 'broken'; console.log('art: ' + url + ' did not load; drawn plain'); };
+    p.image.src = url;
+    pictures.set(url, p);
+    return p;
+  }
   var canvasCalls = {
+    picturesArrived: 0,
+    // The picture at `url` fitted into the box, centred and keeping its shape unless `stretch`; false while
+    // it is loading or when it did not load.
+    picture: function (url, x, y, w, h, a, stretch) {
+      var p = pictureFor(url);
+      if (p.state !== 'ready') return false;
+      var pw = w, ph = h, aspect = p.image.naturalWidth / p.image.naturalHeight;
+      if (!stretch) { if (w / h > aspect) pw = h * aspect; else ph = w / aspect; }
+      ctx.globalAlpha = a;
+      ctx.drawImage(p.image, x + (w - pw) / 2, y + (h - ph) / 2, pw, ph);
+      ctx.globalAlpha = 1;
+      ++picturesDrawn;
+      return true;
+    },
     clear: function (r, g, b) {
       ctx.globalAlpha = 1;
       ctx.fillStyle = rgba(r, g, b, 1);
@@ -306,6 +337,12 @@
       return {x: rect.left + b[0] * k, y: rect.top + b[1] * k, w: b[2] * k, h: b[3] * k};
     },
     presses: function () { return game._mirlox_presses(); },
+    // The pictures drawn on the canvas so far, and the addresses of those loaded.
+    pictures: function () {
+      var loaded = [];
+      pictures.forEach(function (p, url) { if (p.state === 'ready') loaded.push(url); });
+      return {drawn: picturesDrawn, loaded: loaded};
+    },
     fast: function () { return game._mirlox_fast() !== 0; },  // fast play held (a long press, the space bar)
     arch: function () { return arch(); },
     // Milliseconds from the start of the page's load to the game's first drawn frame; 0 before it.

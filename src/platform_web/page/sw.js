@@ -1,9 +1,10 @@
 // Keeps the game playable offline. The cache's name carries the build's hash (written in at build time),
-// so a new build fills a new cache and the old one is dropped once the new worker takes over.
+// so a new build fills a new cache and the old one is dropped once the new worker takes over. The build
+// writes the art's pictures into the list of files.
 'use strict';
 var cacheName = 'mirlox-@BUILD_HASH@';
 var files = ['./', 'index.html', 'page.js', 'mirlox.js', 'mirlox.wasm', 'DejaVuSans.ttf', 'DejaVuSans-Bold.ttf',
-             'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+             'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'/*@ART_FILES@*/];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) { return cache.addAll(files); })
