@@ -146,8 +146,11 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     if (scene && !feedback.message().empty()) line = feedback.message();
     story->visible = !line.empty();
     story->caption = std::string(line);
-    story->role =
-        !feedback.message().empty() && feedback.used() ? "target" : "panel";  // a use answers in green
+    // a use answers in green, a use that fits nothing is turned down in grey
+    story->role = feedback.message().empty() ? "panel"
+                  : feedback.used()          ? "target"
+                  : feedback.refused()       ? "unavailable"
+                                             : "panel";
     place(*story,
           {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
 

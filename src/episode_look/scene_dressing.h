@@ -20,6 +20,7 @@ class SceneDressing : public TimelineDressing {
         return {caption, progress, speedHint, mark, story, flyer};
     }
     void interrupted() override { runStarts = true; }
+    void tapped(ObjId object) override { feedback.tapped(object); }
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
     bool moving() const override { return feedback.moving(); }
     void idle(const EpisodeMachine& m) override { look.workAhead(m); }

@@ -41,6 +41,7 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
         }
         if (!useLine.empty() || gone || taken) {
             lastWasUse = !useLine.empty() || (gone && !taken);
+            lastWasRefusal = false;
             if (!useLine.empty())
                 said = useLine;
             else if (taken)
@@ -50,10 +51,21 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
             if (!said.empty() && said.back() != '.' && said.back() != '!' && said.back() != '?') said += ".";
             if (said == "You take the ." || said == "You use the .") said.clear();
             sayAge = said.empty() ? sayFor : 0;
+        } else if (tap && *tap < n && target.size() == n && target[*tap] && frame == lastFrame &&
+                   !layout.moving) {
+            // the tap reached a spot to use an item on and nothing came of it: the wrong item, or none
+            said = layout.holding ? "That does not fit here." : "You need something for this.";
+            lastWasUse = false;
+            lastWasRefusal = true;
+            sayAge = 0;
         }
     }
+    tap.reset();
     known = true;
     held = std::move(nowHeld);
+    target.assign(n, false);
+    for (std::size_t i = 0; i < n; ++i)
+        target[i] = layout.objects[i].drawn && layout.objects[i].role == "target";
     lying.assign(n, Rect{});
     pickedAs.assign(n, std::string());
     for (std::size_t i = 0; i < n; ++i)

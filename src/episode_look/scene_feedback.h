@@ -1,7 +1,8 @@
 #pragma once
 // The moment after the player changed something: what was taken, or what a use did, said over the scene for
 // a moment, and the picked item's flight from where it lay into the strip. Worked out from what the scene
-// shows from one dressing to the next, so the rules know nothing of it.
+// shows from one dressing to the next, so the rules know nothing of it. A tap on a spot to use an item that
+// changed nothing is turned down with a line of its own.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,9 +19,12 @@ class SceneFeedback {
 
     // After each dressing: what the scene holds now against the last time.
     void update(const SceneLayout& layout, int frame, const LookTables& tables);
+    // The player tapped `object`; the next update tells whether the tap did anything.
+    void tapped(ObjId object) { tap = object; }
 
-    const std::string& message() const { return said; }               // empty when nothing is said now
-    bool used() const { return lastWasUse; }                          // the message says what a use did
+    const std::string& message() const { return said; }  // empty when nothing is said now
+    bool used() const { return lastWasUse; }             // the message says what a use did
+    bool refused() const { return lastWasRefusal; }      // the message turns down a use that fit nothing
     bool moving() const { return !said.empty() || flyAge < flyFor; }  // something is said or flies now
     // The item in flight and where it is now; nothing when no item flies.
     std::optional<ObjId> flying() const {
@@ -32,10 +36,12 @@ class SceneFeedback {
     bool known = false;
     int lastFrame = 0;
     std::vector<bool> held;             // by object: a slot drawn in the strip last time
+    std::vector<bool> target;           // by object: a spot to use an item on, drawn last time
+    std::optional<ObjId> tap;           // what the player tapped since the last update
     std::vector<Rect> lying;            // by object: where a pickup lay last time; empty when it did not
     std::vector<std::string> pickedAs;  // by object: the item the pickup gave, as it was named
     std::string said;
-    bool lastWasUse = false;
+    bool lastWasUse = false, lastWasRefusal = false;
     int sayAge = sayFor, flyAge = flyFor;
     ObjId flyer = 0;
     Rect from, to;

@@ -107,7 +107,10 @@ void EpisodeTimeline::stopTicks() {
 void EpisodeTimeline::onTapped(ObjId object) {
     playerTapped();
     m.tap(object);
-    if (dressing) dressing->interrupted();
+    if (dressing) {
+        dressing->tapped(object);
+        dressing->interrupted();
+    }
     mirror();
 }
 

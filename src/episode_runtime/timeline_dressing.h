@@ -18,6 +18,8 @@ class TimelineDressing {
     virtual std::vector<std::shared_ptr<DisplayObject>> above() const = 0;
     // A tap or a host call: what the timeline plays next is a run of its own.
     virtual void interrupted() {}
+    // The object a player's tap reached, told before the dress that shows what the tap did.
+    virtual void tapped(ObjId /*object*/) {}
     // After every change of the value: places, shows and labels the shapes of the live objects (by object;
     // null for an object that is not live) and the parts around them.
     virtual void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) = 0;

@@ -29,9 +29,10 @@ constexpr PackageLook fixtureLook{captions, itemNames, {}};
 struct Scene : RecordingHost {
     TestPlatform tp;
     EpisodeTimeline timeline;
-    explicit Scene(PackageContent content = fixture::content())
+    explicit Scene(PackageContent content = fixture::content(), PackageLook look = fixtureLook,
+                   bool dressed = true)
         : timeline(std::move(content), {tp.log, tp.audio, tp.stores}) {
-        timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), fixtureLook));
+        if (dressed) timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), look));
         tp.platform.stage.addChild(timeline.timeline());
         timeline.run(*this, "");
         settle();
@@ -161,15 +162,65 @@ TEST(SceneFeedback, AUseSaysThePackagesLineForThatSceneOrAPlainOne) {
         ObjectLook& slot = holding.objects[static_cast<ObjId>(c.slot)];
         slot.drawn = true;
         slot.role = "slot";
+        ObjectLook& spot = holding.objects[static_cast<ObjId>(Obj::doorBtn)];
+        spot.drawn = true;
+        spot.role = "target";
         SceneLayout used = holding;
         used.objects[static_cast<ObjId>(c.slot)].drawn = false;
         SceneFeedback feedback;
         feedback.update(holding, c.frame, tables);
         EXPECT_EQ(feedback.message(), "") << "the first look is no change";
+        feedback.tapped(static_cast<ObjId>(Obj::doorBtn));  // the tap that used the item reached its spot
         feedback.update(used, c.frame, tables);
         EXPECT_EQ(feedback.message(), c.said);
         EXPECT_TRUE(feedback.used());
+        EXPECT_FALSE(feedback.refused());
         EXPECT_FALSE(feedback.flying());
+    }
+}
+
+// A tap on a spot to use an item on that changes nothing is turned down, in the place of the moment's words.
+TEST(SceneLook, AUseThatFitsNothingIsTurnedDownForAMomentAndTheRulesSeeNothingOfIt) {
+    constexpr RoleRow roles[] = {
+        {Obj::keyBtn, 0, ObjectRole::pickup, Obj::keyInv},
+        {Obj::trap,   0, ObjectRole::use,    Obj::keyInv},
+    };
+    PackageLook look = fixtureLook;
+    look.roles = roles;
+    struct Case {
+        const char* name;
+        std::vector<Obj> taps;  // the way to the trap
+        const char* said;
+    };
+    for (const Case& c : {
+             Case{"empty-handed",    {Obj::s3, Obj::s7},              "You need something for this."},
+             Case{"holding the key", {Obj::keyBtn, Obj::s3, Obj::s7}, "That does not fit here."     },
+    }) {
+        SCOPED_TRACE(c.name);
+        Scene scene(fixture::content(), look), bare(fixture::content(), look, false);
+        for (Scene* s : {&scene, &bare})
+            for (Obj o : c.taps) {
+                s->tap(o);
+                s->settle();
+            }
+        for (int i = 0; i < SceneFeedback::sayFor; ++i)
+            for (Scene* s : {&scene, &bare}) s->tp.platform.tick();
+        ASSERT_EQ(scene.timeline.machine().state.frame, 10);
+        DisplayObject& message = scene.part("scene_story");
+        const std::string before = message.visible ? message.caption : std::string();
+        ASSERT_NE(before, c.said) << "the way there was no wrong use";
+        ASSERT_EQ(scene.shape(Obj::trap).role, "target");
+
+        scene.tap(Obj::trap);
+        bare.tap(Obj::trap);
+        EXPECT_TRUE(message.visible);
+        EXPECT_EQ(message.caption, c.said);
+        EXPECT_EQ(message.role, "unavailable") << "turned down quietly, not in a use's green";
+        EXPECT_EQ(scene.timeline.machine().state, bare.timeline.machine().state)
+            << "the rules ran as they would with no look at all";
+        EXPECT_EQ(scene.timeline.machine().state.frame, 10);
+        for (int i = 0; i < SceneFeedback::sayFor; ++i) scene.tp.platform.tick();
+        EXPECT_NE(message.visible ? message.caption : std::string(), c.said) << "only for a moment";
     }
 }
 
