@@ -22,4 +22,17 @@ PackageLoader packageLoader(MainQueue& queue, Log& log, PackageRegistry& linked,
 // the client id is kept in `stores`, the same for every run of an install.
 std::unique_ptr<Analytics> analytics(Log& log, const ShellSettings& settings, Stores& stores);
 
+// The analytics client id kept in the store "mirloxanalytics", so a player is one user across runs; made by
+// `fresh` the first time. Empty when the store cannot be opened.
+inline std::string keptClientId(Stores& stores, std::string (*fresh)()) {
+    Store* s = stores.open("mirloxanalytics");
+    if (!s) return {};
+    if (auto* v = s->get("clientId"); v && v->is_string() && !v->get<std::string>().empty())
+        return v->get<std::string>();
+    std::string id = fresh();
+    s->set("clientId", id);
+    s->flush();
+    return id;
+}
+
 }  // namespace mirlox

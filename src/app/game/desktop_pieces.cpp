@@ -6,17 +6,7 @@
 namespace mirlox {
 namespace {
 
-// The analytics client id stays the same for an install, so a player is one user across runs.
-std::string clientId(Stores& stores) {
-    Store* s = stores.open("mirloxanalytics");
-    if (!s) return {};
-    if (auto* v = s->get("clientId"); v && v->is_string() && !v->get<std::string>().empty())
-        return v->get<std::string>();
-    std::string id = MeasurementAnalytics::newClientId();
-    s->set("clientId", id);
-    s->flush();
-    return id;
-}
+std::string clientId(Stores& stores) { return keptClientId(stores, &MeasurementAnalytics::newClientId); }
 
 }  // namespace
 

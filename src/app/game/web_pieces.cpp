@@ -11,20 +11,14 @@
 namespace mirlox {
 namespace {
 
-// The analytics client id stays the same for an install, so a player is one user across visits.
-std::string clientId(Stores& stores) {
-    Store* s = stores.open("mirloxanalytics");
-    if (!s) return {};
-    if (auto* v = s->get("clientId"); v && v->is_string() && !v->get<std::string>().empty())
-        return v->get<std::string>();
+// A new client id in the protocol's usual form: a random number and the time it was made.
+std::string newClientId() {
     std::random_device seed;
     std::uniform_int_distribution<std::uint32_t> number(1, 2147483647);
-    std::string id =
-        std::to_string(number(seed)) + "." + std::to_string(static_cast<long long>(std::time(nullptr)));
-    s->set("clientId", id);
-    s->flush();
-    return id;
+    return std::to_string(number(seed)) + "." + std::to_string(static_cast<long long>(std::time(nullptr)));
 }
+
+std::string clientId(Stores& stores) { return keptClientId(stores, &newClientId); }
 
 }  // namespace
 
