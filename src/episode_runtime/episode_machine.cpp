@@ -45,6 +45,11 @@ EpisodeMachine::EpisodeMachine(PackageContent content, Log& log, Audio& audio, S
         auto [it, added] = rows.try_emplace(std::string(reinterpret_cast<const char*>(row), n),
                                             static_cast<int>(rows.size()));
         rowOf[static_cast<std::size_t>(frame)] = it->second;
+        if (added) {
+            auto& placed = placedOnRow.emplace_back();
+            for (std::size_t i = 0; i < n; ++i)
+                if (row[i] >= 0) placed.push_back(static_cast<ObjId>(i));
+        }
     }
     state.playing = true;
     enter(1);  // loaded: the first frame's script runs
@@ -69,21 +74,49 @@ void EpisodeMachine::enter(int frame) {
     DepthGuard guard(depth);
     const int from = state.frame;
     state.frame = frame;
+    ++entries;
+    const int fromRow = rowOf[static_cast<std::size_t>(from)];
+    const int toRow = rowOf[static_cast<std::size_t>(frame)];
     // most ticks move between frames that place the same objects: then none is made or taken away
-    if (rowOf[static_cast<std::size_t>(from)] == rowOf[static_cast<std::size_t>(frame)]) {
+    if (fromRow == toRow) {
         runScript(frame);
         return;
     }
     const std::int8_t* placements = &placementOn[static_cast<std::size_t>(frame) * state.objects.size()];
-    for (std::size_t i = 0; i < state.objects.size(); ++i) {
+    auto visit = [&](std::size_t i) {
         ObjectState& o = state.objects[i];
         int placement = placements[i];
-        if (o.live ? o.placement == placement : placement < 0) continue;  // stays, or stays away
+        if (o.live ? o.placement == placement : placement < 0) return;  // stays, or stays away
         if (o.live) detach(static_cast<ObjId>(i));
         o = placement >= 0 ? ObjectState{true, true, false, static_cast<std::int8_t>(placement)}
                            : ObjectState{};
         placeNestedClips(static_cast<ObjId>(i));
+    };
+    // Only what either frame places can change: the live objects are the ones the frame left places, the
+    // ones to make are placed by the frame entered. Both lists are in object order, the order every change
+    // has always been made in. A clip made afresh may jump elsewhere in the middle of this; then what lives
+    // follows no one frame, and the rest of this entry, the entry inside it and the next one look at every
+    // object, as they would without the lists.
+    const std::uint64_t entered = entries;
+    const bool followsFrame = !offRow;
+    offRow = true;  // until every object is placed
+    if (followsFrame) {
+        const std::vector<ObjId>& leaving = placedOnRow[static_cast<std::size_t>(fromRow)];
+        const std::vector<ObjId>& coming = placedOnRow[static_cast<std::size_t>(toRow)];
+        std::size_t a = 0, b = 0;
+        while ((a < leaving.size() || b < coming.size()) && entries == entered) {
+            const bool fromLeaving = b == coming.size() || (a < leaving.size() && leaving[a] <= coming[b]);
+            const ObjId next = fromLeaving ? leaving[a] : coming[b];
+            if (fromLeaving) ++a;
+            if (b < coming.size() && coming[b] == next) ++b;  // placed by both: one visit
+            visit(next);
+            if (entries != entered)
+                for (std::size_t i = next + 1u; i < state.objects.size(); ++i) visit(i);
+        }
+    } else {
+        for (std::size_t i = 0; i < state.objects.size(); ++i) visit(i);
     }
+    offRow = entries != entered;
     runScript(frame);
 }
 

@@ -112,6 +112,9 @@ class EpisodeMachine {
     int depth = 0;                         // frame entries inside one another
     std::vector<std::int8_t> placementOn;  // by frame, then object: the placement that holds it there, or -1
     std::vector<int> rowOf;                // by frame: frames with the same placements share the number
+    std::vector<std::vector<ObjId>> placedOnRow;  // by that number: the objects placed, in object order
+    std::uint64_t entries = 0;                    // frame entries so far
+    bool offRow = false;  // what lives is not what the frame places (a clip jumped while objects were made)
 };
 
 }  // namespace mirlox

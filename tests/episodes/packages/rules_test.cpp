@@ -1,5 +1,6 @@
 // Every rule of every package, run on every frame it is listed for, finds the names it uses there; the
-// tables agree across areas; every scene has a way on; the stored list keeps its positions.
+// tables agree across areas; every scene has a way on; what lives follows the frame; the stored list keeps
+// its positions.
 #include <random>
 
 #include "package_table.h"
@@ -91,6 +92,33 @@ TEST_P(PackageRules, EverySceneHasAWayOn) {
                 << rule.frame << " has no way on";
         }
     EXPECT_EQ(scenes, p.stopScenes);
+}
+
+// A frame entry makes and takes away only the objects the two frames place: after entries between frames
+// far apart and the ticks that follow them, exactly the objects the playhead's frame places live, each in
+// the placement that holds it there.
+TEST_P(PackageRules, WhatLivesIsWhatTheFramePlaces) {
+    run.startWith(p.part, false);
+    const PackageContent& content = run.m.content();
+    auto check = [&](const std::string& how) {
+        for (std::size_t i = 0; i < content.names.objects.size(); ++i) {
+            const ObjectState& o = run.m.state.objects[i];
+            const int placement = content.names.objects[i].ranges.placementAt(run.m.state.frame);
+            ASSERT_EQ(o.live, placement >= 0)
+                << content.names.objects[i].name << " on " << run.m.state.frame << " " << how;
+            if (o.live) {
+                ASSERT_EQ(o.placement, placement) << content.names.objects[i].name;
+            }
+        }
+    };
+    std::mt19937 random(17);
+    for (int step = 0; step < 600; ++step) {
+        const int frame = 1 + static_cast<int>(random() % static_cast<unsigned>(content.names.lastFrame));
+        run.m.playFrom(frame);
+        check("after the jump to " + std::to_string(frame));
+        for (int t = static_cast<int>(random() % 4); t > 0; --t) run.m.tick();
+        check("after ticks from " + std::to_string(frame));
+    }
 }
 
 // The stored list is a persisted format: each name keeps its position, a name listed twice both of its.
