@@ -114,42 +114,48 @@ void EpisodeTimeline::onTapped(ObjId object) {
     mirror();
 }
 
+// Only what changed since the last mirror is shown again: the clip's children when an object comes or goes,
+// and an object's shape when its own value or its wiring changed. The first mirror, and the first after a
+// new dressing, shows everything.
 void EpisodeTimeline::mirror() {
     const EpisodeState& s = m.state;
     clip->visible = s.shown;
     if (s.frame >= 1 && s.frame != clip->currentFrame()) clip->stopAt(s.frame);
 
-    std::vector<DisplayObject*> wanted;
-    for (const auto& part : beneath) wanted.push_back(part.get());
-    for (std::size_t i = 0; i < s.objects.size(); ++i) {
-        if (!s.objects[i].live) continue;
-        if (!shapes[i]) shapes[i] = makeShape(m.content().names.objects[i]);
-        wanted.push_back(shapes[i].get());
+    const std::size_t n = s.objects.size();
+    const bool everything = !mirroredOnce || mirrored.objects.size() != n;
+    wiredNow.assign(n, 0);
+    for (const Attachment& a : s.attached) wiredNow[a.object] = 1;
+    if (wiredShown.size() != n) wiredShown.assign(n, 0);
+
+    bool cameOrWent = everything;
+    for (std::size_t i = 0; i < n; ++i) {
+        const ObjectState& o = s.objects[i];
+        if (!everything && o.live != mirrored.objects[i].live) cameOrWent = true;
+        if (!o.live) continue;
+        if (!shapes[i]) {
+            shapes[i] = makeShape(m.content().names.objects[i]);
+        } else if (!everything && o == mirrored.objects[i] && wiredNow[i] == wiredShown[i]) {
+            continue;  // shown as it is
+        }
+        DisplayObject& shape = *shapes[i];
+        shape.visible = o.visible;
+        shape.tapsIgnored = o.tapsIgnored;  // a tap there reaches what lies beneath
+        const ObjectKind kind = m.content().names.objects[i].kind;
+        if (kind == ObjectKind::hotspot || kind == ObjectKind::button)
+            static_cast<StateButton&>(shape).over.alpha = o.overClear ? 0 : 1;
+        if (!wiredNow[i])
+            shape.tapped.remove("episode");
+        else
+            shape.tapped.add("episode", [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
+        wiredShown[i] = wiredNow[i];
     }
-    for (const auto& part : above) wanted.push_back(part.get());
-    const auto& kids = clip->children();
-    bool same = kids.size() == wanted.size();
-    for (std::size_t i = 0; same && i < kids.size(); ++i) same = kids[i].get() == wanted[i];
-    if (!same) {
+    if (cameOrWent) {
         clip->removeChildren();
         for (const auto& part : beneath) clip->addChild(part);
-        for (std::size_t i = 0; i < s.objects.size(); ++i)
+        for (std::size_t i = 0; i < n; ++i)
             if (s.objects[i].live) clip->addChild(shapes[i]);
         for (const auto& part : above) clip->addChild(part);
-    }
-    std::vector<bool> wired(s.objects.size());
-    for (const Attachment& a : s.attached) wired[a.object] = true;
-    for (std::size_t i = 0; i < s.objects.size(); ++i) {
-        if (!s.objects[i].live) continue;
-        shapes[i]->visible = s.objects[i].visible;
-        shapes[i]->tapsIgnored = s.objects[i].tapsIgnored;  // a tap there reaches what lies beneath
-        if (auto* button = dynamic_cast<StateButton*>(shapes[i].get()))
-            button->over.alpha = s.objects[i].overClear ? 0 : 1;
-        if (!wired[i])
-            shapes[i]->tapped.remove("episode");
-        else
-            shapes[i]->tapped.add("episode",
-                                  [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
     }
     if (dressing) dressing->dress(m, shapes);
     mirrored = m.state;
@@ -158,7 +164,8 @@ void EpisodeTimeline::mirror() {
 
 void EpisodeTimeline::dressWith(std::unique_ptr<TimelineDressing> look) {
     dressing = std::move(look);
-    markShown = {};  // a new dressing shows no mark yet
+    mirroredOnce = false;  // the parts around the objects are new: everything is shown again
+    markShown = {};        // a new dressing shows no mark yet
     beneath = dressing ? dressing->beneath() : std::vector<std::shared_ptr<DisplayObject>>{};
     above = dressing ? dressing->above() : std::vector<std::shared_ptr<DisplayObject>>{};
     mirror();

@@ -66,7 +66,8 @@ class EpisodeTimeline : public Episode {
     std::vector<std::shared_ptr<DisplayObject>> beneath, above;  // the dressing's parts around the objects
     Stage* tickingOn = nullptr;
     std::string tickKey;
-    EpisodeState mirrored;  // the value as the last mirror() showed it
+    EpisodeState mirrored;                   // the value as the last mirror() showed it
+    std::vector<char> wiredNow, wiredShown;  // by object: wired in the value, and as its shape was last shown
     bool mirroredOnce = false;
     struct Mark {
         EpisodeHint::Kind kind = EpisodeHint::Kind::none;
