@@ -153,10 +153,19 @@ void BM_FirstClickIntoAScene(benchmark::State& state) {
                 Game game(folder);
                 for (const std::string& line : scriptLines(episode)) {
                     bool timed = isTap(line) && game.inScene();
+#ifdef MIRLOX_CALLGRIND
+                    // Under `valgrind --tool=callgrind --collect-atstart=no`, the taps of the first round are
+                    // collected: the instructions of every tap into a scene, free of the machine's load.
+                    const bool counted = timed && round == 0 && RUNNING_ON_VALGRIND;
+                    if (counted) CALLGRIND_TOGGLE_COLLECT;
+#endif
                     auto t0 = Clock::now();
                     bool going = game.runner.runLine(line);
                     if (timed) benchmark::DoNotOptimize(layOut(game.session.platform().stage, roughly));
                     auto took = seconds(Clock::now() - t0);
+#ifdef MIRLOX_CALLGRIND
+                    if (counted) CALLGRIND_TOGGLE_COLLECT;
+#endif
                     if (timed && game.inScene() && seen.insert(game.frame()).second) {
                         auto& times = best[episode];
                         if (times.size() <= nth) times.push_back(took);

@@ -11,28 +11,50 @@ Rect SceneFeedback::flyBox() const {
     return {mix(from.x, to.x), mix(from.y, to.y), mix(from.w, to.w), mix(from.h, to.h)};
 }
 
+// What the scene draws is read in one pass over its objects; what is kept of it are short lists (the
+// strip's items, the pickups lying about), so an update costs little where a package has many objects.
 void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTables& tables) {
     const std::size_t n = layout.objects.size();
     if (sayAge < sayFor && ++sayAge == sayFor) said.clear();
     if (flyAge < flyFor) ++flyAge;
-    std::vector<bool> nowHeld(n);
-    for (std::size_t i = 0; i < n; ++i)
-        nowHeld[i] = layout.objects[i].drawn && layout.objects[i].role == "slot";
-    if (known && layout.shown && held.size() == n) {
+    nowHeld.clear();
+    nowLying.clear();
+    nowTarget.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ObjectLook& o = layout.objects[i];
+        if (!o.drawn) continue;
+        const auto id = static_cast<ObjId>(i);
+        if (o.role == "slot")
+            nowHeld.push_back(id);
+        else if (o.role == "target")
+            nowTarget[i] = 1;
+        else if (o.role == "item" && !o.box.empty())
+            nowLying.push_back({id, o.box, o.caption});
+    }
+    if (known && layout.shown && objectCount == n) {
+        // the first item that came into the strip, and the first that left it, both lists in object order
         std::optional<ObjId> taken, gone;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (nowHeld[i] && !held[i] && !taken) taken = static_cast<ObjId>(i);
-            if (!nowHeld[i] && held[i] && !gone) gone = static_cast<ObjId>(i);
+        std::size_t a = 0, b = 0;
+        while ((a < nowHeld.size() || b < held.size()) && !(taken && gone)) {
+            if (b == held.size() || (a < nowHeld.size() && nowHeld[a] < held[b])) {
+                if (!taken) taken = nowHeld[a];
+                ++a;
+            } else if (a == nowHeld.size() || held[b] < nowHeld[a]) {
+                if (!gone) gone = held[b];
+                ++b;
+            } else {
+                ++a, ++b;
+            }
         }
         std::string useLine = gone ? std::string(tables.useLineOf(*gone, lastFrame)) : std::string();
         if (taken) {
             // it flies from the pickup that went with it, or from the middle of the scene
             std::string name(tables.itemNameOf(*taken));
             Rect start{sceneArea::width / 2 - 20, sceneArea::height / 2 - 20, 40, 40};
-            for (std::size_t i = 0; i < n; ++i)
-                if (!lying[i].empty() && !layout.objects[i].drawn) {
-                    start = lying[i];
-                    if (pickedAs[i] == name) break;
+            for (const Lying& l : lying)
+                if (!layout.objects[l.id].drawn) {
+                    start = l.box;
+                    if (l.pickedAs == name) break;
                 }
             from = start;
             to = layout.objects[*taken].box;
@@ -62,17 +84,10 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
     }
     tap.reset();
     known = true;
-    held = std::move(nowHeld);
-    target.assign(n, false);
-    for (std::size_t i = 0; i < n; ++i)
-        target[i] = layout.objects[i].drawn && layout.objects[i].role == "target";
-    lying.assign(n, Rect{});
-    pickedAs.assign(n, std::string());
-    for (std::size_t i = 0; i < n; ++i)
-        if (layout.objects[i].drawn && layout.objects[i].role == "item") {
-            lying[i] = layout.objects[i].box;
-            pickedAs[i] = layout.objects[i].caption;
-        }
+    objectCount = n;
+    held.swap(nowHeld);
+    target.swap(nowTarget);
+    lying.swap(nowLying);
     if (!layout.moving) lastFrame = frame;
 }
 

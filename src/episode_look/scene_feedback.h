@@ -33,13 +33,21 @@ class SceneFeedback {
     Rect flyBox() const;
 
   private:
+    struct Lying {
+        ObjId id;
+        Rect box;              // where the pickup lies
+        std::string pickedAs;  // the item it gives, as it is named
+    };
     bool known = false;
+    std::size_t objectCount = 0;  // the objects of the layout last time
     int lastFrame = 0;
-    std::vector<bool> held;             // by object: a slot drawn in the strip last time
-    std::vector<bool> target;           // by object: a spot to use an item on, drawn last time
-    std::optional<ObjId> tap;           // what the player tapped since the last update
-    std::vector<Rect> lying;            // by object: where a pickup lay last time; empty when it did not
-    std::vector<std::string> pickedAs;  // by object: the item the pickup gave, as it was named
+    std::vector<ObjId> held;     // the slots drawn in the strip last time, in object order
+    std::vector<char> target;    // by object: a spot to use an item on, drawn last time
+    std::optional<ObjId> tap;    // what the player tapped since the last update
+    std::vector<Lying> lying;    // the pickups drawn last time, in object order
+    std::vector<ObjId> nowHeld;  // this update's lists, kept to reuse their room
+    std::vector<char> nowTarget;
+    std::vector<Lying> nowLying;
     std::string said;
     bool lastWasUse = false, lastWasRefusal = false;
     int sayAge = sayFor, flyAge = flyFor;

@@ -1,5 +1,6 @@
 #include "episode_timeline.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -129,14 +130,14 @@ void EpisodeTimeline::mirror() {
     if (wiredShown.size() != n) wiredShown.assign(n, 0);
 
     bool cameOrWent = everything;
-    for (std::size_t i = 0; i < n; ++i) {
+    auto showObject = [&](std::size_t i) {
         const ObjectState& o = s.objects[i];
         if (!everything && o.live != mirrored.objects[i].live) cameOrWent = true;
-        if (!o.live) continue;
+        if (!o.live) return;
         if (!shapes[i]) {
             shapes[i] = makeShape(m.content().names.objects[i]);
         } else if (!everything && o == mirrored.objects[i] && wiredNow[i] == wiredShown[i]) {
-            continue;  // shown as it is
+            return;  // shown as it is
         }
         DisplayObject& shape = *shapes[i];
         shape.visible = o.visible;
@@ -149,6 +150,21 @@ void EpisodeTimeline::mirror() {
         else
             shape.tapped.add("episode", [this, id = static_cast<ObjId>(i)](DisplayObject&) { onTapped(id); });
         wiredShown[i] = wiredNow[i];
+    };
+    if (everything) {
+        for (std::size_t i = 0; i < n; ++i) showObject(i);
+    } else {
+        // a tap changes a few objects of many: stretches that are byte for byte as shown are passed over
+        constexpr std::size_t stretch = 32;
+        for (std::size_t start = 0; start < n; start += stretch) {
+            const std::size_t end = std::min(n, start + stretch);
+            if (std::memcmp(&s.objects[start], &mirrored.objects[start],
+                            (end - start) * sizeof(ObjectState)) == 0)
+                continue;
+            for (std::size_t i = start; i < end; ++i) showObject(i);
+        }
+        for (const Attachment& a : s.attached) showObject(a.object);  // wired or unwired without other change
+        for (const Attachment& a : mirrored.attached) showObject(a.object);
     }
     if (cameOrWent) {
         clip->removeChildren();

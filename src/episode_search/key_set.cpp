@@ -18,11 +18,13 @@ std::uint64_t hashOf(std::string_view key) {
 KeySet::KeySet() { clear(); }
 
 void KeySet::clear() {
+    // every tap of the player drops the walkthrough's search, mostly one that never ran: nothing to wipe
+    if (starts.empty() && blocks.empty() && slots.size() == initialSlots) return;
     blocks.clear();
     used = blockSize;
     starts.clear();
     lengths.clear();
-    slots.assign(1 << 12, 0);
+    slots.assign(initialSlots, 0);
     mask = slots.size() - 1;
 }
 

@@ -25,6 +25,7 @@ class KeySet {
 
   private:
     static constexpr std::size_t blockSize = 1 << 20;
+    static constexpr std::size_t initialSlots = 1 << 12;
     void grow();
     std::string_view store(std::string_view key);
 

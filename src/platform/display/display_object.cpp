@@ -56,8 +56,16 @@ std::shared_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject& child) 
     return keep;
 }
 
+// From the last child to the first, each told as removeChild tells it; taken off the back, where no search is
+// needed (a scene's clip holds every object the frame shows).
 void DisplayObject::removeChildren() {
-    while (!kids.empty()) removeChild(*kids.back());
+    while (!kids.empty()) {
+        auto keep = std::move(kids.back());
+        bool wasOnStage = onStage();
+        kids.pop_back();
+        keep->parentObject = nullptr;
+        if (wasOnStage) keep->notifyRemoved();
+    }
 }
 
 std::size_t DisplayObject::indexOf(const DisplayObject& child) const {
