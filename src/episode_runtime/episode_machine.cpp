@@ -1,6 +1,8 @@
 // Frames and their scripts, the lifecycle, and what rules do to flags, objects and the host.
 #include "episode_machine.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -35,13 +37,23 @@ EpisodeMachine::EpisodeMachine(PackageContent content, Log& log, Audio& audio, S
     state.clipFrames.assign(package.nestedClips.size(), 0);
     // every tick enters a frame: the placements are looked up in one row per frame
     const std::size_t n = package.names.objects.size();
-    placementOn.resize((static_cast<std::size_t>(package.names.lastFrame) + 1) * n);
+    const int lastFrame = package.names.lastFrame;
+    placementOn.assign((static_cast<std::size_t>(lastFrame) + 1) * n, -1);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Ranges& ranges = package.names.objects[i].ranges;
+        for (int k = ranges.count - 1; k >= 0; --k)  // where two placements overlap, the first holds
+            for (int f = std::max(0, ranges.at[static_cast<std::size_t>(k)].first);
+                 f <= std::min(lastFrame, ranges.at[static_cast<std::size_t>(k)].last); ++f)
+                placementOn[static_cast<std::size_t>(f) * n + i] = static_cast<std::int8_t>(k);
+    }
     std::map<std::string, int, std::less<>> rows;
-    rowOf.resize(static_cast<std::size_t>(package.names.lastFrame) + 1);
-    for (int frame = 0; frame <= package.names.lastFrame; ++frame) {
-        auto* row = &placementOn[static_cast<std::size_t>(frame) * n];
-        for (std::size_t i = 0; i < n; ++i)
-            row[i] = static_cast<std::int8_t>(package.names.objects[i].ranges.placementAt(frame));
+    rowOf.resize(static_cast<std::size_t>(lastFrame) + 1);
+    for (int frame = 0; frame <= lastFrame; ++frame) {
+        const auto* row = &placementOn[static_cast<std::size_t>(frame) * n];
+        if (frame > 0 && std::memcmp(row, row - n, n) == 0) {  // mostly as the frame before
+            rowOf[static_cast<std::size_t>(frame)] = rowOf[static_cast<std::size_t>(frame) - 1];
+            continue;
+        }
         auto [it, added] = rows.try_emplace(std::string(reinterpret_cast<const char*>(row), n),
                                             static_cast<int>(rows.size()));
         rowOf[static_cast<std::size_t>(frame)] = it->second;
