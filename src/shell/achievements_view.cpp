@@ -73,7 +73,7 @@ std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
         view->addChild(row);
         y += 18;
     }
-    auto closeBtn = button("close_btn", {92, 26, 60, 28}, "Close");
+    auto closeBtn = button("close_btn", {86, 28, 60, 28}, "Close");
     onTap(*closeBtn, [&shell, self] {
         shell.playSound("click");
         if (auto o = self.lock()) removeFromParent(*o);

@@ -26,7 +26,7 @@ std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell) {
              "Some things only work in the right order, so look around and try again.\n\n"
              "Stuck? The options button at the right edge of the screen has a walkthrough. The game saves as "
              "you play, so you can leave and come back any time."));
-    auto closeBtn = button("close_btn", {110, 34, 60, 28}, "Close");
+    auto closeBtn = button("close_btn", {106, 36, 60, 28}, "Close");
     onTap(*closeBtn, close);
     auto menu = button("menu_btn", {-60, 246, 120, 36}, "Got it");
     onTap(*menu, close);

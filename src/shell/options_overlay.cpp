@@ -80,7 +80,7 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
         shell.playSound("click");
         shell.showAchievements();
     });
-    auto closeBtn = button("close_btn", {80, 34, 60, 28}, "Close");
+    auto closeBtn = button("close_btn", {76, 36, 60, 28}, "Close");
     onTap(*closeBtn, close);
 
     // What the overlay offers is fixed when it opens: an episode gets the walkthrough and the way out.
