@@ -4,14 +4,17 @@
 // such, with one log line, and is never tried again.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/display/display_object.h"
 #include "platform/log.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace mirlox {
@@ -29,6 +32,16 @@ class PictureCache {
     // Made rasters so far, for tests and the benchmark: the same picture at the same size is made once.
     std::size_t rastersMade() const { return made; }
 
+    // A picture a frame is about to draw, as draw() is given it.
+    struct Want {
+        std::string file;
+        Rect box;
+        bool stretch = false;
+    };
+    // Makes the rasters of `wants` that are not made yet, several at once on worker threads (the first frame
+    // and the first after a resize need many), so that the draws that follow find them made.
+    void prepare(const std::vector<Want>& wants);
+
   private:
     struct Picture {
         SDL_Texture* texture = nullptr;
@@ -37,6 +50,10 @@ class PictureCache {
         std::uint64_t lastUsed = 0;
     };
     Picture* rasterAt(const std::string& file, int w, int h);
+    // The raster's size for `file` in `box`; nothing for a file that does not draw (said once in the log).
+    std::optional<std::pair<int, int>> sizeIn(const std::string& file, const Rect& box, bool stretch);
+    // Keeps `raster` (made by a worker, or null when it could not be) as the texture of that file and size.
+    Picture* adopt(const std::string& file, int w, int h, SDL_Surface* raster);
 
     SDL_Renderer* target;
     Log& log;

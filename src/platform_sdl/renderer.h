@@ -20,6 +20,7 @@ class Renderer {
     Layout layOut(Stage& stage) { return mirlox::layOut(stage, painter); }
     void draw(const Layout& layout, DrawExtras extras = {}) {
         if (!extras.art) extras.art = art;
+        if (extras.art) painter.preparePictures(layout, extras);
         drawFrame(painter, layout, extras);
     }
     void draw(Stage& stage, const DrawExtras& extras = {}) { draw(layOut(stage), extras); }

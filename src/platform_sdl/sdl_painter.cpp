@@ -37,6 +37,34 @@ bool SdlPainter::drawPicture(const std::string& file, const Rect& box, double al
     return pictures.draw(file, box, alpha, stretch);
 }
 
+namespace {
+
+// A painter that draws nothing and notes the pictures it is asked for: the frame's pictures, ahead of it.
+class PictureWants : public Painter {
+  public:
+    std::vector<PictureCache::Want> wants;
+    void clear(Colour) override {}
+    void fill(const Rect&, Colour, double) override {}
+    void fillRounded(const Rect&, double, Colour, double) override {}
+    void fillUnder(const Rect&, Colour, double, const Rect&, double) override {}
+    void fillRoundedUnder(const Rect&, double, Colour, double, const Rect&, double) override {}
+    void line(double, double, double, double, double, Colour, double) override {}
+    std::pair<double, double> measureText(const std::string&, int, double, bool) override { return {0, 0}; }
+    void drawText(const std::string&, int, double, bool, double, double, Colour, double) override {}
+    bool drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) override {
+        if (alpha > 0) wants.push_back({file, box, stretch});
+        return true;
+    }
+};
+
+}  // namespace
+
+void SdlPainter::preparePictures(const Layout& layout, const DrawExtras& extras) {
+    PictureWants ahead;
+    drawFrame(ahead, layout, extras);
+    pictures.prepare(ahead.wants);
+}
+
 SdlPainter::~SdlPainter() {
     if (washTexture) SDL_DestroyTexture(washTexture);
 }

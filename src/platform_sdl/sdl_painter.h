@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/painter.h"
+#include "frontend/role_drawing.h"
 #include "picture_cache.h"
 #include "platform/log.h"
 #include "text_painter.h"
@@ -40,6 +41,9 @@ class SdlPainter : public Painter {
     void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
                   Colour colour, double alpha) override;
     bool drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) override;
+
+    // The pictures the frame is about to draw, made beforehand several at once where many are new.
+    void preparePictures(const Layout& layout, const DrawExtras& extras);
 
     bool hasFont() const { return text.ready(); }
     const PictureCache& pictureCache() const { return pictures; }

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -92,7 +94,9 @@ TEST(ArtFiles, EveryFileIsNamedEveryNameHasItsFileAndEachDrawsAtTwoSizes) {
 }
 
 struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    explicit Canvas(int w = 200, int h = 200) : w(w), h(h) {}
+    int w, h;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
     ~Canvas() {
         SDL_DestroyRenderer(soft);
@@ -123,6 +127,66 @@ TEST(PictureCache, AMissingOrBrokenFileFallsBackWithOneLineAndAPictureIsMadeOnce
     EXPECT_EQ(cache.rastersMade(), 1u) << "the same size again comes from the cache";
     EXPECT_TRUE(cache.draw(jar, {0, 0, 90, 90}, 1));
     EXPECT_EQ(cache.rastersMade(), 2u) << "a new size is made anew";
+    fs::remove_all(dir);
+}
+
+// A large picture is made in bands of rows on several threads and put together: it must be the picture made
+// in one piece, row for row, and the frame's pictures made ahead are not made again when drawn. The picture
+// is a stack of stripes of their own colours with edges on no whole pixel (nor on the smoothing's exact
+// steps, where either neighbour may take the edge), so that a band a row out of place, or a seam that smooths
+// differently, shows.
+TEST(PictureCache, APictureMadeInBandsAndAheadIsThePictureMadeWhole) {
+    const int w = 1100, h = 800;
+    Log log{[](std::string_view line) { ADD_FAILURE() << line; }};
+    fs::path dir = fs::temp_directory_path() / "mirlox_picture_bands_test";
+    fs::create_directories(dir);
+    const std::string stripes = (dir / "stripes.svg").string();
+    {
+        std::ofstream out(stripes);
+        out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 550 400\" width=\"550\" "
+               "height=\"400\">\n";
+        for (int i = 0; i < 37; ++i)
+            out << "<rect x=\"" << i % 5 << ".3\" y=\"" << i * 10.7321
+                << "\" width=\"540\" height=\"10.7321\" fill=\"#"
+                << "0123456789ABCDEF"[i % 16] << '0' << "0123456789ABCDEF"[(i * 7) % 16] << "0"
+                << "0123456789ABCDEF"[(i * 3) % 16] << "F\"/>\n";
+        out << "</svg>\n";
+    }
+    const std::string title = std::string(MIRLOX_ART_DIR) + "/shell/title.svg";
+    const std::string jar = std::string(MIRLOX_ART_DIR) + "/ep1/items/jar.svg";
+    Canvas banded(w, h);
+    PictureCache cache(banded.soft, log);
+    cache.prepare({
+        {stripes, {0, 0, w, h}, true},
+        {title,       {100, 50, 800, 120}              },
+        {jar,       {0, 0, 60, 60}  }
+    });
+    EXPECT_EQ(cache.rastersMade(), 3u);
+    ASSERT_TRUE(cache.draw(stripes, {0, 0, w, h}, 1, true));
+    EXPECT_EQ(cache.rastersMade(), 3u) << "made ahead, drawn from the cache";
+    SDL_RenderPresent(banded.soft);
+
+    SDL_RWops* rw = SDL_RWFromFile(stripes.c_str(), "rb");
+    ASSERT_TRUE(rw);
+    SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    ASSERT_TRUE(whole);
+    Canvas once(w, h);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(once.soft, whole);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(once.soft, t, nullptr, nullptr);
+    SDL_RenderPresent(once.soft);
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(whole);
+
+    int worst = 0, worstRow = -1;
+    for (int y = 0; y < h; ++y) {
+        auto* a = static_cast<const Uint8*>(banded.surface->pixels) + y * banded.surface->pitch;
+        auto* b = static_cast<const Uint8*>(once.surface->pixels) + y * once.surface->pitch;
+        for (int x = 0; x < 4 * w; ++x)
+            if (std::abs(a[x] - b[x]) > worst) worst = std::abs(a[x] - b[x]), worstRow = y;
+    }
+    EXPECT_LE(worst, 2) << "on row " << worstRow;
     fs::remove_all(dir);
 }
 
