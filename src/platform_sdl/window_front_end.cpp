@@ -87,8 +87,15 @@ bool WindowFrontEnd::open(std::string& why) {
     std::string software = ", as asked";
     Accelerated accelerated;
     bool useAccelerated = false;
-    if (!settings.softwareRenderer) {
+    if (!settings.softwareRenderer && !settings.softwareDriver.empty()) {
+        software =
+            ": the graphics driver " + settings.softwareDriver + " draws on the processor (found before)";
+        probeAgainAt = now() + 1;
+    } else if (!settings.softwareRenderer) {
         accelerated = probeAccelerated(probeWindow, probeTarget);
+        if (settings.driverTried)
+            settings.driverTried(
+                accelerated.present && drawsInSoftware(accelerated.driver) ? accelerated.driver : "");
         useAccelerated = accelerated.present && !drawsInSoftware(accelerated.driver);
         if (useAccelerated)
             dropProbe();  // else it goes after the first frame: taking a GL driver down takes a while
@@ -131,6 +138,21 @@ bool WindowFrontEnd::open(std::string& why) {
     renderer = std::make_unique<Renderer>(target, log, settings.fontFile, &art);
     sizeChanged();
     return true;
+}
+
+// A start that took the remembered answer asks the machine again once the game is on the screen: a driver
+// may have come or gone since. The answer is for the next start; this one keeps its renderer.
+void WindowFrontEnd::tryAcceleratedAgain() {
+    probeAgainAt = -1;
+    Accelerated accelerated = probeAccelerated(probeWindow, probeTarget);
+    dropProbe();
+    const std::string found =
+        accelerated.present && drawsInSoftware(accelerated.driver) ? accelerated.driver : std::string();
+    if (found != settings.softwareDriver)
+        log.line(found.empty()
+                     ? "the accelerated renderer no longer draws on the processor: the next start uses it"
+                     : "the graphics driver is now " + found + ", which draws on the processor");
+    if (settings.driverTried) settings.driverTried(found);
 }
 
 void WindowFrontEnd::dropProbe() {
@@ -281,6 +303,7 @@ void WindowFrontEnd::pumpEvents() {
 
 void WindowFrontEnd::draw(bool always) {
     if (!renderer) return;
+    if (probeAgainAt >= 0 && now() >= probeAgainAt) tryAcceleratedAgain();
     DrawExtras extras;
     extras.ticks = clock.ticks();
     extras.focusBox = input.focusBox();

@@ -40,6 +40,12 @@ struct WindowSettings {
     std::string fontFile;           // a font to use instead of the one found on the machine
     bool softwareRenderer = false;  // draw without the graphics card (for machines whose driver misbehaves)
     std::string artDir;             // the art folders with their manifests; empty: the plain look only
+    // The graphics driver an earlier start found drawing on the processor, kept by the caller: the window
+    // starts on the software renderer at once, and tries the accelerated one again a moment after its first
+    // frame, for the next start. Trying it first costs about as long as the rest of the start-up.
+    std::string softwareDriver;
+    // What a try of the accelerated renderer found: the driver when it draws on the processor, else empty.
+    std::function<void(const std::string& softwareDriver)> driverTried;
 };
 
 class WindowFrontEnd {
@@ -92,6 +98,7 @@ class WindowFrontEnd {
     void toggleFullScreen();
     void draw(bool always);
     void dropProbe();
+    void tryAcceleratedAgain();
     double now() const;
 
     Stage& stage;
@@ -103,6 +110,7 @@ class WindowFrontEnd {
     SDL_Window* probeWindow =
         nullptr;  // where the accelerated renderer was tried; gone after the first frame
     SDL_Renderer* probeTarget = nullptr;
+    double probeAgainAt = -1;  // when the accelerated renderer is tried again, after a start that skipped it
     AppCallbacks callbacks;
     WindowSettings settings;
     SDL_Window* win = nullptr;

@@ -150,5 +150,42 @@ TEST_F(Window, RunFeedsTicksUntilTheGameIsOver) {
     EXPECT_EQ(rig.clock.ticks(), 3);
 }
 
+// A start that remembers a driver drawing on the processor opens on the software renderer without trying the
+// accelerated one; a moment after its first frame it asks again and hands the answer on for the next start.
+// A start without that memory tries at once and hands its answer on too.
+TEST(WindowRenderer, ARememberedSoftwareDriverSkipsTheTryUntilAfterTheFirstFrame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    for (const std::string remembered : {"llvmpipe (remembered)", ""}) {
+        SCOPED_TRACE("remembered: " + remembered);
+        StageRig rig;
+        std::vector<std::string> tried;
+        WindowSettings settings;
+        settings.softwareDriver = remembered;
+        settings.driverTried = [&](const std::string& found) { tried.push_back(found); };
+        WindowFrontEnd window(
+            rig.stage, rig.clock, rig.log, [&] { rig.tick(); }, AppCallbacks{}, settings);
+        std::string why;
+        if (!window.open(why)) GTEST_SKIP() << why;
+        bool saidBefore = false;
+        for (const auto& l : rig.lines)
+            saidBefore |= l.find("draws on the processor (found before)") != l.npos;
+        EXPECT_EQ(saidBefore, !remembered.empty());
+        EXPECT_EQ(tried.size(), remembered.empty() ? 1u : 0u) << "tried at the open only without the memory";
+        window.present();
+        EXPECT_EQ(tried.size(), remembered.empty() ? 1u : 0u) << "not on the first frame itself";
+        if (remembered.empty()) continue;
+        SDL_Delay(1100);
+        window.present();
+        ASSERT_EQ(tried.size(), 1u) << "asked again a moment later";
+        window.present();
+        EXPECT_EQ(tried.size(), 1u) << "once a start";
+        bool saidChange = false;
+        for (const auto& l : rig.lines)
+            saidChange |=
+                l.find("the next start uses it") != l.npos || l.find("the graphics driver is now") != l.npos;
+        EXPECT_EQ(saidChange, tried.front() != remembered);
+    }
+}
+
 }  // namespace
 }  // namespace mirlox

@@ -93,6 +93,20 @@ int windowMain(const Options& options, Log& log) {
     reportUnusableFolder(session, std::cerr);
     WindowSettings settings;
     settings.artDir = shippedArtDir().string();
+    // Which renderer suits this machine is kept beside the saves, so that a start skips the slow try of a
+    // graphics driver that draws on the processor anyway.
+    Store* machine = session.saves().open("mirloxwindow");
+    if (const Value* driver = machine ? machine->get("softwareDriver") : nullptr;
+        driver && driver->is_string() && driver->get<std::string>().size() <= 200)
+        settings.softwareDriver = driver->get<std::string>();
+    settings.driverTried = [machine](const std::string& driver) {
+        if (!machine) return;
+        if (driver.empty())
+            machine->erase("softwareDriver");
+        else
+            machine->set("softwareDriver", driver);
+        machine->flush();
+    };
     WindowFrontEnd window(session.platform(),
                           AppCallbacks{.backKey = [&] { session.backKey(); },
                                        .escape = [&] { session.escapeKey(); },
