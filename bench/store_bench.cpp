@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/store/store.h"
+#include "platform/store/store_file.h"
 
 namespace mirlox {
 namespace {
@@ -96,6 +99,42 @@ void storeFlushAgainstPlainWrite(benchmark::State& state) {
     state.counters["ratio"] = double(storeTime.count()) / double(std::max<Clock::rep>(plainTime.count(), 1));
 }
 BENCHMARK(storeFlushAgainstPlainWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A finish replaces two files (the progress record and the achievements) from one call chain. Before, each
+// replace synced the folder; in one moment the two renames share one folder sync. Interleaved so that both
+// see the same disk; the ratio is the shared sync's time over the time with one sync each.
+void finishTwoFiles(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BenchFolder folder;
+    FileOps ops;
+    const std::string names[] = {"mirloxvenda3.json", "mirloxachievements.json"};
+    Clock::duration eachTime{}, sharedTime{};
+    int frame = 0;
+    for (auto _ : state) {
+        const std::string bytes = episodeValue(++frame).dump();
+        auto start = Clock::now();
+        for (const auto& name : names)
+            benchmark::DoNotOptimize(replaceDurably(ops, folder.path, name, bytes));
+        eachTime += Clock::now() - start;
+        start = Clock::now();
+        for (const auto& name : names)
+            benchmark::DoNotOptimize(renameIntoPlace(ops, folder.path, name, bytes));
+        benchmark::DoNotOptimize(syncFolder(ops, folder.path));
+        sharedTime += Clock::now() - start;
+    }
+    const double n = double(state.iterations());
+    state.counters["each_us"] = std::chrono::duration<double, std::micro>(eachTime).count() / n;
+    state.counters["shared_us"] = std::chrono::duration<double, std::micro>(sharedTime).count() / n;
+    state.counters["ratio"] = double(sharedTime.count()) / double(std::max<Clock::rep>(eachTime.count(), 1));
+}
+double lowest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+// Repeated, with the fastest run beside the median: the machine is shared, and load only ever adds time.
+BENCHMARK(finishTwoFiles)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("min", lowest)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace mirlox

@@ -10,6 +10,7 @@
 #include "display/clip.h"
 #include "display/stage.h"
 #include "log.h"
+#include "moments.h"
 #include "packages/package_loader.h"
 #include "random.h"
 #include "services/services.h"
@@ -31,7 +32,9 @@ struct Platform {
           clock(tickRate),
           tweens(clock),
           delayed(clock),
-          random(seed) {}
+          random(seed) {
+        stage.moments = &stores;
+    }
 
     Log& log;
     Audio& audio;
@@ -47,8 +50,10 @@ struct Platform {
     Random random;
 
     // One tick of the game: the clock moves, the timelines advance and the per-tick handlers run, then tweens
-    // and delayed calls catch up with the clock, then work posted from other threads runs.
+    // and delayed calls catch up with the clock, then work posted from other threads runs. It is one moment,
+    // so the stores it changes reach the disk together.
     void tick() {
+        Moment moment(&stores);
         clock.step();
         stage.tick();
         tweens.update();

@@ -149,6 +149,30 @@ TEST(Hosting, FinishingRecordsTheResultAndCelebratesOnTheSelectionScreen) {
     EXPECT_TRUE(rig.shell->gameDat.episode(2).finished);
 }
 
+// The finish earns the achievement and writes the record in the same tick: both files reach the disk
+// with one sync of the folder, whoever writes them.
+TEST(Hosting, AFinishWritesTheRecordAndTheAchievementWithOneFolderSync) {
+    for (StoreWriter writer : {StoreWriter::ownThread, StoreWriter::inFlush}) {
+        SCOPED_TRACE(writer == StoreWriter::inFlush ? "written in the flush"
+                                                    : "written by the writer thread");
+        ShellRig rig({.storeWriter = writer});
+        rig.startShell();
+        play(rig, 1);
+        rig.settle();
+        FakeEpisode* episode = rig.episode();
+        ASSERT_NE(episode, nullptr);
+        const int records = rig.writesOf("mirloxvenda3");
+        const int syncs = rig.folderSyncs();
+        episode->clip->playFrom(FakeEpisode::finishFrame - 1);
+        rig.tick();  // the finish frame's script calls finished()
+
+        EXPECT_EQ(rig.writesOf("mirloxvenda3"), records + 1);
+        EXPECT_EQ(rig.writesOf("mirloxachievements"), 1);
+        EXPECT_EQ(rig.folderSyncs(), syncs + 1);
+        EXPECT_EQ(rig.storedRecord()["episodes"][0]["finished"], true);
+    }
+}
+
 TEST(Hosting, VolumeChangesReachTheEpisodeOnTheScreenOnly) {
     ShellRig rig;
     rig.startShell();

@@ -30,6 +30,19 @@ int CountingFileOps::rename(const char* from, const char* to) {
     return FileOps::rename(from, to);
 }
 
+int CountingFileOps::openDir(const char* path) {
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        ++folderOpens;
+    }
+    return FileOps::openDir(path);
+}
+
+int CountingFileOps::folderSyncs() const {
+    std::lock_guard<std::mutex> hold(lock);
+    return folderOpens;
+}
+
 int CountingFileOps::replacements(const std::filesystem::path& file) const {
     std::lock_guard<std::mutex> hold(lock);
     int n = 0;
@@ -44,7 +57,7 @@ ShellRig::ShellRig(RigOptions options)
           lines.emplace_back(line);
       }),
       ops(std::make_shared<CountingFileOps>()),
-      stores(dir.path, log, ops),
+      stores(dir.path, log, ops, options.storeWriter),
       packages(queue, log, {"np1", "np2", "np3", "np4"}, dir.path, &registry),
       lifecycle(options.arch),
       browser(log),
@@ -131,6 +144,11 @@ void ShellRig::clearLog() {
 int ShellRig::writesOf(const std::string& store) {
     stores.waitIdle();
     return ops->replacements(stores.fileOf(store));
+}
+
+int ShellRig::folderSyncs() {
+    stores.waitIdle();
+    return ops->folderSyncs();
 }
 
 Value ShellRig::storedRecord() {

@@ -26,20 +26,24 @@ struct TempDir {
     std::filesystem::path path;
 };
 
-// Counts the files each store flush put in place.
+// Counts the files each store flush put in place, and the syncs of the folder that made them durable.
 class CountingFileOps : public FileOps {
   public:
     int rename(const char* from, const char* to) override;
+    int openDir(const char* path) override;
     int replacements(const std::filesystem::path& file) const;
+    int folderSyncs() const;
 
   private:
     mutable std::mutex lock;
     std::vector<std::string> targets;
+    int folderOpens = 0;
 };
 
 struct RigOptions {
     std::string arch = "x86_64";
     bool registerPackages = true;  // np1 to np4 as fake packages; np3 is never registered when false
+    StoreWriter storeWriter = StoreWriter::ownThread;
 };
 
 class ShellRig {
@@ -63,6 +67,7 @@ class ShellRig {
     std::vector<std::string> logSince(std::size_t from);
     void clearLog();
     int writesOf(const std::string& store);  // after every flush so far is on disk
+    int folderSyncs();                       // after every flush so far is on disk
     Value storedRecord();                    // what the shell store holds on disk
     FakeEpisode* episode();                  // the episode on the screen, if it is one of ours
 

@@ -114,6 +114,7 @@ DisplayObject* Stage::findPath(std::string_view path) {
 }
 
 void Stage::press(DisplayObject& target) {
+    Moment moment(moments);
     if (!target.takesTaps() || target.stage() != this) return;
     Chain chain(target);
     pressedObject = chain.keep.empty() ? std::weak_ptr<DisplayObject>() : chain.keep.front();
@@ -122,6 +123,7 @@ void Stage::press(DisplayObject& target) {
 }
 
 void Stage::release(DisplayObject& target) {
+    Moment moment(moments);
     auto wasPressed = pressedObject.lock();
     pressedObject.reset();
     if (!target.takesTaps() || target.stage() != this) return;
@@ -135,6 +137,7 @@ void Stage::release(DisplayObject& target) {
 }
 
 void Stage::tap(DisplayObject& target) {
+    Moment moment(moments);  // the press and the release are one moment
     if (target.parent()) {
         auto keep = target.shared_from_this();
         press(target);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../moments.h"
 #include "display_object.h"
 
 namespace mirlox {
@@ -22,6 +23,8 @@ class Stage : public DisplayObject {
     Notifier<int, int> resized;  // width and height in pixels
     bool hotspotKey = false;     // the player asked to see every tappable thing with its frame and label
     Notifier<> ticked;           // once per tick, after the timelines have moved
+    // Told when each press, release and tap begins and ends, so that what its handlers change is one moment.
+    Moments* moments = nullptr;
 
     // One tick: every playing clip on the stage advances one frame (parents before children), then
     // the `ticked` handlers run.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "store_file.h"
 
@@ -79,7 +80,7 @@ Stores::~Stores() {
     if (policy == StoreWriter::inFlush) {
         std::unique_lock guard(lock);
         requeueFailed();  // the end of the game is one more chance for what failed
-        while (!queued.empty()) writeNext(guard);
+        while (!queued.empty()) writeBatch(guard);
         return;
     }
     {
@@ -143,13 +144,33 @@ Store* Stores::open(std::string_view name) {
 
 void Stores::submit(const std::string& name, std::string bytes) {
     enqueue(name, std::move(bytes));
-    if (policy == StoreWriter::inFlush) writeInline();
+    if (policy != StoreWriter::inFlush) return;
+    std::unique_lock guard(lock);
+    if (moments > 0)
+        flushedInMoment = true;  // written when the moment ends
+    else
+        writeInline(guard);
 }
 
-void Stores::writeInline() {
-    std::unique_lock guard(lock);
+void Stores::writeInline(std::unique_lock<std::mutex>& guard) {
     if (!failed.empty() && std::chrono::steady_clock::now() >= nextRetry) requeueFailed();
-    while (!queued.empty()) writeNext(guard);
+    while (!queued.empty()) writeBatch(guard);
+}
+
+void Stores::beginMoment() {
+    std::lock_guard guard(lock);
+    ++moments;
+}
+
+void Stores::endMoment() {
+    std::unique_lock guard(lock);
+    if (--moments > 0) return;
+    if (policy == StoreWriter::inFlush) {
+        // As a flush outside a moment would have: what failed goes again once its back-off has passed.
+        if (std::exchange(flushedInMoment, false) || !queued.empty()) writeInline(guard);
+    } else if (!queued.empty()) {
+        wake.notify_one();
+    }
 }
 
 void Stores::enqueue(const std::string& name, std::string bytes) {
@@ -159,7 +180,8 @@ void Stores::enqueue(const std::string& name, std::string bytes) {
     failed.erase(name);  // a newer value replaces the one waiting for its retry, and goes at once
     auto stored = onDisk.find(name);
     bool equalsDisk = stored != onDisk.end() && stored->second == bytes;
-    bool inFlight = busy && writing == name;
+    auto flying = writing.find(name);
+    bool inFlight = flying != writing.end();
     auto waiting = queued.find(name);
     if (waiting != queued.end()) {
         if (waiting->second == bytes) return;
@@ -171,7 +193,7 @@ void Stores::enqueue(const std::string& name, std::string bytes) {
         waiting->second = std::move(bytes);  // the latest value wins over one not yet written
         return;
     }
-    if (inFlight ? writingBytes == bytes : equalsDisk) return;
+    if (inFlight ? flying->second == bytes : equalsDisk) return;
     queued.emplace(name, std::move(bytes));
     wake.notify_one();
 }
@@ -185,81 +207,117 @@ void Stores::writerLoop() {
     std::unique_lock guard(lock);
     bool lastTry = false;
     for (;;) {
-        if (queued.empty()) {
-            if (stopping) {
-                if (failed.empty() || lastTry) return;
-                lastTry = true;  // the end of the game is one more chance for what failed
-                requeueFailed();
-                continue;
-            }
-            auto ready = [this] { return stopping || !queued.empty(); };
-            if (failed.empty())
-                wake.wait(guard, ready);
-            else if (!wake.wait_until(guard, nextRetry, ready))
-                requeueFailed();
+        if (writable()) {
+            writeBatch(guard);
             continue;
         }
-        writeNext(guard);
+        if (stopping) {  // and nothing is queued
+            if (failed.empty() || lastTry) return;
+            lastTry = true;  // the end of the game is one more chance for what failed
+            requeueFailed();
+            continue;
+        }
+        auto ready = [this] { return stopping || writable(); };
+        if (failed.empty())
+            wake.wait(guard, ready);
+        else if (!wake.wait_until(guard, nextRetry, ready))
+            requeueFailed();
     }
 }
 
-void Stores::writeNext(std::unique_lock<std::mutex>& guard) {
+void Stores::writeBatch(std::unique_lock<std::mutex>& guard) {
     using Clock = std::chrono::steady_clock;
-    auto next = queued.extract(queued.begin());
-    writing = std::move(next.key());
-    writingBytes = std::move(next.mapped());
+    writing.swap(queued);
     busy = true;
     guard.unlock();
 
-    const std::string fileName = writing + ".json";
-    ReplaceResult result = replaceDurably(*ops, dir, fileName, writingBytes);
+    // Every file of the batch is renamed into place first; one folder sync then makes all the renames
+    // durable.
+    std::vector<std::pair<std::string, ReplaceResult>> results;
+    bool anyRenamed = false;
+    for (const auto& [name, bytes] : writing) {
+        results.emplace_back(name, renameIntoPlace(*ops, dir, name + ".json", bytes));
+        anyRenamed = anyRenamed || results.back().second.renamed;
+    }
+    if (anyRenamed) {
+        const std::string folderFailure = syncFolder(*ops, dir);
+        for (auto& [name, result] : results) {
+            if (!result.renamed) continue;
+            result.failure = folderFailure;
+            result.ok = folderFailure.empty();
+        }
+    }
 
     guard.lock();
-    int& inRow = failures[writing];
+    // What landed is recorded before what failed, so that a failure of the batch sets the back-off.
+    for (const auto& [name, result] : results)
+        if (result.ok) record(name, writing[name], result);
+    bool anyFailed = false;
+    for (const auto& [name, result] : results) {
+        if (result.ok) continue;
+        record(name, writing[name], result);
+        anyFailed = true;
+    }
+    if (anyFailed) {
+        // One step of the back-off per batch: its stores were tried together.
+        backOff = std::clamp(backOff * 2, std::chrono::milliseconds(500), std::chrono::milliseconds(30000));
+        nextRetry = Clock::now() + backOff;
+    }
+    busy = false;
+    writing.clear();
+    if (queued.empty()) idle.notify_all();
+}
+
+void Stores::record(const std::string& name, std::string& bytes, const ReplaceResult& result) {
+    const std::string fileName = name + ".json";
+    int& inRow = failures[name];
     if (result.ok) {
         if (inRow > 0)
-            log.line("store " + writing + ": " + fileName + " is written again after " +
-                     std::to_string(inRow) + (inRow == 1 ? " failed try" : " failed tries"));
-        failures.erase(writing);
-        onDisk[writing] = std::move(writingBytes);
+            log.line("store " + name + ": " + fileName + " is written again after " + std::to_string(inRow) +
+                     (inRow == 1 ? " failed try" : " failed tries"));
+        failures.erase(name);
+        onDisk[name] = std::move(bytes);
         // There is room again: what failed before goes now rather than at its back-off.
         backOff = std::chrono::milliseconds(0);
         requeueFailed();
     } else {
         // One line when a store stops reaching the disk, not one per retry.
         if (++inRow == 1)
-            log.line("store " + writing + ": " +
+            log.line("store " + name + ": " +
                      (result.renamed
                           ? fileName + " was replaced but may not be on disk yet (" + result.failure + ")"
                           : fileName + " could not be replaced (" + result.failure +
                                 "); the previous file stays") +
                      "; it is tried again");
         // After a failure the file's content is not known, so the next flush writes whatever it holds.
-        onDisk.erase(writing);
-        if (!queued.count(writing)) failed[writing] = std::move(writingBytes);
-        backOff = std::clamp(backOff * 2, std::chrono::milliseconds(500), std::chrono::milliseconds(30000));
-        nextRetry = Clock::now() + backOff;
+        onDisk.erase(name);
+        if (!queued.count(name)) failed[name] = std::move(bytes);
     }
-    writeOk[writing] = result.ok;
-    busy = false;
-    writing.clear();
-    writingBytes.clear();
-    if (queued.empty()) idle.notify_all();
+    writeOk[name] = result.ok;
 }
 
 void Stores::waitIdle() {
     std::unique_lock guard(lock);
+    if (policy == StoreWriter::inFlush) {
+        while (!queued.empty()) writeBatch(guard);  // what a moment still holds back
+        return;
+    }
+    ++waiters;
+    wake.notify_one();
     idle.wait(guard, [this] { return queued.empty() && !busy; });
+    --waiters;
 }
 
 void Stores::retryFailed() {
     std::unique_lock guard(lock);
     if (failed.empty()) return;
     requeueFailed();
-    if (policy == StoreWriter::inFlush)
-        while (!queued.empty()) writeNext(guard);
-    else
+    if (policy == StoreWriter::ownThread)
         wake.notify_one();
+    else if (moments == 0)
+        while (!queued.empty()) writeBatch(guard);
+    else
+        flushedInMoment = true;  // written when the moment ends
 }
 
 bool Stores::lastWriteOk(std::string_view name) {

@@ -6,6 +6,10 @@
 // The writer is a thread of its own, or the flushing call itself where there are no threads (the browser,
 // whose files live in memory). The latest value wins; bytes equal to what is already stored are not
 // written again. A write that fails is kept and tried again until it lands.
+//
+// Stores flushed in one moment of play (a tick, a tap) are written together when the moment ends: each file
+// is renamed into place, then one folder sync makes all of them durable, where one each would cost a sync
+// per store.
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "../log.h"
+#include "../moments.h"
 #include "file_ops.h"
 
 namespace mirlox {
@@ -27,6 +32,7 @@ namespace mirlox {
 using Value = nlohmann::json;
 
 class Stores;
+struct ReplaceResult;
 
 // Who replaces the files: a writer thread, so that a flush never waits for the disk, or the flush itself
 // (a failed write is then tried again at a later flush once its back-off has passed).
@@ -54,13 +60,13 @@ class Store {
     Value doc;
 };
 
-class Stores {
+class Stores : public Moments {
   public:
     // `ops` is the file-call seam; nullptr uses the real calls. The folder is made if it is missing and kept
     // for the player alone (0700); temporary files an ended run left in it are removed.
     Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> ops = nullptr,
            StoreWriter writerPolicy = StoreWriter::ownThread);
-    ~Stores();  // waits until every store is on disk, trying a failed write once more
+    ~Stores() override;  // waits until every store is on disk, trying a failed write once more
     Stores(const Stores&) = delete;
     Stores& operator=(const Stores&) = delete;
 
@@ -74,9 +80,17 @@ class Stores {
     // for a name that is not valid.
     Store* open(std::string_view name);
 
-    // Blocks until every flush handed over so far is on disk (or has failed).
+    // While a moment is open (they nest), flushes are queued and the writer starts on none of them; when the
+    // outermost one closes, everything queued is written as one batch with one folder sync. Main thread only.
+    Moment moment() { return Moment(this); }
+    void beginMoment() override;
+    void endMoment() override;
+
+    // Blocks until every flush handed over so far is on disk (or has failed); inside a moment too, since
+    // whoever waits wants it on disk now.
     void waitIdle();
-    // Tries every failed write again now, without waiting for its back-off (focus loss, exit).
+    // Tries every failed write again now, without waiting for its back-off (focus loss, exit); inside a
+    // moment, when it ends.
     void retryFailed();
     // Whether the last replace of that store's file went through; false after a failed one.
     bool lastWriteOk(std::string_view name);
@@ -95,10 +109,15 @@ class Stores {
     void submit(const std::string& name, std::string bytes);
     void enqueue(const std::string& name, std::string bytes);
     void writerLoop();
-    // Takes the first queued store, replaces its file with `guard` released, and records the outcome.
-    void writeNext(std::unique_lock<std::mutex>& guard);
+    // With `lock` held: whether the writer may take what is queued now.
+    bool writable() const { return !queued.empty() && (stopping || moments == 0 || waiters > 0); }
+    // Takes every queued store, replaces their files with `guard` released (one folder sync for all of them),
+    // and records each one's outcome.
+    void writeBatch(std::unique_lock<std::mutex>& guard);
+    // With `lock` held: one store's outcome of the batch just written.
+    void record(const std::string& name, std::string& bytes, const ReplaceResult& result);
     // StoreWriter::inFlush: writes what is queued, and what failed once its back-off has passed.
-    void writeInline();
+    void writeInline(std::unique_lock<std::mutex>& guard);
     void prepareFolder();
     void requeueFailed();  // with `lock` held
 
@@ -111,11 +130,13 @@ class Stores {
 
     std::mutex lock;  // guards everything below
     std::condition_variable wake, idle;
-    std::map<std::string, std::string> queued;  // name -> latest bytes not yet taken by the writer
-    std::map<std::string, std::string> onDisk;  // name -> bytes its file is known to hold
-    std::string writing;                        // the store the writer is replacing now
-    std::string writingBytes;
+    std::map<std::string, std::string> queued;   // name -> latest bytes not yet taken by the writer
+    std::map<std::string, std::string> onDisk;   // name -> bytes its file is known to hold
+    std::map<std::string, std::string> writing;  // name -> bytes of the batch the writer is replacing now
     bool busy = false;
+    int moments = 0;               // open moments, nested ones counted
+    bool flushedInMoment = false;  // some store was flushed since the outermost moment opened
+    int waiters = 0;               // threads in waitIdle, for whom what is queued goes even inside a moment
     std::map<std::string, bool, std::less<>> writeOk;
     std::map<std::string, std::string> failed;    // name -> latest bytes whose write failed, for the retry
     std::map<std::string, int> failures;          // name -> writes failed in a row

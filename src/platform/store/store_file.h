@@ -58,6 +58,15 @@ struct ReplaceResult {
 ReplaceResult replaceDurably(FileOps& ops, const std::filesystem::path& folder, const std::string& fileName,
                              std::string_view bytes);
 
+// The two halves of replaceDurably, for replacing several files of one folder with one folder sync. The
+// first does everything up to the rename: `renamed` says whether the new bytes are in place, and `ok` stays
+// false, since the rename is not durable before the folder is synced.
+ReplaceResult renameIntoPlace(FileOps& ops, const std::filesystem::path& folder, const std::string& fileName,
+                              std::string_view bytes);
+// Opens, fsyncs and closes the folder, which makes every rename in it so far durable. Empty when that went
+// through; otherwise the step that failed and why.
+std::string syncFolder(FileOps& ops, const std::filesystem::path& folder);
+
 // The temporary files a replace of `fileName` writes are named this prefix and 16 hex digits.
 std::string temporaryPrefix(const std::string& fileName);
 bool isTemporaryOf(const std::string& name, const std::string& fileName);

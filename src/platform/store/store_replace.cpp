@@ -40,6 +40,15 @@ bool isTemporaryOf(const std::string& name, const std::string& fileName) {
 
 ReplaceResult replaceDurably(FileOps& ops, const std::filesystem::path& folder, const std::string& fileName,
                              std::string_view bytes) {
+    ReplaceResult result = renameIntoPlace(ops, folder, fileName, bytes);
+    if (!result.renamed) return result;
+    result.failure = syncFolder(ops, folder);
+    result.ok = result.failure.empty();
+    return result;
+}
+
+ReplaceResult renameIntoPlace(FileOps& ops, const std::filesystem::path& folder, const std::string& fileName,
+                              std::string_view bytes) {
     ReplaceResult result;
     const std::string target = (folder / fileName).string();
     std::string temp;
@@ -82,24 +91,20 @@ ReplaceResult replaceDurably(FileOps& ops, const std::filesystem::path& folder, 
     // rename replaces a link standing under the target's name, never the file it points to.
     if (ops.rename(temp.c_str(), target.c_str()) != 0) return drop(failed("rename", errno));
     result.renamed = true;
-
-    // The rename itself reaches the disk only with the folder.
-    int dirFd = ops.openDir(folder.c_str());
-    if (dirFd < 0) {
-        result.failure = failed("folder open", errno);
-        return result;
-    }
-    if (ops.fsync(dirFd) != 0) {
-        result.failure = failed("folder fsync", errno);
-        ops.close(dirFd);
-        return result;
-    }
-    if (ops.close(dirFd) != 0) {
-        result.failure = failed("folder close", errno);
-        return result;
-    }
-    result.ok = true;
     return result;
+}
+
+// A rename reaches the disk only with its folder.
+std::string syncFolder(FileOps& ops, const std::filesystem::path& folder) {
+    int dirFd = ops.openDir(folder.c_str());
+    if (dirFd < 0) return failed("folder open", errno);
+    if (ops.fsync(dirFd) != 0) {
+        std::string why = failed("folder fsync", errno);
+        ops.close(dirFd);
+        return why;
+    }
+    if (ops.close(dirFd) != 0) return failed("folder close", errno);
+    return {};
 }
 
 }  // namespace mirlox

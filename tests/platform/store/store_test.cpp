@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "platform/display/button.h"
+#include "platform/display/stage.h"
 #include "store_test_support.h"
 
 namespace mirlox {
@@ -362,6 +365,251 @@ TEST_F(StoreTest, WritingInTheFlushFinishesBeforeItReturns) {
                                                        {"goTo", 6}
     }));
     EXPECT_FALSE(otherThread);
+}
+
+// The stores a finish changes together (the progress record, the achievements, the episode's own).
+const std::vector<std::string> batchNames = {"mirlox1", "mirloxachievements", "mirloxvenda3"};
+
+Value goTo(int frame) {
+    Value stored = Value::object();
+    stored["goTo"] = frame;
+    return stored;
+}
+
+int callsOf(const std::vector<Call>& calls, Call call) {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+// Stores flushed in one moment are each renamed into place, and then one folder sync makes every rename
+// durable; outside a moment, each flush that is waited for has its own.
+TEST_F(StoreTest, StoresFlushedInOneMomentShareOneFolderSync) {
+    enum class Flushes { eachWaitedFor, inOneMoment, waitedForInTheMoment };
+    struct Case {
+        const char* what;
+        StoreWriter policy;
+        Flushes flushes;
+        int folderSyncs;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"writer thread, each waited for",        StoreWriter::ownThread, Flushes::eachWaitedFor,        3},
+        {"writer thread, in one moment",          StoreWriter::ownThread, Flushes::inOneMoment,          1},
+        {"writer thread, waited for in it",       StoreWriter::ownThread, Flushes::waitedForInTheMoment, 1},
+        {"in the flush, each on its own",         StoreWriter::inFlush,   Flushes::eachWaitedFor,        3},
+        {"in the flush, in one moment",           StoreWriter::inFlush,   Flushes::inOneMoment,          1},
+        {"in the flush, waited for in it",        StoreWriter::inFlush,   Flushes::waitedForInTheMoment, 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder here;
+        auto ops = std::make_shared<ScriptedOps>();
+        auto allOnDisk = [&] {
+            for (std::size_t i = 0; i < batchNames.size(); ++i)
+                EXPECT_EQ(reopen(here.path, batchNames[i]).data, goTo(int(i) + 1)) << batchNames[i];
+        };
+        {
+            Stores stores(here.path, log, ops, c.policy);
+            auto flushAll = [&] {
+                for (std::size_t i = 0; i < batchNames.size(); ++i) {
+                    Store* store = stores.open(batchNames[i]);
+                    store->set("goTo", int(i) + 1);
+                    store->flush();
+                    if (c.flushes == Flushes::eachWaitedFor) stores.waitIdle();
+                }
+            };
+            if (c.flushes == Flushes::eachWaitedFor) {
+                flushAll();
+            } else {
+                Moment moment = stores.moment();
+                {
+                    Moment nested = stores.moment();
+                    flushAll();
+                }
+                // Without a writer thread this shows the writer has not started; the other policy's check
+                // is in TheWriterStartsOnNothingQueuedInAMoment.
+                if (c.policy == StoreWriter::inFlush) {
+                    EXPECT_TRUE(ops->calls.empty());
+                }
+                if (c.flushes == Flushes::waitedForInTheMoment) {
+                    stores.waitIdle();
+                    allOnDisk();
+                }
+            }
+            stores.waitIdle();
+            EXPECT_EQ(callsOf(ops->calls, Call::openDir), c.folderSyncs);
+            EXPECT_EQ(callsOf(ops->calls, Call::rename), 3);
+            // The folder is synced after the renames it makes durable: the last calls are its open, fsync and
+            // close (in a batch, the only folder sync there is).
+            ASSERT_GE(ops->calls.size(), 3u);
+            EXPECT_EQ(std::vector<Call>(ops->calls.end() - 3, ops->calls.end()),
+                      (std::vector<Call>{Call::openDir, Call::fsync, Call::close}));
+        }
+        allOnDisk();
+        EXPECT_TRUE(lines.empty());
+    }
+}
+
+// One call of a batch of three stores fails: the stores it hit keep their outcome of today (a write or
+// rename that failed leaves the previous file, a folder sync that failed leaves every rename of the batch
+// unsure) and are tried again; the others are on disk.
+TEST_F(StoreTest, AFailureInABatchIsTriedAgainForTheStoresItHit) {
+    struct Case {
+        const char* what;
+        int at;
+        std::vector<std::string> hit;
+        std::string says;
+    };
+    // The batch's calls: each store's open, write, fsync, close and rename, in name order (1 to 5, 6 to 10,
+    // 11 to 15), then the folder's open, fsync and close (16 to 18).
+    const Case cases[] = {
+        {"the second store's write",  7,  {"mirloxachievements"}, "could not be replaced (write: "                         },
+        {"the second store's rename", 10, {"mirloxachievements"}, "could not be replaced (rename: "                        },
+        {"the folder's fsync",        17, batchNames,             "was replaced but may not be on disk yet (folder fsync: "},
+    };
+    for (StoreWriter policy : {StoreWriter::ownThread, StoreWriter::inFlush}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (policy == StoreWriter::inFlush ? ", in the flush" : ""));
+            DataFolder here;
+            {
+                Log quiet([](std::string_view) {});
+                Stores stores(here.path, quiet);
+                for (const auto& name : batchNames) {
+                    stores.open(name)->set("goTo", 0);
+                    stores.open(name)->flush();
+                }
+            }
+            lines.clear();
+            auto ops = std::make_shared<ScriptedOps>();
+            ops->fault = ScriptedOps::Fault::fail;
+            ops->at = c.at;
+            Stores stores(here.path, log, ops, policy);
+            {
+                Moment moment = stores.moment();
+                for (const auto& name : batchNames) {
+                    stores.open(name)->set("goTo", 1);
+                    stores.open(name)->flush();
+                }
+            }
+            stores.waitIdle();
+            EXPECT_EQ(callsOf(ops->calls, Call::openDir), 1);
+            EXPECT_EQ(stores.unsaved(), c.hit);
+            const bool renamed = c.hit.size() == batchNames.size();
+            for (const auto& name : batchNames) {
+                const bool hit = std::find(c.hit.begin(), c.hit.end(), name) != c.hit.end();
+                EXPECT_EQ(stores.lastWriteOk(name), !hit) << name;
+                EXPECT_EQ(reopen(here.path, name).data, goTo(hit && !renamed ? 0 : 1)) << name;
+            }
+            ASSERT_EQ(lines.size(), c.hit.size());
+            for (std::size_t i = 0; i < c.hit.size(); ++i)
+                EXPECT_NE(lines[i].find("store " + c.hit[i] + ": " + c.hit[i] + ".json " + c.says),
+                          std::string::npos)
+                    << lines[i];
+
+            lines.clear();
+            stores.retryFailed();
+            stores.waitIdle();
+            EXPECT_TRUE(stores.unsaved().empty());
+            for (const auto& name : batchNames) {
+                EXPECT_TRUE(stores.lastWriteOk(name)) << name;
+                EXPECT_EQ(reopen(here.path, name).data, goTo(1)) << name;
+            }
+            ASSERT_EQ(lines.size(), c.hit.size());
+            for (std::size_t i = 0; i < c.hit.size(); ++i)
+                EXPECT_EQ(lines[i], "store " + c.hit[i] + ": " + c.hit[i] +
+                                        ".json is written again after 1 failed try");
+        }
+    }
+}
+
+// A write under way when a moment opens finishes; a store flushed inside the moment waits for its end.
+// The proof that the writer did not take it: flushed back to the value its file holds before the moment
+// ends, it is never written at all.
+TEST_F(StoreTest, TheWriterStartsOnNothingQueuedInAMoment) {
+    {
+        Stores stores(folder.path, log);
+        for (const char* name : {"mirlox1", "mirlox2"}) {
+            stores.open(name)->set("goTo", 0);
+            stores.open(name)->flush();
+        }
+    }
+    struct RenameTargets : ScriptedOps {
+        std::vector<std::string> targets;  // read only after Stores::waitIdle
+        int rename(const char* from, const char* to) override {
+            targets.push_back(std::filesystem::path(to).filename());
+            return ScriptedOps::rename(from, to);
+        }
+    };
+    auto ops = std::make_shared<RenameTargets>();
+    ops->fault = ScriptedOps::Fault::fail;
+    ops->at = 5;  // the rename of the write under way: its failure shows when the writer is past it
+    std::mutex m;
+    std::condition_variable cv;
+    bool entered = false, released = false;
+    int opens = 0;
+    ops->before = [&](Call call) {
+        if (call != Call::open || opens++ > 0) return;
+        std::unique_lock guard(m);
+        entered = true;
+        cv.notify_all();
+        cv.wait(guard, [&] { return released; });
+    };
+    Stores stores(folder.path, log, ops);
+    Store* underWay = stores.open("mirlox1");
+    Store* inMoment = stores.open("mirlox2");
+    underWay->set("goTo", 1);
+    underWay->flush();
+    {
+        std::unique_lock guard(m);
+        cv.wait(guard, [&] { return entered; });
+    }
+    {
+        Moment moment = stores.moment();
+        {
+            Moment nested = stores.moment();  // its end is not the moment's end
+            inMoment->set("goTo", 1);
+            inMoment->flush();
+        }
+        {
+            std::lock_guard guard(m);
+            released = true;
+        }
+        cv.notify_all();
+        // unsaved() takes the lock the writer holds from recording that failure to its next wait or write.
+        while (stores.unsaved().empty()) std::this_thread::yield();
+        inMoment->set("goTo", 0);
+        inMoment->flush();
+    }
+    stores.retryFailed();
+    stores.waitIdle();
+    EXPECT_EQ(std::count(ops->targets.begin(), ops->targets.end(), "mirlox2.json"), 0);
+    EXPECT_EQ(reopen(folder.path, "mirlox1").data, goTo(1));
+    EXPECT_EQ(reopen(folder.path, "mirlox2").data, goTo(0));
+}
+
+// A tap (its press and its release) is one moment: what its handlers flush reaches the disk with one
+// folder sync.
+TEST_F(StoreTest, WhatATapFlushesReachesTheDiskWithOneFolderSync) {
+    auto ops = std::make_shared<ScriptedOps>();
+    Stores stores(folder.path, log, ops, StoreWriter::inFlush);
+    Stage stage;
+    stage.moments = &stores;
+    auto button = std::make_shared<StateButton>("btn");
+    button->bounds = {0, 0, 20, 20};
+    stage.addChild(button);
+    auto flushes = [&stores](const char* name) {
+        return [&stores, name](DisplayObject&) {
+            stores.open(name)->set("earned", true);
+            stores.open(name)->flush();
+        };
+    };
+    button->pressed.add("achievements", flushes("mirloxachievements"));
+    button->tapped.add("record", flushes("mirloxvenda3"));
+    stage.tap(*button);
+    EXPECT_EQ(callsOf(ops->calls, Call::rename), 2);
+    EXPECT_EQ(callsOf(ops->calls, Call::openDir), 1);
+    EXPECT_TRUE(reopen(folder.path, "mirloxachievements").data["earned"]);
+    EXPECT_TRUE(reopen(folder.path, "mirloxvenda3").data["earned"]);
 }
 
 }  // namespace
