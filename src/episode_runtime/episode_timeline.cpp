@@ -167,11 +167,13 @@ void EpisodeTimeline::mirror() {
         for (const Attachment& a : mirrored.attached) showObject(a.object);
     }
     if (cameOrWent) {
-        clip->removeChildren();
-        for (const auto& part : beneath) clip->addChild(part);
+        // the clip holds the parts beneath, the live objects in their order, the parts above; the objects
+        // that stay are left where they are
+        std::vector<std::shared_ptr<DisplayObject>> wanted(beneath);
         for (std::size_t i = 0; i < n; ++i)
-            if (s.objects[i].live) clip->addChild(shapes[i]);
-        for (const auto& part : above) clip->addChild(part);
+            if (s.objects[i].live) wanted.push_back(shapes[i]);
+        wanted.insert(wanted.end(), above.begin(), above.end());
+        clip->setChildren(std::move(wanted));
     }
     if (dressing) dressing->dress(m, shapes);
     mirrored = m.state;

@@ -68,6 +68,37 @@ void DisplayObject::removeChildren() {
     }
 }
 
+void DisplayObject::setChildren(std::vector<std::shared_ptr<DisplayObject>> wanted) {
+    const bool wasOnStage = onStage();
+    std::vector<const DisplayObject*> staying;
+    for (const auto& w : wanted)
+        if (w->parentObject == this) staying.push_back(w.get());
+    std::sort(staying.begin(), staying.end());
+    auto stays = [&](const DisplayObject* o) {
+        return std::binary_search(staying.begin(), staying.end(), o);
+    };
+    // those that go, from the last to the first as removeChildren tells them
+    std::vector<std::shared_ptr<DisplayObject>> old = std::move(kids);
+    kids.clear();
+    for (auto it = old.rbegin(); it != old.rend(); ++it) {
+        if (stays(it->get())) continue;
+        (*it)->parentObject = nullptr;
+        if (wasOnStage) (*it)->notifyRemoved();
+    }
+    std::vector<DisplayObject*> coming;
+    for (const auto& w : wanted) {
+        if (w->parentObject == this) continue;
+        if (w->parentObject) w->parentObject->removeChild(*w);  // taken from another parent first
+        coming.push_back(w.get());
+    }
+    kids = std::move(wanted);
+    for (auto& kid : kids) kid->parentObject = this;
+    if (!onStage()) return;
+    for (DisplayObject* c : coming)
+        if (c->parentObject == this) c->notifyAdded();
+    if (Stage* on = stage()) on->orderChanged();
+}
+
 std::size_t DisplayObject::indexOf(const DisplayObject& child) const {
     for (std::size_t i = 0; i < kids.size(); ++i)
         if (kids[i].get() == &child) return i;

@@ -84,6 +84,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Takes `child` out; nullptr when it is not a child of this object.
     std::shared_ptr<DisplayObject> removeChild(DisplayObject& child);
     void removeChildren();
+    // Makes `wanted` (distinct, none null) the children, in that order. A child that stays is not taken out
+    // and put back, so it is told nothing; one that goes is told it left, one that comes that it arrived.
+    void setChildren(std::vector<std::shared_ptr<DisplayObject>> wanted);
     std::size_t indexOf(const DisplayObject& child) const;  // children().size() when absent
 
     DisplayObject* child(std::string_view childName) const;  // first direct child of that name

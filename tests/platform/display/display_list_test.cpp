@@ -40,6 +40,35 @@ TEST(DisplayList, PlacementNotificationsReachTheWholeSubtreeOnce) {
     EXPECT_EQ(holder->removeChild(*episode), nullptr);  // no longer a child
 }
 
+// A new set of children: those that stay are told nothing and take their new places, those that go are told
+// they left (the last first), those that come that they arrived, one taken from another parent first.
+TEST(DisplayList, SettingTheChildrenTellsOnlyThoseThatComeOrGo) {
+    Stage stage;
+    std::vector<std::string> trace;
+    auto clip = std::make_shared<DisplayObject>("clip");
+    auto elsewhere = std::make_shared<DisplayObject>("elsewhere");
+    stage.addChild(clip);
+    stage.addChild(elsewhere);
+    std::vector<std::shared_ptr<DisplayObject>> o;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        o.push_back(std::make_shared<DisplayObject>(name));
+        auto* raw = o.back().get();
+        raw->added.add("t", [&trace, raw] { trace.push_back("added " + raw->name); });
+        raw->removed.add("t", [&trace, raw] { trace.push_back("removed " + raw->name); });
+    }
+    for (int i : {0, 1, 2}) clip->addChild(o[static_cast<std::size_t>(i)]);
+    elsewhere->addChild(o[4]);
+    trace.clear();
+    clip->setChildren({o[2], o[3], o[0], o[4]});
+    EXPECT_EQ(trace, (std::vector<std::string>{"removed b", "removed e", "added d", "added e"}));
+    std::vector<std::string> order;
+    for (const auto& kid : clip->children()) order.push_back(kid->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "d", "a", "e"}));
+    EXPECT_TRUE(elsewhere->children().empty());
+    for (const auto& kid : clip->children()) EXPECT_EQ(kid->parent(), clip.get());
+    EXPECT_EQ(o[1]->parent(), nullptr);
+}
+
 TEST(DisplayList, HandlersUnderOneKeyAreAddedOnce) {
     DisplayObject o("s210");
     int calls = 0;
