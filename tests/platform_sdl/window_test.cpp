@@ -1,5 +1,6 @@
 // The window front end on SDL's offscreen display: clicks and the mouse through hit testing, hover and press
 // looks, keys, focus reports, the exit, pictures, and the loop feeding ticks.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -155,6 +156,8 @@ TEST_F(Window, RunFeedsTicksUntilTheGameIsOver) {
 // A start without that memory tries at once and hands its answer on too.
 TEST(WindowRenderer, ARememberedSoftwareDriverSkipsTheTryUntilAfterTheFirstFrame) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // every try finds SDL's own renderer: no graphics driver is loaded (one would keep memory to the end)
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     for (const std::string remembered : {"llvmpipe (remembered)", ""}) {
         SCOPED_TRACE("remembered: " + remembered);
         StageRig rig;
@@ -185,6 +188,7 @@ TEST(WindowRenderer, ARememberedSoftwareDriverSkipsTheTryUntilAfterTheFirstFrame
                 l.find("the next start uses it") != l.npos || l.find("the graphics driver is now") != l.npos;
         EXPECT_EQ(saidChange, tried.front() != remembered);
     }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 }  // namespace
