@@ -176,8 +176,12 @@ std::string SceneLook::keyOf(const EpisodeState& s, bool playing, int playStart)
     key.append(reinterpret_cast<const char*>(&at), sizeof at);
     key.push_back(static_cast<char>(s.watching && s.shown));
     for (bool f : s.flags) key.push_back(f ? '1' : '0');
+    // one byte an object, written in place: the key is made on every tap and most of it is objects
+    const std::size_t objectsAt = key.size();
+    key.resize(objectsAt + s.objects.size());
+    char* out = key.data() + objectsAt;
     for (const ObjectState& o : s.objects)
-        key.push_back(static_cast<char>((o.live ? 1 : 0) | (o.visible ? 2 : 0) | ((o.placement + 1) << 2)));
+        *out++ = static_cast<char>((o.live ? 1 : 0) | (o.visible ? 2 : 0) | ((o.placement + 1) << 2));
     for (const Attachment& a : s.attached) {
         key.append(reinterpret_cast<const char*>(&a.object), sizeof a.object);
         key.push_back(a.pickup ? 'p' : 'c');
