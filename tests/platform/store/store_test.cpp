@@ -261,35 +261,18 @@ TEST_F(StoreTest, TheLatestValueWins) {
             store->set("goTo", 0);
             store->flush();
         }
-        std::mutex m;
-        std::condition_variable cv;
-        bool entered = false, released = false;
         auto ops = std::make_shared<ScriptedOps>();
-        int opens = 0;
-        ops->before = [&](Call call) {
-            if (call != Call::open || opens++ > 0) return;
-            std::unique_lock guard(m);
-            entered = true;
-            cv.notify_all();
-            cv.wait(guard, [&] { return released; });
-        };
+        FirstOpenHeld gate(*ops);
         Stores stores(here.path, log, ops);
         Store* store = stores.open("mirlox1");
         for (std::size_t i = 0; i < c.flushes.size(); ++i) {
             store->set("goTo", c.flushes[i]);
             store->flush();
-            if (i == 0 && c.writes > 0) {
-                std::unique_lock guard(m);
-                cv.wait(guard, [&] { return entered; });
-            }
+            if (i == 0 && c.writes > 0) gate.waitEntered();
         }
-        {
-            std::lock_guard guard(m);
-            released = true;
-        }
-        cv.notify_all();
+        gate.release();
         stores.waitIdle();
-        EXPECT_EQ(opens, c.writes);
+        EXPECT_EQ(gate.opens, c.writes);
         EXPECT_EQ(reopen(here.path, "mirlox1").data, (Value{
                                                          {"goTo", c.expected}
         }));
@@ -543,26 +526,13 @@ TEST_F(StoreTest, TheWriterStartsOnNothingQueuedInAMoment) {
     auto ops = std::make_shared<RenameTargets>();
     ops->fault = ScriptedOps::Fault::fail;
     ops->at = 5;  // the rename of the write under way: its failure shows when the writer is past it
-    std::mutex m;
-    std::condition_variable cv;
-    bool entered = false, released = false;
-    int opens = 0;
-    ops->before = [&](Call call) {
-        if (call != Call::open || opens++ > 0) return;
-        std::unique_lock guard(m);
-        entered = true;
-        cv.notify_all();
-        cv.wait(guard, [&] { return released; });
-    };
+    FirstOpenHeld gate(*ops);
     Stores stores(folder.path, log, ops);
     Store* underWay = stores.open("mirlox1");
     Store* inMoment = stores.open("mirlox2");
     underWay->set("goTo", 1);
     underWay->flush();
-    {
-        std::unique_lock guard(m);
-        cv.wait(guard, [&] { return entered; });
-    }
+    gate.waitEntered();
     {
         Moment moment = stores.moment();
         {
@@ -570,11 +540,7 @@ TEST_F(StoreTest, TheWriterStartsOnNothingQueuedInAMoment) {
             inMoment->set("goTo", 1);
             inMoment->flush();
         }
-        {
-            std::lock_guard guard(m);
-            released = true;
-        }
-        cv.notify_all();
+        gate.release();
         // unsaved() takes the lock the writer holds from recording that failure to its next wait or write.
         while (stores.unsaved().empty()) std::this_thread::yield();
         inMoment->set("goTo", 0);

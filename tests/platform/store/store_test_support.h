@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,39 @@ class ScriptedOps : public FileOps {
         errno = error;
         return true;
     }
+};
+
+// Holds the writer inside its first file open until the test releases it: a write stays under way while the
+// test flushes more. `opens` counts the opens (read after Stores::waitIdle).
+class FirstOpenHeld {
+  public:
+    int opens = 0;
+    explicit FirstOpenHeld(ScriptedOps& ops) {
+        ops.before = [this](Call call) {
+            if (call != Call::open || opens++ > 0) return;
+            std::unique_lock guard(m);
+            entered = true;
+            cv.notify_all();
+            cv.wait(guard, [this] { return released; });
+        };
+    }
+    // Until the writer is held in that first open.
+    void waitEntered() {
+        std::unique_lock guard(m);
+        cv.wait(guard, [this] { return entered; });
+    }
+    void release() {
+        {
+            std::lock_guard guard(m);
+            released = true;
+        }
+        cv.notify_all();
+    }
+
+  private:
+    std::mutex m;
+    std::condition_variable cv;
+    bool entered = false, released = false;
 };
 
 inline std::string fileText(const std::filesystem::path& file) {
