@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -36,6 +37,15 @@ double aspectOf(const std::string& text) {
     std::istringstream box(head.substr(v + 9));
     double x, y, vw, vh;
     return (box >> x >> y >> vw >> vh) && vw > 0 && vh > 0 ? vw / vh : 0;
+}
+
+// The whole file; nothing when it cannot be read.
+std::optional<std::string> textOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) return std::nullopt;
+    return text.str();
 }
 
 // The SVG text rasterised at w by h pixels; null when it cannot be. Safe on any thread.
@@ -80,10 +90,7 @@ std::vector<SDL_Surface*> rasteriseAll(const std::vector<std::tuple<std::string,
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         const auto& [file, w, h] = missing[i];
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        texts[i] = text.str();
+        texts[i] = textOf(file).value_or(std::string());
         // Bands only for a picture drawn in its own shape (a backdrop): it comes out as made whole but for
         // an edge's smoothing a fifth of a pixel apart here and there.
         constexpr int bandRows = 96, largePixels = 300'000;
@@ -186,10 +193,8 @@ std::optional<std::pair<int, int>> PictureCache::sizeIn(const std::string& file,
                                                         bool stretch) {
     auto known = aspects.find(file);
     if (known == aspects.end()) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        double aspect = in ? aspectOf(text.str()) : 0;
+        auto text = textOf(file);
+        double aspect = text ? aspectOf(*text) : 0;
         if (aspect <= 0) log.line("art: " + file + " is missing or no SVG picture; drawn plain");
         known = aspects.emplace(file, aspect).first;
     }
