@@ -11,7 +11,7 @@ std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     auto back = button("back_btn", {16, 12, 64, 36}, "Back");
     shell.anchorLeft(*back, 16);
     onTap(*back, [&shell] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.changeWindow("mm");
     });
     auto site = linkButton(shell, "btn_mc", {175, 256, 200, 40}, "Our web site", shell.settings.site);

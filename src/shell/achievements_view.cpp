@@ -75,7 +75,7 @@ std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
     }
     auto closeBtn = button("close_btn", {86, 28, 60, 28}, "Close");
     onTap(*closeBtn, [&shell, self] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         if (auto o = self.lock()) removeFromParent(*o);
     });
     view->addChild(closeBtn);

@@ -9,7 +9,7 @@ std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell) {
     auto overlay = group("howtomc");
     std::weak_ptr<DisplayObject> self = overlay;
     auto close = [&shell, self] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         if (auto o = self.lock()) removeFromParent(*o);
     };
     overlay->addChild(shade(shell));

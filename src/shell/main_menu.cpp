@@ -14,12 +14,12 @@ std::shared_ptr<DisplayObject> makeMainMenu(GameShell& shell) {
     screen->addChild(title);
     auto play = button("play_btn", {200, 220, 150, 56}, "Play");
     onTap(*play, [&shell] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.changeWindow("lvl");
     });
     auto info = button("i_btn", {16, 344, 48, 36}, "About");
     onTap(*info, [&shell] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.changeWindow("about");
     });
     auto social = linkButton(shell, "f_btn", {70, 344, 78, 36}, "Our page", shell.settings.social);

@@ -93,7 +93,7 @@ void SelectionScreen::build() {
     addChild(playBtn);
 
     onTap(*backBtn, [this] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.changeWindow("mm");
     });
     finMc->visible = false;
@@ -177,9 +177,9 @@ void SelectionScreen::moveToCard(int no, bool animate) {
     playBtn->visible = false;
     if (episodeOpen(record, no)) {
         playBtn->visible = true;
-        shell.playSound("select");
+        shell.playSound(ShellCue::select);
     } else {
-        shell.playSound("noice");
+        shell.playSound(ShellCue::noice);
         chosen.desc->visible = true;
         chosen.desc->text = "Finish " + record.episode(no - 1).name + " to unlock";
         chosen.desc->caption = chosen.desc->text;
@@ -193,19 +193,19 @@ void SelectionScreen::cardTapped(int n) {
 void SelectionScreen::restartTapped(int n) {
     playBtn->label = "Play";
     playBtn->caption = playBtn->label;
-    shell.playSound("click");
+    shell.playSound(ShellCue::click);
     shell.gameDat.episode(n).save = false;  // in memory: stored with the next write of the record
     card(n).restart->visible = false;
     card(n).tip->visible = false;
 }
 
 void SelectionScreen::playTapped() {
-    shell.playSound("play");
+    shell.playSound(ShellCue::play);
     shell.changeWindow("game");
 }
 
 void SelectionScreen::finishAnimation() {
-    shell.playSound("complete");
+    shell.playSound(ShellCue::complete);
     shell.animateFinished = false;
     int selected = shell.gameDat.selectedEpisode;
     auto mark = card(selected).finishedMark;
