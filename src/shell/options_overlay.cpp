@@ -1,5 +1,6 @@
 // The options overlay: the two switches, walkthrough, how to play, back to the episodes, achievements.
 #include "game_shell.h"
+#include "platform/display/picture_keys.h"
 #include "screens.h"
 #include "ui.h"
 
@@ -27,7 +28,7 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
 
     overlay->addChild(shade(shell));
     auto bg = panel("bg_mc", {-150, 28, 300, 330});
-    bg->art = "shell:panels:options";
+    bg->art = artName(PictureKey::optionsPanel);
     auto title = text("title_txt", {-100, 38, 200, 24}, "Options");
     title->role = "caption";
     overlay->addChild(bg);
