@@ -35,8 +35,8 @@ void ShellSound::playSound(ShellCue cue) {
         audio.playOn(channel, s.sound, 999);
         return;
     }
-    if (cue == ShellCue::click && channel2) audio.stop(channel2);  // a click cuts off the cue before it
-    bool secondTake = !s.secondTake.empty() && random.next() <= 0.7;
+    if (cue == ShellCue::click && channel2) audio.stop(channel2);     // a click cuts off the cue before it
+    bool secondTake = !s.secondTake.empty() && random.next() <= 0.7;  // a click's second take, 7 times in 10
     channel2 = audio.play(secondTake ? s.secondTake : s.sound, 0, soundVolume);
 }
 

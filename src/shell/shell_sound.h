@@ -24,6 +24,7 @@ class ShellSound {
 
     // Two silent channels at the current sound level, music not started, both switches on.
     void setUp();
+    // The music starts its loop once; any other cue plays on the effects channel.
     void playSound(ShellCue cue);
     // The effects channel and the owner's sounds follow `soundVolume`, the music channel `musicVolume`.
     void applyLevels();

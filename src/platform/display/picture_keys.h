@@ -37,8 +37,9 @@ constexpr std::string_view wayWord(PictureKey key) {
 
 // The way sign a word names; none for a word that names no sign.
 constexpr std::optional<PictureKey> waySignNamed(std::string_view word) {
+    if (word.empty()) return std::nullopt;
     for (std::size_t i = 0; i < pictureKeys.size(); ++i)
-        if (!word.empty() && wayWord(static_cast<PictureKey>(i)) == word) return static_cast<PictureKey>(i);
+        if (wayWord(static_cast<PictureKey>(i)) == word) return static_cast<PictureKey>(i);
     return std::nullopt;
 }
 
