@@ -63,6 +63,8 @@ static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
 // clang-format off
+// tarakannBtn on 1514: the cockroach in its close-up goes on if caught, else it runs off to the view 364.
+// 1515: the close-up plays on from 1514 before the watcher looks: its ways out are wired on 1515 as well.
 //   frame  hotspot      key      effects, in order                                                 then
 constexpr HotspotRule hotspots[] = {
     {235,
@@ -80,9 +82,7 @@ constexpr HotspotRule hotspots[] = {
      playFrom(1254)                                                                  },
     {1514, s1514,       byName,  {},                playFrom(243)                    },
     {1514, s2_1514,     byName,  {},                playFrom(236)                    },
-    // the cockroach in its close-up goes on if caught, else it runs off to the view 364
-    {1514, tarakannBtn, byFrame, {},                playFromIf(tarakan, 1514, 364)   },
-    // the close-up plays on from 1514 before the watcher looks: its ways out are wired on 1515 as well
+    {1514, tarakannBtn, byFrame, {},                {playFromIf(tarakan, 1514, 364)}   },
     {1515, s1514,       byName,  {},                playFrom(243)                    },
     {1515, s2_1514,     byName,  {},                playFrom(236)                    },
     {1522,
@@ -94,7 +94,7 @@ constexpr HotspotRule hotspots[] = {
     {1522, tarakannBtn, byFrame, {},                play                             },
     {250,  s250,        byName,  {},                playFrom(666)                    },
     {250,  s2_250,      byName,  {},                play                             },
-    {250,  s3_250,      byName,  {},                playFromIf(verevkaused, 403, 258)},
+    {250,  s3_250,      byName,  {},                {playFromIf(verevkaused, 403, 258)}},
     {258,
      verBtn, byFrame,
      {hide(verevkaInv), set(verevkaused), cue(shorhsound)},

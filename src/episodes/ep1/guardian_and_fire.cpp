@@ -95,7 +95,7 @@ constexpr HotspotRule hotspots[] = {
     {720, s2_720, byName, {},                                 playFrom(712)                     },
     {721, s721,   byName, {cue(scripsound)},                  playFrom(720)                     },
     {721, s2_721, byName, {cue(scripsound), call(toTheFire)}, stays                             },
-    {721, s3_721, byName, {},                                 playFromIf(golovarobota, 728, 722)},
+    {721, s3_721, byName, {},                                 {playFromIf(golovarobota, 728, 722)}},
     {722,
      maskaBtn, byFrame,
      {hide(coinInv), set(golovarobota), cue(shorhsound)},

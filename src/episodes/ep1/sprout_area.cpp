@@ -57,6 +57,7 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 // clang-format off
 // 565 lists s559 after the thread: the thread's scene has no way back of its own, and s559 lives on
 // through the walk to it, so its case takes the player back to 558, also after a resume there.
+// 644: the walk plays on from 643 before the watcher looks: its way back is wired on 644 as well.
 //   frame  hotspot              key      effects, in order then
 constexpr HotspotRule hotspots[] = {
     {508, s508,                byName,  {},                               playFrom(554)                 },
@@ -76,7 +77,6 @@ constexpr HotspotRule hotspots[] = {
     {528, s2_528,              byName,  {},                               play                          },
     {535, s535,                byName,  {},                               play                          },
     {643, s643,                byName,  {},                               playFrom(508)                 },
-    // the walk plays on from 643 before the watcher looks: its way back is wired on 644 as well
     {644, s643,                byName,  {},                               playFrom(508)                 },
     {655,
      bankaaaaBtn,              byFrame,
@@ -84,7 +84,7 @@ constexpr HotspotRule hotspots[] = {
      playFrom(595)                                                                                      },
     {655, s655,                byName,  {},                               playFrom(508)                 },
     {655, s2_655,              byName,  {},                               play                          },
-    {556, s556,                byName,  {cue(scripsound)},                playFromIf(tarakann, 558, 557)},
+    {556, s556,                byName,  {cue(scripsound)},                {playFromIf(tarakann, 558, 557)}},
     {556, s2_556,              byName,  {},                               playFrom(508)                 },
     {557, svistocksvistockBtn, byFrame, {set(tarakann), cue(shorhsound)}, playFrom(1151)                },
     {557, s557,                byName,  {cue(scripsound)},                playFrom(556)                 },

@@ -47,14 +47,14 @@ static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
 // clang-format off
+// s5_210 on 210, the path to the rope: its place before and after the rope is taken.
 //   frame  hotspot     key      effects, in order                                                   then
 constexpr HotspotRule hotspots[] = {
     {210, s1_210, byName, {cue(scripsound)}, playFrom(212)                     },
     {210, s2_210, byName, {cue(papersound)}, playFrom(211)                     },
     {210, s3_210, byName, {},                playFrom(228)                     },
     {210, s4_210, byName, {},                playFrom(270)                     },
-    // the path to the rope: its place before and after the rope is taken
-    {210, s5_210, byName, {},                playFromIf(verevkavzyal, 594, 593)},
+    {210, s5_210, byName, {},                {playFromIf(verevkavzyal, 594, 593)}},
     {211, s211,   byName, {},                playFrom(210)                     },
     {212, s212,   byName, {cue(scripsound)}, playFrom(210)                     },
     {212, s2_212, byName, {},                play                              },

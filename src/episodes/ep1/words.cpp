@@ -9,21 +9,17 @@ using enum Obj;
 
 // clang-format off
 constexpr mirlox::SceneCaption lines[] = {
-    // intro
-    {1054, "A little flying machine hums over the green hills."            },
+    {1054, "A little flying machine hums over the green hills."            },  // intro
     {1072, "Cough, cough! The engine splutters."                          },
     {1090, "Down it goes, faster and faster..."                            },
     {1109, "Bump! A soft landing in the grass, more or less."              },
     {1127, "The tank is empty. Not a drop of fuel left."                   },
     {1143, "Someone in the bushes is watching you."                        },
-    // papers
-    {211,  "\"Fuel? Ask the guardian down below. Bring a ticket.\""        },
+    {211,  "\"Fuel? Ask the guardian down below. Bring a ticket.\""        },  // papers
     {260,  "\"Cockroaches love a quiet jar. Feed them first.\""            },
     {1703, "\"Whistle by the post and the train will come.\""              },
-    // the talker
-    {267,  "The talker tries to speak, but a board covers its face."       },
-    // ending
-    {1732, "Glug, glug: the tank is full again."                           },
+    {267,  "The talker tries to speak, but a board covers its face."       },  // the talker
+    {1732, "Glug, glug: the tank is full again."                           },  // ending
     {1745, "The engine wakes with a happy purr."                          },
     {1903, "The cockroach waves a tiny goodbye."                           },
     {1916, "The talker comes running to see you off."                      },

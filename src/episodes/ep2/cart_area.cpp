@@ -38,11 +38,11 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 //   frame  hotspot            key      effects, in order                                         then
 constexpr HotspotRule hotspots[] = {
     {463, s3_464,  byName,  {},                 playFrom(463)                    },
-    {464, s464,    byName,  {},                 playFromIf(rockonplace, 478, 465)},
+    {464, s464,    byName,  {},                 {playFromIf(rockonplace, 478, 465)}},
     {464, s2_464,  byName,  {},                 playFrom(487)                    },
     {464, s3_464,  byName,  {},                 playFrom(463)                    },
     {464, s4_464,  byName,  {},                 playFrom(238)                    },
-    {464, s5_464,  byName,  {},                 playFromIf(zontikused, 496, 493) },
+    {464, s5_464,  byName,  {},                 {playFromIf(zontikused, 496, 493)} },
     {465,
      telejkawithrockBtn, byFrame,
      {set(rockonplace), hide(telejkawithrockInv), hide(telejkawithrockBtn)},
@@ -56,7 +56,7 @@ constexpr HotspotRule hotspots[] = {
      playFrom(991)                                                               },
     {487, s487,    byName,  {},                 playFrom(464)                    },
     {487, rockBtn, byFrame, {achieve(ep210kg)}, playFrom(951)                    },
-    {491, s491,    byName,  {},                 playFromIf(razmorozhen, 455, 451)},
+    {491, s491,    byName,  {},                 {playFromIf(razmorozhen, 455, 451)}},
     {491, s2_491,  byName,  {},                 playFrom(478)                    },
     {493, s493,    byName,  {},                 playFrom(464)                    },
     {493, s2_493,  byName,  {},                 playFrom(494)                    },

@@ -40,7 +40,7 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 //   frame  hotspot         key      effects, in order                                              then
 constexpr HotspotRule hotspots[] = {
     {424, s424,    byName,  {},                                 playFrom(394)                         },
-    {424, s2_424,  byName,  {},                                 playFromIf(tarakansyeden, 429, 428)   },
+    {424, s2_424,  byName,  {},                                 {playFromIf(tarakansyeden, 429, 428)}   },
     {424, s3_424,  byName,  {},                                 playFrom(430)                         },
     {428,
      svistockBtn, byFrame,
@@ -50,7 +50,7 @@ constexpr HotspotRule hotspots[] = {
     {429, s429,    byName,  {},                                 playFrom(424)                         },
     {429, doorBtn, byFrame, {},                                 playFrom(433)                         },
     {430, s430,    byName,  {},                                 playFrom(424)                         },
-    {430, s2_430,  byName,  {},                                 playFromIf(rostkipotuskneli, 432, 431)},
+    {430, s2_430,  byName,  {},                                 {playFromIf(rostkipotuskneli, 432, 431)}},
     {431,
      bankagreen1Btn,   byFrame,
      {set(rostkipotuskneli), show(bankaInv), hide(bankagreen1Btn), hide(bankagreenInv)},
@@ -78,7 +78,7 @@ constexpr HotspotRule hotspots[] = {
      stays                                                                                            },
     {439, s439,    byName,  {},                                 playFrom(438)                         },
     {440, s440,    byName,  {},                                 playFrom(438)                         },
-    {440, s2_440,  byName,  {},                                 playFromIf(otkrilyaschik, 442, 441)   },
+    {440, s2_440,  byName,  {},                                 {playFromIf(otkrilyaschik, 442, 441)}   },
     {441, lomBtn,  byFrame, {set(otkrilyaschik), hide(lomBtn)}, playFrom(442)                         },
     {441, s441,    byName,  {},                                 playFrom(440)                         },
     {442, s442,    byName,  {},                                 playFrom(440)                         },

@@ -53,7 +53,7 @@ constexpr HotspotRule hotspots[] = {
     {452, s452,      byName,  {},              playFrom(451)                 },
     {453, s453,      byName,  {},              playFrom(451)                 },
     {454, s454,      byName,  {},              playFrom(455)                 },
-    {454, s2_454,    byName,  {},              playFromIf(handfall, 281, 280)},
+    {454, s2_454,    byName,  {},              {playFromIf(handfall, 281, 280)}},
     {455, s455,      byName,  {},              playFrom(447)                 },
     {455, s2_455,    byName,  {},              playFrom(491)                 },
     {455, s3_455,    byName,  {},              playFrom(454)                 },

@@ -51,7 +51,7 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 constexpr HotspotRule hotspots[] = {
     {308, s308,        byName,  {call(pastTheDog)},                    stays                             },
     {308, s2_308,      byName,  {},                                    playFrom(297)                     },
-    {308, s3_308,      byName,  {},                                    playFromIf(plugUsed, 330, 314)    },
+    {308, s3_308,      byName,  {},                                    {playFromIf(plugUsed, 330, 314)}    },
     {309, kostBtn,     byFrame, {useItem(kostUsed, kostInv, kostBtn)}, playFrom(661)                     },
     {309, svistockBtn, byFrame, {},                                    playFrom(1566)                    },
     {309, s309,        byName,  {},                                    playFrom(308)                     },
@@ -61,7 +61,7 @@ constexpr HotspotRule hotspots[] = {
      playFrom(749)                                                                                       },
     {310, s310,        byName,  {},                                    playFrom(308)                     },
     {311, s311,        byName,  {},                                    playFrom(308)                     },
-    {311, s2_311,      byName,  {},                                    playFromIf(birdheadUsed, 313, 312)},
+    {311, s2_311,      byName,  {},                                    {playFromIf(birdheadUsed, 313, 312)}},
     {311, lstncaBtn,   byFrame, {},                                    playFrom(335)                     },
     {311, gorshokBtn,  byFrame, {},                                    playFrom(332)                     },
     {332,

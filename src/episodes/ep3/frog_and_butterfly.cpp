@@ -81,7 +81,7 @@ constexpr HotspotRule hotspots[] = {
     {524, s524,        byName,  {},                    playFrom(381)                       },
     {516, s516,        byName,  {},                    playFrom(381)                       },
     {516, s2_516,      byName,  {},                    playFrom(516)                       },
-    {516, s3_516,      byName,  {},                    playFromIf(babochkavbanke, 527, 518)},
+    {516, s3_516,      byName,  {},                    {playFromIf(babochkavbanke, 527, 518)}},
     {517, s517,        byName,  {},                    playFrom(516)                       },
     {518,
      babochkaBtn,      byFrame,

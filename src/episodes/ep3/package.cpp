@@ -3,17 +3,16 @@
 
 namespace ep3 {
 
-mirlox::PackageContent content() {
+namespace {
+// The areas in order, apart from content(): the formatter mangles a list nested in a braced return.
+std::vector<mirlox::rules::Area> areas() {
     return {
-        params,
-        packageNames,
-        savedArr(),
-        {introArea(),          arrivalArea(), headAndPepperArea(), smileyCoinRecordArea(), leverAndKeyArea(),
-            boneAndPotArea(), twoHeadsArea(), pathsArea(), frogAndButterflyArea(), fireAndPotionArea(),
-            endingArea()},
-        pickups(),
-        {  }
-    };
+        introArea(),      arrivalArea(),  headAndPepperArea(), smileyCoinRecordArea(), leverAndKeyArea(),
+        boneAndPotArea(), twoHeadsArea(), pathsArea(),         frogAndButterflyArea(), fireAndPotionArea(),
+        endingArea()};
 }
+}  // namespace
+
+mirlox::PackageContent content() { return {params, packageNames, savedArr(), areas(), pickups(), {}}; }
 
 }  // namespace ep3

@@ -9,14 +9,11 @@ using enum Obj;
 
 // clang-format off
 constexpr mirlox::SceneCaption lines[] = {
-    // intro
-    {1463, "At dusk, a small island rises from the sea."           },
+    {1463, "At dusk, a small island rises from the sea."           },  // intro
     {1477, "A sealed gate stands shut in the night."               },
     {1518, "Steps lead down to the shore. Let's look around."      },
-    // the note
-    {937,  "\"Fire and water sleep in stone. Wake them both.\""    },
-    // ending
-    {1637, "The pool lights up from below."                        },
+    {937,  "\"Fire and water sleep in stone. Wake them both.\""    },  // the note
+    {1637, "The pool lights up from below."                        },  // ending
     {1704, "In the cave, the flowers open one by one."             },
     {2160, "The gate swings open to the sea."                      },
     {2176, "The sun rises over the island. Well done!"             },

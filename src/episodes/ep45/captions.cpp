@@ -8,8 +8,7 @@ using enum Obj;
 
 // clang-format off
 constexpr mirlox::SceneCaption captions[] = {
-  // episode 4
-    {1454, "Intro: the first stop"                          },
+    {1454, "Intro: the first stop"                          },  // episode 4
     {1472, "Intro: the second stop"                         },
     {1498, "Intro: the last stop"                           },
     {6,    "First ring, view 1"                             },
@@ -101,8 +100,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {159,  "The toothy key"                                 },
     {1080, "Rooms off 93, view 7"                           },
     {1815, "The end of episode 4"                           },
- // episode 5
-    {194,  "Ring, view 1"                                   },
+    {194,  "Ring, view 1"                                   },  // episode 5
     {201,  "Ring, view 2"                                   },
     {218,  "Ring, view 3"                                   },
     {263,  "Ring, view 4"                                   },

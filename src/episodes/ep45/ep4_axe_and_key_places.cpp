@@ -31,7 +31,7 @@ constexpr HotspotRule hotspots[] = {
      {useItem(zavodnoikluchUsed, zavodnoikluchInv, zavodnoyclyuchBtn)},
      playFrom(116)                                                         },
     {58,  s58,          byName,  {}, playFrom(57)                          },
-    {126, s126,         byName,  {}, playFromIf(zavodnoikluchUsed, 116, 57)},
+    {126, s126,         byName,  {}, {playFromIf(zavodnoikluchUsed, 116, 57)}},
 };
 // clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");

@@ -32,7 +32,7 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {116, s116,         byName,  {},                                    playFrom(13)                    },
-    {116, s2_116,       byName,  {},                                    playFromIf(lopataUsed, 119, 118)},
+    {116, s2_116,       byName,  {},                                    {playFromIf(lopataUsed, 119, 118)}},
     {116, toporBtn,     byFrame, {},                                    playFrom(126)                   },
     {118, s118,         byName,  {},                                    playFrom(116)                   },
     {118, s2_118,       byName,  {},                                    playFrom(120)                   },
@@ -42,7 +42,7 @@ constexpr HotspotRule hotspots[] = {
      {useItem(lopataUsed, lopataInv, lopataBtn)},
      playFrom(119)                                                                                      },
     {120, s120,         byName,  {},                                    playFrom(118)                   },
-    {121, s121,         byName,  {},                                    playFromIf(lopataUsed, 119, 118)},
+    {121, s121,         byName,  {},                                    {playFromIf(lopataUsed, 119, 118)}},
     {121, sharikboxBtn, byFrame, {},                                    playFrom(122)                   },
     {122, s122,         byName,  {},                                    playFrom(121)                   },
     {119, s119,         byName,  {},                                    playFrom(116)                   },

@@ -32,7 +32,7 @@ constexpr HotspotRule hotspots[] = {
     {55,  s55,    byName, {}, playFrom(36)                         },
     {55,  s2_55,  byName, {}, playFrom(54)                         },
     {54,  s54,    byName, {}, playFrom(55)                         },
-    {54,  s2_54,  byName, {}, playFromIf(pticaskranomUsed, 186, 59)},
+    {54,  s2_54,  byName, {}, {playFromIf(pticaskranomUsed, 186, 59)}},
     {59,
      pticaskranomBtn, byFrame,
      {useItem(pticaskranomUsed, pticaskranomInv, pticaskranomBtn)},

@@ -84,7 +84,7 @@ constexpr HotspotRule hotspots[] = {
     {52,  s3_52,      byName,  {},                                    playFrom(51)                        },
     {53,  s53,        byName,  {},                                    playFrom(52)                        },
     {150, s150,       byName,  {},                                    playFrom(147)                       },
-    {150, s2_150,     byName,  {},                                    playFromIf(smellymeatUsed, 155, 149)},
+    {150, s2_150,     byName,  {},                                    {playFromIf(smellymeatUsed, 155, 149)}},
     {149,
      smellymeatBtn149, byName,
      {useItem(smellymeatUsed, smellymeatInv, smellymeatBtn149)},

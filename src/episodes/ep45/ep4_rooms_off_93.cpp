@@ -27,11 +27,11 @@ void pastTheEgg(Ep45& e) {
 }
 
 // clang-format off
+// 112: the egg shows while the bird is not taken, by a flag that no rule sets: it shows on every entry.
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {109,  {},                                                                stops        },
     {111,  {},                                                                stops        },
- // the egg shows while the bird is not taken, by a flag that no rule sets: it shows on every entry
     {112,  {hideWhile(birdegg, pticuvzyal)},                                  stops        },
     {136,  {},                                                                stops        },
     {141,  {},                                                                stops        },
@@ -69,7 +69,7 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {109,  s109,             byName,  {},                      playFrom(93)                          },
-    {109,  s2_109,           byName,  {},                      playFromIf(rukasparolemUsed, 182, 110)},
+    {109,  s2_109,           byName,  {},                      {playFromIf(rukasparolemUsed, 182, 110)}},
     {110,
      handBtn,                byFrame,
      {useItem(rukasparolemUsed, rukasparolemInv, handBtn)},
@@ -84,7 +84,7 @@ constexpr HotspotRule hotspots[] = {
     {183,  s183,             byName,  {},                      playFrom(182)                         },
     {111,  s111,             byName,  {},                      playFrom(93)                          },
     {111,  s2_111,           byName,  {},                      playFrom(112)                         },
-    {111,  s3_111,           byName,  {},                      playFromIf(podushkaUsed, 114, 113)    },
+    {111,  s3_111,           byName,  {},                      {playFromIf(podushkaUsed, 114, 113)}    },
     {113,
      podushkaInvBtn,         byFrame,
      {useItem(podushkaUsed, podushkaInv, podushkaInvBtn)},
@@ -95,7 +95,7 @@ constexpr HotspotRule hotspots[] = {
     {112,
      withegg, byFrame,
      {},
-     playFromIf(koshaksteplomUsed, 185, 184)                                                         },
+     {playFromIf(koshaksteplomUsed, 185, 184)}                                                         },
     {112,  s2_112,           byName,  {call(pastTheEgg)},      stays                                 },
     {112,  s3_112,           byName,  {},                      playFrom(136)                         },
     {184,
@@ -115,7 +115,7 @@ constexpr HotspotRule hotspots[] = {
     {137,  protivogazBtnBtn, byFrame, {},                      playFrom(139)                         },
     {139,  ruchkaBtn,        byFrame, {},                      playFrom(140)                         },
     {139,  s139,             byName,  {},                      playFrom(112)                         },
-    {140,  s140,             byName,  {},                      playFromIf(smellymeatpacked, 142, 141)},
+    {140,  s140,             byName,  {},                      {playFromIf(smellymeatpacked, 142, 141)}},
     {141,  ss141,            byName,  {set(smellymeatpacked)}, playFrom(142)                         },
     {142,  s142,             byName,  {},                      playFrom(137)                         },
     {156,

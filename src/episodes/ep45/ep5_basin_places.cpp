@@ -31,7 +31,7 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {474, s474,     byName,  {}, playFrom(456)                        },
-    {474, s2_474,   byName,  {}, playFromIf(tazikslunoiUsed, 827, 475)},
+    {474, s2_474,   byName,  {}, {playFromIf(tazikslunoiUsed, 827, 475)}},
     {475,
      tazikslunoiBtn, byFrame,
      {useItem(tazikslunoiUsed, tazikslunoiInv, tazikslunoiBtn)},
@@ -40,7 +40,7 @@ constexpr HotspotRule hotspots[] = {
     {475, s2_475,   byName,  {}, playFrom(474)                        },
     {476, s476,     byName,  {}, playFrom(458)                        },
     {458, s458,     byName,  {}, playFrom(477)                        },
-    {458, s2_458,   byName,  {}, playFromIf(tazikslunoiUsed, 827, 475)},
+    {458, s2_458,   byName,  {}, {playFromIf(tazikslunoiUsed, 827, 475)}},
     {458, s3_458,   byName,  {}, playFrom(476)                        },
     {827, s827,     byName,  {}, playFrom(458)                        },
     {827, s2_827,   byName,  {}, playFrom(474)                        },

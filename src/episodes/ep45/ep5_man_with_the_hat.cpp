@@ -9,6 +9,7 @@ using enum Flag;
 using enum mirlox::Cue;
 
 // clang-format off
+// 619: the teeth show by a flag that no rule sets: they stay hidden.
 //   frame  on entry   then
 constexpr SceneRule scenes[] = {
     {626,  {},                                                                     stops        },
@@ -18,7 +19,6 @@ constexpr SceneRule scenes[] = {
     {692,  {},                                                                     stops        },
     {694,  {},                                                                     stops        },
     {968,  {},                                                                     stops        },
- // the teeth show by a flag that no rule sets: they stay hidden
     {619,
      {hideWhile(cheloveksshlyapoi, osinoegnezdoUsed), showWhile(chelovekvshlyape, osinoegnezdoUsed),
       showWhile(zubi, chelustvstavnayaUsed)},
@@ -58,10 +58,10 @@ static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 // clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
-    {619, s619,       byName,  {},                                 playFromIf(night, 415, 218)           },
+    {619, s619,       byName,  {},                                 {playFromIf(night, 415, 218)}           },
     {619, s2_619,     byName,  {},                                 playFrom(678)                         },
-    {619, s3_619,     byName,  {},                                 playFromIf(chelustUsed, 629, 626)     },
-    {619, s4_619,     byName,  {},                                 playFromIf(osinoegnezdoUsed, 625, 622)},
+    {619, s3_619,     byName,  {},                                 {playFromIf(chelustUsed, 629, 626)}     },
+    {619, s4_619,     byName,  {},                                 {playFromIf(osinoegnezdoUsed, 625, 622)}},
     {622,
      osinoegnezdoBtn622, byName,
      {useItem(osinoegnezdoUsed, osinoegnezdoInv, osinoegnezdoBtn622)},
@@ -80,19 +80,19 @@ constexpr HotspotRule hotspots[] = {
     {629, s2_629,     byName,  {},                                 playFrom(692)                         },
     {678, s678,       byName,  {},                                 playFrom(619)                         },
     {678, s2_678,     byName,  {},                                 playFrom(682)                         },
-    {678, s3_678,     byName,  {},                                 playFromIf(pencilUsed, 681, 679)      },
+    {678, s3_678,     byName,  {},                                 {playFromIf(pencilUsed, 681, 679)}      },
     {679, s679,       byName,  {},                                 playFrom(678)                         },
     {679, s2_679,     byName,  {},                                 playFrom(680)                         },
     {680,
      pencilBtn,          byFrame,
      {useItem(pencilUsed, pencilInv, pencilBtn)},
      playFrom(681)                                                                                       },
-    {680, s680,       byName,  {},                                 playFromIf(pencilUsed, 681, 679)      },
+    {680, s680,       byName,  {},                                 {playFromIf(pencilUsed, 681, 679)}      },
     {681, s681,       byName,  {},                                 playFrom(678)                         },
     {682, s682,       byName,  {},                                 playFrom(678)                         },
     {692, s692,       byName,  {},                                 playFrom(629)                         },
-    {692, s2_692,     byName,  {},                                 playFromIf(kojaUsed, 702, 701)        },
-    {692, s3_692,     byName,  {},                                 playFromIf(plakatUsed, 694, 693)      },
+    {692, s2_692,     byName,  {},                                 {playFromIf(kojaUsed, 702, 701)}        },
+    {692, s3_692,     byName,  {},                                 {playFromIf(plakatUsed, 694, 693)}      },
     {693,
      plakatBtn,          byFrame,
      {useItem(plakatUsed, plakatInv, plakatBtn)},
@@ -105,7 +105,7 @@ constexpr HotspotRule hotspots[] = {
     {695, s3_695,     byName,  {},                                 playFrom(697)                         },
     {696, s696,       byName,  {},                                 playFrom(695)                         },
     {697, s697,       byName,  {},                                 playFrom(695)                         },
-    {697, doorBtn,    byFrame, {},                                 playFromIf(amuletUsed, 708, 699)      },
+    {697, doorBtn,    byFrame, {},                                 {playFromIf(amuletUsed, 708, 699)}      },
     {697, doskovBtn,  byFrame, {},                                 playFrom(698)                         },
     {698, lomBtn,     byFrame, {useItem(lomUsed, lomInv, lomBtn)}, playFrom(927)                         },
     {698, s698,       byName,  {},                                 playFrom(697)                         },

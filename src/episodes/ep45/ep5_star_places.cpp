@@ -54,7 +54,7 @@ constexpr HotspotRule hotspots[] = {
     {454, s2_454,      byName,  {}, playFrom(456)              },
     {455, s455,        byName,  {}, playFrom(405)              },
     {455, s2_455,      byName,  {}, playFrom(456)              },
-    {456, s456,        byName,  {}, playFromIf(night, 455, 454)},
+    {456, s456,        byName,  {}, {playFromIf(night, 455, 454)}},
     {456, s2_456,      byName,  {}, playFrom(474)              },
     {456, s3_456,      byName,  {}, playFrom(457)              },
     {457, s457,        byName,  {}, playFrom(456)              },

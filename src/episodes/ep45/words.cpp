@@ -9,12 +9,10 @@ using enum Obj;
 
 // clang-format off
 constexpr mirlox::SceneCaption lines[] = {
-    // intro
-    {1454, "A little robot rolls along the night road."                },
+    {1454, "A little robot rolls along the night road."                },  // intro
     {1472, "Oops! It tumbles into the scrapyard."                      },
     {1498, "You find it there. A new friend, in need of help."         },
-    // ending
-    {826,  "Together you step through the portal."                     },
+    {826,  "Together you step through the portal."                     },  // ending
     {1216, "Flying high over the snowy hills."                         },
     {1237, "Below, the lights of a village twinkle."                   },
     {1306, "Friends by the fire, safe and warm. The end."              },
