@@ -6,10 +6,8 @@ namespace ep3 {
 namespace {
 // The areas in order, apart from content(): the formatter mangles a list nested in a braced return.
 std::vector<mirlox::rules::Area> areas() {
-    return {
-        introArea(),      arrivalArea(),  headAndPepperArea(), smileyCoinRecordArea(), leverAndKeyArea(),
-        boneAndPotArea(), twoHeadsArea(), pathsArea(),         frogAndButterflyArea(), fireAndPotionArea(),
-        endingArea()};
+    return {introArea(),    arrivalArea(), headAndPepperArea(),    smileyCoinRecordArea(), leverAndKeyArea(), boneAndPotArea(),
+            twoHeadsArea(), pathsArea(),   frogAndButterflyArea(), fireAndPotionArea(),    endingArea()};
 }
 }  // namespace
 

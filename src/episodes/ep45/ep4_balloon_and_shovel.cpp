@@ -63,8 +63,6 @@ static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");
 
 }  // namespace
 
-mirlox::rules::Area balloonAndShovelArea() {
-    return {"episode 4: balloon and shovel places", scenes, hotspots};
-}
+mirlox::rules::Area balloonAndShovelArea() { return {"episode 4: balloon and shovel places", scenes, hotspots}; }
 
 }  // namespace ep45
