@@ -11,6 +11,7 @@ TEST(EventName, CategoryBecomesAValidUnreservedName) {
     struct Case {
         std::string category, action, name;
     };
+    const std::string sixtyLetters(60, 'a'), fortyLetters(40, 'a');
     // clang-format off
     const Case cases[] = {
         {"play", "level", "play"},
@@ -21,13 +22,13 @@ TEST(EventName, CategoryBecomesAValidUnreservedName) {
         {"", "", "game_event"},
         {"9lives", "", "game_9lives"},
         {"_hidden", "", "game__hidden"},
-        {"Épisode", "", "game___pisode"},
+        {"\u00C9pisode", "", "game___pisode"},
         {"error", "", "game_error"},
         {"screen_view", "", "game_screen_view"},
         {"session_start", "", "game_session_start"},
         {"ga_thing", "", "game_ga_thing"},
         {"Error", "", "Error"},  // names are case-sensitive; only the exact reserved names clash
-        {std::string(60, 'a'), "", std::string(40, 'a')},
+        {sixtyLetters, "", fortyLetters},
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -67,13 +67,14 @@ TEST_F(StoreTest, OnlyPlainNamesAreAccepted) {
         std::string name;
         bool valid;
     };
+    const std::string withNul("a\0b", 3), longest(64, 'x'), oneTooLong(65, 'x');
     // clang-format off
     const Case cases[] = {
         {"", false},          {"../x", false},        {"a/b", false},
         {"a.b", false},       {"mirlox1", true},      {"mirloxvenda3", true},
         {"mirlox4ep5", true}, {"MiXed09", true},      {"..", false},
-        {"a b", false},       {"a\\b", false},        {std::string("a\0b", 3), false},
-        {"é", false},         {std::string(64, 'x'), true}, {std::string(65, 'x'), false},
+        {"a b", false},       {"a\\b", false},        {withNul, false},
+        {"\u00E9", false},    {longest, true},        {oneTooLong, false},
     };
     // clang-format on
     Stores stores(folder.path, log);
