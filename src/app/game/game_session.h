@@ -8,10 +8,10 @@
 
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "desktop_services/desktop_lifecycle.h"
 #include "platform/display/button.h"
 #include "platform/platform.h"
 #include "platform/services/absent_services.h"
-#include "platform_desktop/desktop_lifecycle.h"
 #include "shell/game_shell.h"
 
 namespace mirlox {

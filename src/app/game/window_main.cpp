@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "desktop_services/desktop_browser.h"
 #include "game_session.h"
 #include "paths.h"
-#include "platform_desktop/desktop_browser.h"
 #include "platform_sdl/screenshot.h"
 #include "platform_sdl/sdl_audio.h"
 #include "platform_sdl/window_front_end.h"

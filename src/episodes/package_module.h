@@ -22,7 +22,7 @@ struct PackageModule {
         if (!context) return nullptr;
         auto& given = *static_cast<const EpisodeContext*>(context);
         try {
-            auto timeline = std::make_unique<explore::HintedTimeline>(makeContent(), given);
+            auto timeline = std::make_unique<episode_search::HintedTimeline>(makeContent(), given);
             timeline->dressWith(std::make_unique<SceneDressing>(timeline->machine().content(), makeLook()));
             Episode* episode = timeline.release();
             return episode;
