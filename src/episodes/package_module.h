@@ -36,8 +36,7 @@ struct PackageModule {
 
 template <PackageContent (*makeContent)(), PackageLook (*makeLook)() = &noLook>
 constexpr ModuleInfo packageModule(const char* name) {
-    return {kModuleAbi, name, &PackageModule<makeContent, makeLook>::create,
-            &PackageModule<makeContent, makeLook>::destroy};
+    return {kModuleAbi, name, &PackageModule<makeContent, makeLook>::create, &PackageModule<makeContent, makeLook>::destroy};
 }
 
 }  // namespace mirlox
