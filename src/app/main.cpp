@@ -15,7 +15,6 @@
 #include "platform/store/data_folder_lock.h"
 
 #ifdef MIRLOX_HAS_WINDOW
-#include "app/game/paths.h"
 #include "app/game/window_main.h"
 #endif
 
@@ -35,6 +34,7 @@ class HeadlessTarget : public mirlox::RunTarget {
     nlohmann::json state() override { return session.state(); }
     std::string hint() override { return session.hint(); }
     bool working() override { return session.working(); }
+    mirlox::ScreenDescription describe() override { return session.describe(); }
     bool click(int x, int y, std::string& why) override {
         mirlox::Stage& stage = session.platform().stage;
         mirlox::DisplayObject* target = mirlox::targetAt(stage, x, y);
@@ -47,18 +47,13 @@ class HeadlessTarget : public mirlox::RunTarget {
     }
 #ifdef MIRLOX_HAS_WINDOW
     bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
-        // the pictures are read on the first shot: a run that takes none reads no art
-        if (!art) art = std::make_unique<mirlox::ArtBook>(mirlox::shippedArtDir(), log);
-        return mirlox::headlessShot(session.platform().stage, file, log, art.get(), hotspotKey, why);
+        return mirlox::headlessShot(session.platform().stage, file, log, &session.art(), hotspotKey, why);
     }
 #endif
 
   private:
     mirlox::GameSession& session;
     [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
-#ifdef MIRLOX_HAS_WINDOW
-    std::unique_ptr<mirlox::ArtBook> art;
-#endif
 };
 
 // The exit status of a game refused because another one is using its data folder.

@@ -23,7 +23,8 @@ std::filesystem::path dataDirOf(const Options& options) {
 }
 
 GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser)
-    : dataDir(dataDirOf(options)),
+    : log(log),
+      dataDir(dataDirOf(options)),
       stores(dataDir, log, nullptr, storeWriter()),
       packages(packageLoader(queue, log, linkedPackages, {"np1", "np2", "np3", "np4"})),
       lifecycle(options.deviceArch) {
@@ -92,5 +93,17 @@ bool GameSession::working() { return shellWorking(*gameShell); }
 std::string GameSession::hint() { return shellHint(*gameShell); }
 
 nlohmann::json GameSession::state() { return shellState(*gameShell); }
+
+const ArtBook& GameSession::art() {
+    if (!artBook) artBook = std::make_unique<ArtBook>(shippedArtDir(), log);
+    return *artBook;
+}
+
+ScreenDescription GameSession::describe() {
+    DrawExtras extras;
+    extras.art = &art();
+    extras.ticks = plat->clock.ticks();
+    return describeScreen(plat->stage, extras);
+}
 
 }  // namespace mirlox
