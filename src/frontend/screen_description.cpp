@@ -47,7 +47,8 @@ class RecordingPainter : public Painter {
                   Colour colour, double alpha) override {
         if (text.empty() || !note(true, colour, alpha)) return;
         auto [w, h] = measure(text, pixels, wrapWidth, bold);
-        texts.push_back({current, text, pixels, {x, y, w, h}});
+        Rect box{x, y, w, h};
+        texts.push_back(Text{current, text, pixels, box});
     }
     bool drawPicture(const std::string& file, const Rect& box, double alpha, bool) override {
         if (note(!box.empty(), palette::paper, alpha)) drawn[index()].pictures.push_back(file);
@@ -71,9 +72,9 @@ class RecordingPainter : public Painter {
     const Shape* current = nullptr;
 };
 
-// The largest caption drawn, first of the largest in drawing order (a scene's caption, a screen's heading, the
-// front card's name); where none is drawn, the largest title (the game's name on the main menu). A title drawn
-// as its picture is read by its label all the same.
+// The largest caption drawn, first of the largest in drawing order (a scene's caption, a screen's heading,
+// the front card's name); where none is drawn, the largest title (the game's name on the main menu). A title
+// drawn as its picture is read by its label all the same.
 std::string titleOf(const Layout& layout, const RecordingPainter& recorder) {
     for (Role heading : {Role::Caption, Role::Title}) {
         const Shape* best = nullptr;
@@ -127,7 +128,7 @@ ScreenDescription describeScreen(Stage& stage, const TextMeasure& measure, const
         t.role = s.role;
         std::string own = extras.art ? extras.art->fileFor(s.object->art) : std::string();
         for (const std::string& file : drawn.pictures)
-            if (file == own) t.picture = own;  // not the cell or the ring drawn around it
+            if (file == own) t.picture = extras.art->inArt(own);  // not the cell or the ring drawn around it
         t.box = s.box;
         for (const TapTarget& target : targets)
             if (target.object == s.object) t.hit = target.box;
@@ -137,7 +138,8 @@ ScreenDescription describeScreen(Stage& stage, const TextMeasure& measure, const
         d.things.push_back(std::move(t));
     }
     for (const auto& text : recorder.texts) {
-        std::size_t i = text.shape ? static_cast<std::size_t>(text.shape - layout.shapes.data()) : paths.size();
+        std::size_t i =
+            text.shape ? static_cast<std::size_t>(text.shape - layout.shapes.data()) : paths.size();
         d.texts.push_back({text.text, text.pixels, text.box, i < paths.size() ? paths[i] : std::string()});
     }
     d.title = titleOf(layout, recorder);
@@ -146,7 +148,8 @@ ScreenDescription describeScreen(Stage& stage, const TextMeasure& measure, const
 
 ScreenDescription describeScreen(Stage& stage, const DrawExtras& extras) {
     return describeScreen(
-        stage, [](const std::string& t, int px, double wrap, bool) { return roughMeasure(t, px, wrap); }, extras);
+        stage, [](const std::string& t, int px, double wrap, bool) { return roughMeasure(t, px, wrap); },
+        extras);
 }
 
 ScreenDescription describeScreen(Stage& stage, Painter& measuring, const DrawExtras& extras) {
@@ -163,28 +166,28 @@ nlohmann::ordered_json toJson(const ScreenDescription& d) {
     J j;
     j["title"] = textOrNull(d.title);
     j["backdrop"] = {
-        {"picture", textOrNull(d.backdrop)                             },
+        {"picture", textOrNull(d.backdrop)                              },
         {"part",    d.backdropPart ? boxOf(*d.backdropPart) : J(nullptr)}
     };
     J texts = J::array();
     for (const DescribedText& t : d.texts)
         texts.push_back({
-            {"text", t.text          },
-            {"size", t.size          },
-            {"box",  boxOf(t.box)    },
+            {"text", t.text            },
+            {"size", t.size            },
+            {"box",  boxOf(t.box)      },
             {"path", textOrNull(t.path)}
         });
     j["texts"] = std::move(texts);
     J things = J::array();
     for (const DescribedThing& t : d.things)
         things.push_back({
-            {"path",      t.path                            },
-            {"label",     t.label                           },
-            {"role",      std::string(roleWord(t.role))                },
-            {"picture",   textOrNull(t.picture)             },
-            {"box",       boxOf(t.box)                      },
-            {"hit",       t.hit ? boxOf(*t.hit) : J(nullptr)},
-            {"tappable",  t.tappable                        }
+            {"path",     t.path                            },
+            {"label",    t.label                           },
+            {"role",     std::string(roleWord(t.role))     },
+            {"picture",  textOrNull(t.picture)             },
+            {"box",      boxOf(t.box)                      },
+            {"hit",      t.hit ? boxOf(*t.hit) : J(nullptr)},
+            {"tappable", t.tappable                        }
         });
     j["things"] = std::move(things);
     return j;

@@ -26,7 +26,7 @@ struct DescribedThing {
     std::string path;  // Stage::pathOf(): unique on the screen, taken by `tap` and `where`
     std::string label;
     Role role = Role::None;
-    std::string picture;      // the file drawn for it; empty when it is drawn in the plain look
+    std::string picture;      // the file drawn for it, within the art folder; empty when it is drawn plain
     Rect box;                 // where it is drawn
     std::optional<Rect> hit;  // where a press reaches it (its tap target); none when no press does
     bool tappable = false;    // a tap on it runs a handler

@@ -1,4 +1,5 @@
-// The description of the screen: what the layout and the frame's drawing show, each thing by a path of its own.
+// The description of the screen: what the layout and the frame's drawing show, each thing by a path of its
+// own.
 #include "frontend/screen_description.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,6 @@ struct SmallScreen {
         art = ArtBook(rig.dir.path, rig.log);
     }
 
-    std::string file(const char* folder, const char* name) const {
-        return (rig.dir.path / folder / name).string();
-    }
     ScreenDescription describe(bool pictures) {
         DrawExtras extras;
         extras.art = pictures ? &art : nullptr;
@@ -92,7 +90,7 @@ TEST(ScreenDescription, TellsEveryDrawnThingByAPathOfItsOwnWithTheLayoutsBoxes) 
         ScreenDescription d = screen.describe(pictures);
         std::vector<std::string> paths;
         for (const auto& t : d.things) paths.push_back(t.path);
-        std::vector<std::string> expected = {"stage/hello_txt", "stage/go_btn",   "stage/row/cell#1",
+        std::vector<std::string> expected = {"stage/hello_txt",  "stage/go_btn",   "stage/row/cell#1",
                                              "stage/row/cell#2", "stage/board_mc", "stage/jarInv"};
         if (pictures) expected.insert(expected.begin(), "stage/hall_mc");  // drawn only as its picture
         EXPECT_EQ(paths, expected) << "the hidden prop and the covered caption draw nothing";
@@ -164,13 +162,13 @@ TEST(ScreenDescription, PicturesAreTheObjectsOwnAndTheFirstBackdropsIsTheScreens
     for (const auto& t : plain.things) EXPECT_EQ(t.picture, "") << t.path;
 
     ScreenDescription d = screen.describe(true);
-    EXPECT_EQ(d.backdrop, screen.file("shell", "hall.svg"));
+    EXPECT_EQ(d.backdrop, "shell/hall.svg");
     const DescribedThing* hall = thingAt(d, "stage/hall_mc");
     ASSERT_TRUE(hall);
     EXPECT_EQ(hall->role, Role::Backdrop);
     const DescribedThing* slot = thingAt(d, "stage/jarInv");
     ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->picture, screen.file("ep9", "jar.svg")) << "the item, not the cell drawn around it";
+    EXPECT_EQ(slot->picture, "ep9/jar.svg") << "the item, not the cell drawn around it";
     const DescribedThing* go = thingAt(d, "stage/go_btn");
     ASSERT_TRUE(go);
     EXPECT_EQ(go->picture, "") << "no art of its own";
@@ -188,11 +186,11 @@ TEST(ScreenDescription, TheTitleIsTheLargestCaptionElseTheLargestTitle) {
         std::vector<Heading> headings;
         const char* title;
     } cases[] = {
-        {"only the game's name",     {{"title", "Mirlox", 1}},                              "Mirlox"    },
-        {"a caption over a title",   {{"title", "Mirlox", 1}, {"caption", "About", 1}},      "About"     },
-        {"the larger caption",       {{"caption", "Episode 2", 1}, {"caption", "Episode 1", 1.5}}, "Episode 1"},
-        {"the first of two as large", {{"caption", "The hall", 1}, {"caption", "Options", 1}}, "The hall"  },
-        {"body text is no heading",  {{"text", "Some words", 3}},                            ""          },
+        {"only the game's name",      {{"title", "Mirlox", 1}},                                     "Mirlox"   },
+        {"a caption over a title",    {{"title", "Mirlox", 1}, {"caption", "About", 1}},            "About"    },
+        {"the larger caption",        {{"caption", "Episode 2", 1}, {"caption", "Episode 1", 1.5}}, "Episode 1"},
+        {"the first of two as large", {{"caption", "The hall", 1}, {"caption", "Options", 1}},      "The hall" },
+        {"body text is no heading",   {{"text", "Some words", 3}},                                  ""         },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,10 +215,10 @@ TEST(ScreenDescription, TheLineIsOneObjectInAStableOrderWithNullForWhatIsNotTher
     for (auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"title", "backdrop", "texts", "things"}));
     EXPECT_EQ(j["title"], nullptr) << "no heading on this screen";
-    EXPECT_EQ(j["backdrop"].dump(), R"({"picture":")" + screen.file("shell", "hall.svg") +
-                                        R"(","part":[120,0,275.5,200]})");
+    EXPECT_EQ(j["backdrop"].dump(), R"({"picture":"shell/hall.svg","part":[120,0,275.5,200]})");
     const auto& text = j["texts"][0];
-    EXPECT_EQ(text.dump(), R"({"text":"Hello there","size":11,"box":[50,20,67,14],"path":"stage/hello_txt"})");
+    EXPECT_EQ(text.dump(),
+              R"({"text":"Hello there","size":11,"box":[50,20,67,14],"path":"stage/hello_txt"})");
     const auto& go = j["things"][2];
     EXPECT_EQ(go.dump(), R"({"path":"stage/go_btn","label":"Go","role":"button","picture":null,)"
                          R"("box":[100,99,30,22],"hit":[100,99,30,22],"tappable":true})");
