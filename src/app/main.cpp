@@ -9,7 +9,6 @@
 #include "app/game/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
-#include "frontend/tap_targets.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
 #include "platform/store/data_folder_lock.h"
@@ -20,7 +19,7 @@
 
 namespace {
 
-// Headless play with the window's hit testing, and its pictures where this build has a window.
+// Headless play, and its pictures where this build has a window.
 class HeadlessTarget : public mirlox::RunTarget {
   public:
     HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log) : session(session), log(log) {}
@@ -35,16 +34,7 @@ class HeadlessTarget : public mirlox::RunTarget {
     std::string hint() override { return session.hint(); }
     bool working() override { return session.working(); }
     mirlox::ScreenDescription describe() override { return session.describe(); }
-    bool click(int x, int y, std::string& why) override {
-        mirlox::Stage& stage = session.platform().stage;
-        mirlox::DisplayObject* target = mirlox::targetAt(stage, x, y);
-        if (!target) {
-            why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
-            return false;
-        }
-        stage.tap(*target);
-        return true;
-    }
+    bool click(int x, int y, std::string& why) override { return session.click(x, y, why); }
 #ifdef MIRLOX_HAS_WINDOW
     bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
         return mirlox::headlessShot(session.platform().stage, file, log, &session.art(), hotspotKey, why);

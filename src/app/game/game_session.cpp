@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "build_pieces.h"
+#include "frontend/tap_targets.h"
 #include "paths.h"
 #include "shell/ui.h"
 #include "shell_view.h"
@@ -97,6 +98,16 @@ nlohmann::json GameSession::state() { return shellState(*gameShell); }
 const ArtBook& GameSession::art() {
     if (!artBook) artBook = std::make_unique<ArtBook>(shippedArtDir(), log);
     return *artBook;
+}
+
+bool GameSession::click(int x, int y, std::string& why) {
+    DisplayObject* target = targetAt(plat->stage, x, y);
+    if (!target) {
+        why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
+        return false;
+    }
+    plat->stage.tap(*target);
+    return true;
 }
 
 ScreenDescription GameSession::describe() {

@@ -39,6 +39,8 @@ class GameSession : public RunTarget {
     bool working() override;
     // Headless: with the shipped pictures, the text measured roughly.
     ScreenDescription describe() override;
+    // Through the window's hit testing, without a window.
+    bool click(int x, int y, std::string& why) override;
 
     // The shipped pictures, read the first time they are asked for: a run that draws none reads no art.
     const ArtBook& art();
