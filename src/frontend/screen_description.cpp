@@ -72,9 +72,7 @@ class RecordingPainter : public Painter {
     const Shape* current = nullptr;
 };
 
-// The largest caption drawn, first of the largest in drawing order (a scene's caption, a screen's heading,
-// the front card's name); where none is drawn, the largest title (the game's name on the main menu). A title
-// drawn as its picture is read by its label all the same.
+// ScreenDescription::title; a heading drawn as its picture is read by its label all the same.
 std::string titleOf(const Layout& layout, const RecordingPainter& recorder) {
     for (Role heading : {Role::Caption, Role::Title}) {
         const Shape* best = nullptr;

@@ -33,8 +33,8 @@ struct DescribedThing {
 };
 
 struct ScreenDescription {
-    // The largest heading drawn (a title's or a caption's text; the first of the largest in drawing order):
-    // the game's name on the main menu, the front card's name on the selection, a scene's caption.
+    // The largest caption drawn, the first of the largest in drawing order (a scene's caption, a screen's
+    // heading, the front card's name), else the largest title (the game's name on the main menu).
     std::string title;
     std::string backdrop;  // the picture drawn behind the view (the first backdrop's); empty when none is
     // The part of the backdrop the view shows, in the picture's own units, where the view shows part of a
