@@ -116,7 +116,8 @@ struct Game {
     ScriptRunner runner{session, out, err};
 
     static Options optionsFor(const Scratch& folder, const std::vector<std::string>& extra) {
-        std::vector<std::string> args = {"--headless", "--seed", "1", "--data-dir", (folder.path / "data").string()};
+        std::vector<std::string> args = {"--headless", "--seed", "1", "--data-dir",
+                                         (folder.path / "data").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return parseOptions(args).options;
     }
@@ -170,7 +171,8 @@ void checkScreen(Game& game, const std::string& where) {
     for (const std::string& line : game.printedSince(from))
         if (line.rfind("describe ", 0) == 0 || line.rfind("where ", 0) == 0) said.push_back(line);
     ASSERT_EQ(said.size(), d.things.size() + 1);
-    EXPECT_EQ(said[0], "describe " + toJson(d).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(said[0],
+              "describe " + toJson(d).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     for (std::size_t i = 0; i < d.things.size(); ++i) {
         const Rect& b = d.things[i].box;
         std::ostringstream box;
