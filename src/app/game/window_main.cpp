@@ -42,6 +42,7 @@ class WindowTarget : public RunTarget {
         why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
         return false;
     }
+    ScreenDescription describe() override { return window.describe(); }
     bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
         if (window.shot(file, hotspotKey)) return true;
         why = "no picture written to " + file;
