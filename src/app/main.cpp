@@ -12,6 +12,7 @@
 #include "frontend/tap_targets.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
+#include "platform/store/data_folder.h"
 #include "platform/store/data_folder_lock.h"
 
 #ifdef MIRLOX_HAS_WINDOW
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     // One game per data folder: a second one would write over the first one's saves.
     const std::filesystem::path dataDir = mirlox::dataDirOf(options);
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    mirlox::makeDataFolder(dataDir, ec);  // a folder that cannot be made is the stores' to say
     mirlox::DataFolderLock folderLock(dataDir);
     mirlox::Log log;
     if (folderLock.outcome() == mirlox::DataFolderLock::Outcome::takenByAnother) {

@@ -1,6 +1,7 @@
 // Two games on one data folder: the second is refused before it reads or writes anything, the first plays
 // on with nothing lost, and once the first has ended (or was killed) a game starts there again.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -69,6 +70,39 @@ TEST(OneGamePerFolder, ASecondGameIsRefusedAndTheFirstLosesNothing) {
         EXPECT_EQ(next.end(), 0);
     }
     figures.add("second_games_refused", refused);
+    figures.print();
+}
+
+unsigned modeOf(const fs::path& at) {
+    struct stat info {};
+    return ::lstat(at.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Into episode 1 and on to its next scene: the record and the episode's store are written.
+constexpr const char* intoEpisodeOne =
+    "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\ntap s780\nsettle\n";
+
+TEST(DataFolder, IsMadeForThePlayerAloneWhateverTheUmask) {
+    Figures figures("data folder made under umasks");
+    const mode_t umasks[] = {0, 022, 077, 0277};
+    for (mode_t mask : umasks) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%04o", unsigned(mask));
+        SCOPED_TRACE(std::string("umask ") + octal);
+        DataFolder place;
+        const fs::path data = place.path / "above/saves";  // neither folder is there yet
+        RunningGame g(data, "/dev/null", false, [mask] { ::umask(mask); });
+        g.send(std::string(intoEpisodeOne) + "quit\n");
+        const std::string log = g.rest();
+        EXPECT_EQ(g.end(), 0);
+        EXPECT_EQ(modeOf(data), 0700u);
+        EXPECT_EQ(modeOf(place.path / "above"), 0700u);
+        EXPECT_EQ(modeOf(data / "mirloxvenda3.json"), 0600u);
+        EXPECT_EQ(modeOf(data / "mirlox1.json"), 0600u);
+        // A folder the game made is not found open to others afterwards.
+        EXPECT_EQ(log.find("writable by others"), std::string::npos) << log;
+    }
+    figures.add("umasks", static_cast<long long>(std::size(umasks)));
     figures.print();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace mirlox::reliability {
@@ -23,8 +24,9 @@ struct RunningGame {
     pid_t pid = -1;
     int in = -1, out = -1;
     // `asPlayer`: as an unprivileged user when the test runs as root, for whom no folder is read-only.
+    // `beforeStart` runs in the game's process just before it starts (an umask, the environment).
     explicit RunningGame(const fs::path& folder, const std::string& errFile = "/dev/null",
-                         bool asPlayer = false) {
+                         bool asPlayer = false, const std::function<void()>& beforeStart = {}) {
         int toGame[2], fromGame[2];
         if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
         pid = ::fork();
@@ -36,6 +38,7 @@ struct RunningGame {
             ::close(toGame[1]);
             ::close(fromGame[0]);
             if (asPlayer && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+            if (beforeStart) beforeStart();
             const std::string exe = game().string(), dir = folder.string();
             ::execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "1", "--data-dir", dir.c_str(),
                     nullptr);

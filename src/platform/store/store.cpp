@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "data_folder.h"
 #include "store_file.h"
 
 namespace mirlox {
@@ -40,7 +41,7 @@ Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> 
 
 void Stores::prepareFolder() {
     std::error_code ec;
-    const bool made = std::filesystem::create_directories(dir, ec);
+    const bool made = makeDataFolder(dir, ec);
     if (ec) {
         problem = "cannot be made (" + ec.message() + ")";
     } else if (!std::filesystem::is_directory(dir, ec)) {
@@ -52,14 +53,12 @@ void Stores::prepareFolder() {
         log.line("store: the data folder " + dir.string() + " " + problem + "; nothing is saved");
         return;
     }
-    // Nobody else may plant anything in the saves folder, whatever the umask it was made under. A folder the
-    // game just made is the player's alone; one that was there already loses only others' right to write
-    // (a shared folder, with the sticky bit such as /tmp, is left as it is).
+    // Nobody else may plant anything in the saves folder. A folder the game just made is the player's alone;
+    // one that was there already loses only others' right to write (a shared folder, with the sticky bit
+    // such as /tmp, is left as it is).
     struct stat info {};
-    if (made) {
-        ::chmod(dir.c_str(), 0700);
-    } else if (::stat(dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && !(info.st_mode & S_ISVTX) &&
-               (info.st_mode & (S_IWGRP | S_IWOTH))) {
+    if (!made && ::stat(dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && !(info.st_mode & S_ISVTX) &&
+        (info.st_mode & (S_IWGRP | S_IWOTH))) {
         if (::chmod(dir.c_str(), info.st_mode & 07755) == 0)
             log.line("store: the data folder " + dir.string() +
                      " was writable by others; now only by the player");
