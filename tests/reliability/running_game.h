@@ -19,6 +19,19 @@ inline fs::path game() {
     return fs::path(bin ? bin : ".") / "mirlox";
 }
 
+// For `beforeStart`: the game runs with the file-system faults preloaded and `name`=`value` in its
+// environment (modules/file_system_faults.cpp says which names there are).
+inline std::function<void()> withFileSystemFault(const std::string& name, const std::string& value) {
+    return [name, value] {
+        ::setenv("LD_PRELOAD", MIRLOX_FILE_SYSTEM_FAULTS, 1);
+        // In a sanitized game the preloaded library comes before the sanitizers' runtime, which is fine here.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options = (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    };
+}
+
 // A headless game on `folder`, its standard input and output on pipes.
 struct RunningGame {
     pid_t pid = -1;
