@@ -22,11 +22,13 @@ std::filesystem::path dataDirOf(const Options& options) {
     return options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
 }
 
-GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser)
+GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser, std::ostream& err)
     : dataDir(dataDirOf(options)),
       stores(dataDir, log, nullptr, storeWriter()),
       packages(packageLoader(queue, log, linkedPackages, {"np1", "np2", "np3", "np4"})),
-      lifecycle(options.deviceArch) {
+      lifecycle(options.deviceArch),
+      log(log),
+      err(err) {
     ShellSettings settings = loadSettings(shippedSettingsFile(), playerSettingsFile(), log);
     analytics = mirlox::analytics(log, settings, stores);
     plat = std::make_unique<Platform>(log, audio, stores, queue, packages,
@@ -61,8 +63,11 @@ GameSession::~GameSession() {
     quit();
     plat->stage.ticked.remove("savenotice");
     if (saveNotice) removeFromParent(*saveNotice);
-    if (gameShell) plat->stage.removeChild(*gameShell);
+    if (gameShell) plat->stage.removeChild(*gameShell);  // an episode on the screen keeps its play now
     gameShell.reset();
+    stores.retryFailed();
+    stores.waitIdle();
+    reportUnsaved();
 }
 
 void reportUnusableFolder(GameSession& session, std::ostream& err) {
@@ -85,6 +90,16 @@ void GameSession::quit() {
     if (!lifecycle.exitRequested()) lifecycle.exitApplication();
     stores.retryFailed();
     stores.waitIdle();
+}
+
+// The game ends with these stores' latest values not on disk: what was played since they last landed is lost.
+void GameSession::reportUnsaved() {
+    for (const auto& [store, why] : stores.unsavedWithReasons()) {
+        const std::string line = "store " + store + ": the game ends with " + store + ".json not saved (" +
+                                 why + "); what was played since it last landed is lost";
+        log.line(line);
+        err << "mirlox: " << line << std::endl;
+    }
 }
 
 bool GameSession::atRest() { return shellAtRest(*gameShell); }

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game on a desktop: the platform pieces, the shell on the stage, and what scripted play
 // and the window drive.
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -21,8 +22,10 @@ std::filesystem::path dataDirOf(const Options& options);
 
 class GameSession : public RunTarget {
   public:
-    // `audio` plays the sounds (recording when headless); `browser` opens links.
-    GameSession(const Options& options, Log& log, Audio& audio, Browser& browser);
+    // `audio` plays the sounds (recording when headless); `browser` opens links; `err` is told, at the end,
+    // of each store that is not on disk.
+    GameSession(const Options& options, Log& log, Audio& audio, Browser& browser,
+                std::ostream& err = std::cerr);
     ~GameSession() override;
 
     Platform& platform() override { return *plat; }
@@ -54,9 +57,12 @@ class GameSession : public RunTarget {
     std::unique_ptr<Platform> plat;
     std::shared_ptr<GameShell> gameShell;
     std::shared_ptr<TextField> saveNotice;
+    Log& log;
+    std::ostream& err;
     bool quitDone = false;
 
     void showSaveNotice();
+    void reportUnsaved();
 };
 
 // Says once on `err` that the saves folder cannot be used and the game plays on without saving.

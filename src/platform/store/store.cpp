@@ -275,6 +275,7 @@ void Stores::record(const std::string& name, std::string& bytes, const ReplaceRe
             log.line("store " + name + ": " + fileName + " is written again after " + std::to_string(inRow) +
                      (inRow == 1 ? " failed try" : " failed tries"));
         failures.erase(name);
+        lastFailure.erase(name);
         onDisk[name] = std::move(bytes);
         // There is room again: what failed before goes now rather than at its back-off.
         backOff = std::chrono::milliseconds(0);
@@ -288,6 +289,7 @@ void Stores::record(const std::string& name, std::string& bytes, const ReplaceRe
                           : fileName + " could not be replaced (" + result.failure +
                                 "); the previous file stays") +
                      "; it is tried again");
+        lastFailure[name] = result.failure;
         // After a failure the file's content is not known, so the next flush writes whatever it holds.
         onDisk.erase(name);
         if (!queued.count(name)) failed[name] = std::move(bytes);
@@ -326,11 +328,21 @@ bool Stores::lastWriteOk(std::string_view name) {
 }
 
 std::vector<std::string> Stores::unsaved() {
+    std::vector<std::string> names;
+    for (auto& one : unsavedWithReasons()) names.push_back(std::move(one.store));
+    return names;
+}
+
+std::vector<Stores::Unsaved> Stores::unsavedWithReasons() {
+    if (!problem.empty()) return {};  // nothing is saved at all, which was said once
     std::lock_guard guard(lock);
-    std::set<std::string> names(heldBack.begin(), heldBack.end());
+    std::map<std::string, std::string> why;
+    for (const auto& name : heldBack) why[name] = "its file could not be read and is left as it is";
     for (const auto& [name, inRow] : failures)
-        if (inRow > 0) names.insert(name);
-    return {names.begin(), names.end()};
+        if (inRow > 0) why[name] = "its last write failed: " + lastFailure[name];
+    std::vector<Unsaved> result;
+    for (auto& [name, text] : why) result.push_back({name, std::move(text)});
+    return result;
 }
 
 }  // namespace mirlox
