@@ -22,11 +22,13 @@ std::filesystem::path dataDirOf(const Options& options) {
     return options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
 }
 
-GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser, std::ostream& err)
+GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser, std::ostream& err,
+                         std::string standingNotice)
     : dataDir(dataDirOf(options)),
       stores(dataDir, log, nullptr, storeWriter()),
       packages(packageLoader(queue, log, linkedPackages, {"np1", "np2", "np3", "np4"})),
       lifecycle(options.deviceArch),
+      standingNotice(std::move(standingNotice)),
       log(log),
       err(err) {
     ShellSettings settings = loadSettings(shippedSettingsFile(), playerSettingsFile(), log);
@@ -41,7 +43,7 @@ GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser
 
 // A quiet line in the corner while saves are not reaching the disk; it goes when they do.
 void GameSession::showSaveNotice() {
-    saveNotice = text("savenotice", {0, 0, 300, 14}, "");
+    saveNotice = text("savenotice", {0, 0, 534, 14}, "");  // one line as wide as the stage
     saveNotice->visible = false;
     plat->stage.addChild(saveNotice);
     plat->stage.ticked.add("savenotice", [this] {
@@ -50,6 +52,8 @@ void GameSession::showSaveNotice() {
             say = "The saves folder cannot be used: nothing is saved";
         else if (!stores.unsaved().empty())
             say = "Some progress is not saved yet";
+        else
+            say = standingNotice;
         saveNotice->visible = !say.empty();
         saveNotice->text = say;
         saveNotice->caption = say;

@@ -23,9 +23,10 @@ std::filesystem::path dataDirOf(const Options& options);
 class GameSession : public RunTarget {
   public:
     // `audio` plays the sounds (recording when headless); `browser` opens links; `err` is told, at the end,
-    // of each store that is not on disk.
+    // of each store that is not on disk. `standingNotice`, when not empty, stays in the corner for the whole
+    // run wherever nothing more pressing is to be said there.
     GameSession(const Options& options, Log& log, Audio& audio, Browser& browser,
-                std::ostream& err = std::cerr);
+                std::ostream& err = std::cerr, std::string standingNotice = {});
     ~GameSession() override;
 
     Platform& platform() override { return *plat; }
@@ -57,6 +58,7 @@ class GameSession : public RunTarget {
     std::unique_ptr<Platform> plat;
     std::shared_ptr<GameShell> gameShell;
     std::shared_ptr<TextField> saveNotice;
+    std::string standingNotice;
     Log& log;
     std::ostream& err;
     bool quitDone = false;
