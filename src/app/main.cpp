@@ -11,6 +11,7 @@
 #include "app/script_runner.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
+#include "platform/store/data_folder.h"
 #include "platform/store/data_folder_lock.h"
 
 #ifdef MIRLOX_HAS_WINDOW
@@ -48,11 +49,13 @@ class HeadlessTarget : public mirlox::RunTarget {
 
 // The exit status of a game refused because another one is using its data folder.
 constexpr int kExitFolderInUse = 3;
+// The exit status of a game refused because its data folder's lock file is something that cannot be locked.
+constexpr int kExitLockUnusable = 4;
 
-int headless(const mirlox::Options& options, mirlox::Log& log) {
+int headless(const mirlox::Options& options, mirlox::Log& log, const std::string& standingNotice) {
     mirlox::SilentAudio audio;
     mirlox::RecordingBrowser browser(log);  // headless play opens no browser; the links are logged
-    mirlox::GameSession session(options, log, audio, browser);
+    mirlox::GameSession session(options, log, audio, browser, std::cerr, standingNotice);
     mirlox::reportUnusableFolder(session, std::cerr);
     HeadlessTarget target(session, log);
     mirlox::ScriptRunner runner(target, std::cout, std::cerr);
@@ -88,21 +91,36 @@ int main(int argc, char** argv) {
     // One game per data folder: a second one would write over the first one's saves.
     const std::filesystem::path dataDir = mirlox::dataDirOf(options);
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    mirlox::makeDataFolder(dataDir, ec);  // a folder that cannot be made is the stores' to say
     mirlox::DataFolderLock folderLock(dataDir);
     mirlox::Log log;
-    if (folderLock.outcome() == mirlox::DataFolderLock::Outcome::takenByAnother) {
-        const std::string line = "Another game is already running on the data folder " + dataDir.string() +
-                                 "; this one ends without touching it";
+    auto refuse = [&](const std::string& line, int status) {
         std::cerr << "mirlox: " << line << std::endl;
 #ifdef MIRLOX_HAS_WINDOW
         if (!options.headless) mirlox::windowRefusal(line, log);
 #endif
-        return kExitFolderInUse;
+        return status;
+    };
+    using Outcome = mirlox::DataFolderLock::Outcome;
+    if (folderLock.outcome() == Outcome::takenByAnother)
+        return refuse("Another game is already running on the data folder " + dataDir.string() +
+                          "; this one ends without touching it",
+                      kExitFolderInUse);
+    if (folderLock.outcome() == Outcome::lockFileUnusable)
+        return refuse("The data folder " + dataDir.string() + " cannot be locked: its " +
+                          folderLock.reason() + "; this game ends without touching it (remove " +
+                          mirlox::DataFolderLock::fileName + " and start again)",
+                      kExitLockUnusable);
+    std::string standingNotice;
+    if (folderLock.outcome() == Outcome::cannotLock) {
+        std::cerr << "mirlox: the data folder " << dataDir.string()
+                  << " cannot be locked: " << folderLock.reason()
+                  << "; two games on it would overwrite each other's saves" << std::endl;
+        standingNotice = "No lock on this saves folder: two games on it would overwrite each other";
     }
-    if (options.headless) return headless(options, log);
+    if (options.headless) return headless(options, log, standingNotice);
 #ifdef MIRLOX_HAS_WINDOW
-    return mirlox::windowMain(options, log);
+    return mirlox::windowMain(options, log, standingNotice);
 #else
     log.line("this build has no window; run with --headless");
     return 2;

@@ -86,11 +86,11 @@ void windowRefusal(const std::string& line, Log& log) {
     window.run([&] { return closed; });
 }
 
-int windowMain(const Options& options, Log& log) {
+int windowMain(const Options& options, Log& log, const std::string& standingNotice) {
     auto started = std::chrono::steady_clock::now();
     SdlAudio audio(log);
     DesktopBrowser browser(log);
-    GameSession session(options, log, audio, browser);
+    GameSession session(options, log, audio, browser, std::cerr, standingNotice);
     reportUnusableFolder(session, std::cerr);
     WindowSettings settings;
     settings.artDir = shippedArtDir().string();

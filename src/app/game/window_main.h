@@ -9,8 +9,9 @@
 namespace mirlox {
 
 // The game in a desktop window; with --script, the commands run first (on the game's own time, drawn
-// between commands) and the game then goes on in real time.
-int windowMain(const Options& options, Log& log);
+// between commands) and the game then goes on in real time. `standingNotice` stays in the corner for the
+// whole run where nothing more pressing is said there.
+int windowMain(const Options& options, Log& log, const std::string& standingNotice);
 
 // A window that shows only `line` (why this game cannot play) until the player closes it.
 void windowRefusal(const std::string& line, Log& log);
