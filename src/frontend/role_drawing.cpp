@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "role_looks.h"
+
 namespace mirlox {
 
 namespace {
@@ -94,14 +96,14 @@ void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onP
                       alpha * 0.85);
         if (colour.r > 200 && colour.g > 200 && colour.b > 200) colour = palette::ink;
     }
-    p.drawText(s.label, s.fontPixels, wrap, boldText(s.role), b.x, b.y, colour, alpha);
+    p.drawText(s.label, s.fontPixels, wrap, lookOf(s.role).bold, b.x, b.y, colour, alpha);
 }
 
-// An overlay's shade lies under its panel, the next panel drawn; that panel when its plate is opaque.
+// An overlay's shade lies under its panel, the next raised plate drawn; that plate when it is opaque.
 const Shape* panelOver(const std::vector<Shape>& shapes, std::size_t shade) {
     for (std::size_t j = shade + 1; j < shapes.size(); ++j)
-        if (shapes[j].role == Role::Panel || shapes[j].role == Role::Card)
-            return shapes[j].alpha >= 1 && palette::frame.a == 255 ? &shapes[j] : nullptr;
+        if (const RoleLook& look = lookOf(shapes[j].role); look.raised)
+            return shapes[j].alpha >= 1 && look.tint.a == 255 ? &shapes[j] : nullptr;
     return nullptr;
 }
 
@@ -217,7 +219,11 @@ void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
             if (s.tappable) outline(p, b, 1, palette::frame, a * 0.4);
             drawLabel(p, s, palette::ink, a, false);
             break;
-        case Role::None:
+        case Role::None:  // roles without a look of their own: the layout draws their objects by what they
+                          // are
+        case Role::Achievement:
+        case Role::Animation:
+        case Role::Decoration:
             break;
     }
 }
@@ -284,16 +290,17 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
 
 void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover) {
     bool pictured = extras.art && !s.object->art.empty() && drawArt(p, s, extras);
-    if (!pictured && s.object->role.empty() && s.role == Role::Backdrop) return;  // a screen's picture only
-    if (!pictured || (extras.hotspotKey && s.tappable && s.role != Role::Card && s.role != Role::Button)) {
+    if (!pictured && s.object->role == Role::None && s.role == Role::Backdrop)
+        return;  // a screen's picture only
+    const RoleLook& look = lookOf(s.role);
+    if (!pictured || (extras.hotspotKey && s.tappable && !look.keepsPicture)) {
         drawPlain(p, s, extras, cover);
         return;
     }
     // a picture says its name where the pointer rests on it, or where it was touched: a held item read by a
     // tap
-    bool named = s.role == Role::Slot || s.role == Role::Item || s.role == Role::Prop ||
-                 s.role == Role::Target || s.role == Role::Hotspot;
-    if (!named || !s.box.contains(extras.pointerX, extras.pointerY) || s.labelBox.empty()) return;
+    if (!look.namedByPointer || !s.box.contains(extras.pointerX, extras.pointerY) || s.labelBox.empty())
+        return;
     Shape above = s;  // the name goes just above the picture, clear of it
     above.labelBox.x = s.box.x + (s.box.w - s.labelBox.w) / 2;
     above.labelBox.y = s.box.y - s.labelBox.h - std::max(3.0, s.fontPixels * 0.4);

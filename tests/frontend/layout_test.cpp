@@ -89,12 +89,12 @@ TEST_F(Frame, CrowdedSceneLabelsDoNotOverlap) {
     const char* names[] = {"to the junction", "to the pipe", "jar", "crowbar", "rope", "the door"};
     int taps = 0;
     for (int i = 0; i < 6; ++i) {  // six hotspots piled within a few units of each other
-        auto h = placed(*root, "s" + std::to_string(i), i % 2 ? "item" : "hotspot", 200 + i * 3, 150 + i * 2,
-                        30, 20);
+        auto h = placed(*root, "s" + std::to_string(i), i % 2 ? Role::Item : Role::Hotspot, 200 + i * 3,
+                        150 + i * 2, 30, 20);
         h->caption = names[i];
         countTaps(*h, taps);
     }
-    placed(*root, "tag", "prop", 205, 152, 10, 10)->caption = "old lamp";
+    placed(*root, "tag", Role::Prop, 205, 152, 10, 10)->caption = "old lamp";
     std::vector<Rect> boxes;
     for (auto& s : layout().shapes)
         if (!s.labelBox.empty()) boxes.push_back(s.labelBox);
@@ -103,11 +103,11 @@ TEST_F(Frame, CrowdedSceneLabelsDoNotOverlap) {
 }
 
 TEST_F(Frame, LabelUnderAPanelIsDroppedAndThePanelsOwnStay) {
-    auto under = placed(*root, "under", "button", 100, 100, 60, 20);
+    auto under = placed(*root, "under", Role::Button, 100, 100, 60, 20);
     under->caption = "beneath";
-    auto panel = placed(*root, "menumc", "panel", 50, 50, 300, 200);
+    auto panel = placed(*root, "menumc", Role::Panel, 50, 50, 300, 200);
     panel->caption = "Options";
-    auto snd = placed<StateButton>(*panel, "snd_btn", "", 50, 50, 80, 20);
+    auto snd = placed<StateButton>(*panel, "snd_btn", Role::None, 50, 50, 80, 20);
     snd->label = "Sound";
     std::map<std::string, Rect> labels;
     for (auto& s : layout().shapes) labels[s.object->name] = s.labelBox;
@@ -129,7 +129,7 @@ TEST_F(Frame, EveryTapTargetIsAtLeast44PixelsAtTheDefaultWindow) {
     };
     double x = 10;
     for (auto& c : cases) {
-        auto o = placed(*root, c.name, "hotspot", x, 100, c.w, c.h);
+        auto o = placed(*root, c.name, Role::Hotspot, x, 100, c.w, c.h);
         countTaps(*o, taps);
         x += c.w + 40;
     }
@@ -147,7 +147,7 @@ TEST_F(Frame, EveryTapTargetIsAtLeast44PixelsAtTheDefaultWindow) {
 
 TEST_F(Frame, PointerReachesSmallTargetsNearbyButNotThroughAPanel) {
     int dotTaps = 0;
-    auto dot = placed(*root, "dot", "hotspot", 100, 100, 4, 4);  // 8 pixels drawn, 44 reachable
+    auto dot = placed(*root, "dot", Role::Hotspot, 100, 100, 4, 4);  // 8 pixels drawn, 44 reachable
     countTaps(*dot, dotTaps);
     struct Case {
         const char* what;
@@ -165,7 +165,7 @@ TEST_F(Frame, PointerReachesSmallTargetsNearbyButNotThroughAPanel) {
         EXPECT_EQ(targetAt(rig.stage, c.px, c.py) == dot.get(), c.reaches);
     }
     auto panel =
-        placed(*root, "menumc", "panel", 95, 103, 100, 100);  // over the lower part of the dot's reach
+        placed(*root, "menumc", Role::Panel, 95, 103, 100, 100);  // over the lower part of the dot's reach
     EXPECT_EQ(targetAt(rig.stage, 204, 204), dot.get()) << "the dot itself is still above nothing";
     EXPECT_EQ(targetAt(rig.stage, 204, 220), panel.get()) << "the panel covers the dot's reach there";
 }
