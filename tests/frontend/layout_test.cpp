@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frontend/label_placement.h"
 #include "frontend/stage_rig.h"
 #include "frontend/tap_targets.h"
@@ -114,6 +116,56 @@ TEST_F(Frame, LabelUnderAPanelIsDroppedAndThePanelsOwnStay) {
     EXPECT_TRUE(labels["under"].empty());
     EXPECT_FALSE(labels["menumc"].empty());
     EXPECT_FALSE(labels["snd_btn"].empty());
+}
+
+// A role with no look of its own (an achievement's row, a card's clip, the figure by the play button) leaves
+// the object drawn as what it is; a role with a look of its own is drawn by that look.
+TEST_F(Frame, ARoleWithoutALookOfItsOwnIsDrawnAsWhatTheObjectIs) {
+    auto noop = [](DisplayObject&) {};
+    struct Case {
+        const char* what;
+        std::shared_ptr<DisplayObject> object;
+        Role drawnAs;  // None: not drawn at all
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* what, std::shared_ptr<DisplayObject> o, Role drawnAs) {
+        o->x = 10 + 60 * cases.size();
+        o->y = 10;
+        o->bounds = {0, 0, 50, 30};
+        root->addChild(o);
+        cases.push_back({what, o, drawnAs});
+    };
+    auto withRole = [](auto o, Role role) {
+        o->role = role;
+        return o;
+    };
+    add("a text field", withRole(std::make_shared<TextField>("row", "Episode 1"), Role::Achievement),
+        Role::Text);
+    add("a state button", withRole(std::make_shared<StateButton>("b"), Role::Decoration), Role::Button);
+    auto tapped = withRole(std::make_shared<DisplayObject>("t"), Role::Animation);
+    tapped->tapped.add("t", noop);
+    add("an object that takes taps", tapped, Role::Button);
+    auto named = withRole(std::make_shared<DisplayObject>("c"), Role::Animation);
+    named->caption = "a caption";
+    add("an object with a caption", named, Role::Prop);
+    add("an object with nothing to show", withRole(std::make_shared<DisplayObject>("n"), Role::Decoration),
+        Role::None);
+    auto way = withRole(std::make_shared<StateButton>("w"), Role::Hotspot);
+    way->tapped.add("t", noop);
+    add("a way somewhere", way, Role::Hotspot);
+
+    Layout frame = layout();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shape = std::find_if(frame.shapes.begin(), frame.shapes.end(),
+                                  [&](const Shape& s) { return s.object == c.object.get(); });
+        if (c.drawnAs == Role::None) {
+            EXPECT_EQ(shape, frame.shapes.end());
+        } else {
+            ASSERT_NE(shape, frame.shapes.end());
+            EXPECT_EQ(shape->role, c.drawnAs);
+        }
+    }
 }
 
 TEST_F(Frame, EveryTapTargetIsAtLeast44PixelsAtTheDefaultWindow) {
