@@ -38,7 +38,7 @@ void EpisodeMachine::setUpSound() {
 }
 
 void EpisodeMachine::playSound(Cue cue) {
-    std::string_view resource = soundFields[static_cast<std::size_t>(cue)].resource;
+    std::string_view resource = cueSound(cue);
     if (cue == Cue::music)
         channel = audio.playOwned(package.params.name, resource, 999,
                                   channel ? audio.level(channel) : state.musicVolume);

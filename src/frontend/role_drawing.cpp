@@ -316,7 +316,7 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
             if (!s.labelBox.empty() && !inside(s.labelBox, b)) drawLabel(p, s, palette::ink, a, true);
             return true;
         case Role::Slot: {
-            std::string cell = extras.art->fileFor("shell:strip cell");
+            std::string cell = extras.art->fileFor(PictureKey::stripCell);
             Rect square = squareIn(b);
             if (!cell.empty()) p.drawPicture(cell, square, a, false);
             return p.drawPicture(file, inset(square, square.w * 0.12), a, false);
@@ -324,7 +324,7 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
         case Role::Target: {
             if (!p.drawPicture(file, squareIn(b), a, false)) return false;
             // the ring says the item in hand goes here
-            std::string ring = extras.art->fileFor("shell:target ring");
+            std::string ring = extras.art->fileFor(PictureKey::targetRing);
             if (s.object->caption.starts_with("Use the ") && !ring.empty()) {
                 Rect square = squareIn(b);
                 p.drawPicture(ring, inset(square, -square.w * 0.15), a, false);

@@ -42,11 +42,11 @@ GameShell::GameShell(Platform& platform, ShellSettings settingsIn)
     setScript(recordStep, [this] { soundRecordAndLifecycleSetUp(); });
     setScript(mmFrame, [this] {
         stop();
-        playSound("music");
+        playSound(ShellCue::music);
     });
     setScript(lvlFrame, [this] {
         stop();
-        playSound("music");
+        playSound(ShellCue::music);
     });
     setScript(aboutFrame, [this] { stop(); });
     setScript(gameFrame, [this] {
@@ -219,7 +219,7 @@ void GameShell::handleActivate() {
     setSnd("music", tmpmus, false);
 }
 
-void GameShell::playSound(std::string_view cue) { sound.playSound(cue); }
+void GameShell::playSound(ShellCue cue) { sound.playSound(cue); }
 
 void GameShell::setSnd(const std::string& what, int vol, bool saves) {
     platform.log.line(what + "Volume=" + std::to_string(vol));
@@ -261,7 +261,7 @@ void GameShell::toggleOverlay(const std::string& childName,
 }
 
 void GameShell::optionsButton() {
-    playSound("click");
+    playSound(ShellCue::click);
     openOptions();
 }
 

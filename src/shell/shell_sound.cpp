@@ -1,6 +1,23 @@
 #include "shell_sound.h"
 
+#include <cstddef>
+
 namespace mirlox {
+
+namespace {
+
+struct ShellCueSound {
+    std::string_view sound, secondTake;
+};
+
+// Indexed by ShellCue.
+constexpr ShellCueSound shellCueSounds[] = {
+#define SHELL_CUE(name, sound, secondTake) {sound, secondTake},
+#include "shell_cues.def"
+#undef SHELL_CUE
+};
+
+}  // namespace
 
 void ShellSound::setUp() {
     channel = audio.openChannel(soundVolume);
@@ -10,23 +27,17 @@ void ShellSound::setUp() {
     musicVolume = 1;
 }
 
-void ShellSound::playSound(std::string_view cue) {
-    if (cue == "click") {
-        if (channel2) audio.stop(channel2);  // a click cuts off the cue before it
-        channel2 = audio.play(random.next() > 0.7 ? "sss_click" : "sss_click2", 0, soundVolume);
-    } else if (cue == "select") {
-        channel2 = audio.play("sss_select", 0, soundVolume);
-    } else if (cue == "noice") {
-        channel2 = audio.play("sss_noice", 0, soundVolume);
-    } else if (cue == "play") {
-        channel2 = audio.play("sss_play", 0, soundVolume);
-    } else if (cue == "complete") {
-        channel2 = audio.play("sss_complete", 0, soundVolume);
-    } else if (cue == "music") {
+void ShellSound::playSound(ShellCue cue) {
+    const ShellCueSound& s = shellCueSounds[static_cast<std::size_t>(cue)];
+    if (cue == ShellCue::music) {
         if (musicPlaying || !channel) return;
         musicPlaying = true;
-        audio.playOn(channel, "mmmusic_snd", 999);
+        audio.playOn(channel, s.sound, 999);
+        return;
     }
+    if (cue == ShellCue::click && channel2) audio.stop(channel2);     // a click cuts off the cue before it
+    bool secondTake = !s.secondTake.empty() && random.next() <= 0.7;  // a click's second take, 7 times in 10
+    channel2 = audio.play(secondTake ? s.secondTake : s.sound, 0, soundVolume);
 }
 
 void ShellSound::applyLevels() {
