@@ -9,7 +9,6 @@ using enum Obj;
 
 using mirlox::Role;
 
-// clang-format off
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
 constexpr mirlox::RoleRow rows[] = {
     {keyBtn,             0,   Role::Item, keyInv            },
@@ -59,7 +58,6 @@ constexpr mirlox::RoleRow rows[] = {
     {telejkaBtn,         487, Role::Target,    telejkaInv        },
     {zontikBtn,          494, Role::Target,    zontikInv         },
 };
-// clang-format on
 
 }  // namespace
 

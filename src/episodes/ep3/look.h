@@ -11,9 +11,6 @@ std::span<const mirlox::SceneCaption> lineTable();     // words.cpp
 std::span<const mirlox::UseLine> useLineTable();       // words.cpp
 std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
 
-inline mirlox::PackageLook look() {
-    return {captionTable(),   itemNameTable(), roleTable(),   "ep3",
-            thingNameTable(), lineTable(),     useLineTable()};
-}
+inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep3", thingNameTable(), lineTable(), useLineTable()}; }
 
 }  // namespace ep3

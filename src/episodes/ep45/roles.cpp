@@ -9,7 +9,6 @@ using enum Obj;
 
 using mirlox::Role;
 
-// clang-format off
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
 constexpr mirlox::RoleRow rows[] = {
     {bumagasparolemBtn,  53,  Role::Item, bumagasparolemInv},
@@ -104,7 +103,6 @@ constexpr mirlox::RoleRow rows[] = {
     {lomBtn,             698, Role::Target,    lomInv           },
     {kojaBtn701,         701, Role::Target,    kojaInv          },
 };
-// clang-format on
 
 }  // namespace
 
