@@ -9,19 +9,17 @@
 #include "app/game/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
-#include "frontend/tap_targets.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
 #include "platform/store/data_folder_lock.h"
 
 #ifdef MIRLOX_HAS_WINDOW
-#include "app/game/paths.h"
 #include "app/game/window_main.h"
 #endif
 
 namespace {
 
-// Headless play with the window's hit testing, and its pictures where this build has a window.
+// Headless play, and its pictures where this build has a window.
 class HeadlessTarget : public mirlox::RunTarget {
   public:
     HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log) : session(session), log(log) {}
@@ -35,30 +33,17 @@ class HeadlessTarget : public mirlox::RunTarget {
     nlohmann::json state() override { return session.state(); }
     std::string hint() override { return session.hint(); }
     bool working() override { return session.working(); }
-    bool click(int x, int y, std::string& why) override {
-        mirlox::Stage& stage = session.platform().stage;
-        mirlox::DisplayObject* target = mirlox::targetAt(stage, x, y);
-        if (!target) {
-            why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
-            return false;
-        }
-        stage.tap(*target);
-        return true;
-    }
+    mirlox::ScreenDescription describe() override { return session.describe(); }
+    bool click(int x, int y, std::string& why) override { return session.click(x, y, why); }
 #ifdef MIRLOX_HAS_WINDOW
     bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
-        // the pictures are read on the first shot: a run that takes none reads no art
-        if (!art) art = std::make_unique<mirlox::ArtBook>(mirlox::shippedArtDir(), log);
-        return mirlox::headlessShot(session.platform().stage, file, log, art.get(), hotspotKey, why);
+        return mirlox::headlessShot(session.platform().stage, file, log, &session.art(), hotspotKey, why);
     }
 #endif
 
   private:
     mirlox::GameSession& session;
     [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
-#ifdef MIRLOX_HAS_WINDOW
-    std::unique_ptr<mirlox::ArtBook> art;
-#endif
 };
 
 // The exit status of a game refused because another one is using its data folder.

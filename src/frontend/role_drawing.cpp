@@ -381,8 +381,11 @@ void drawFrame(Painter& p, const Layout& layout, const DrawExtras& given) {
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.
     p.clear(palette::stage);
     const auto& shapes = layout.shapes;
-    for (std::size_t i = 0; i < shapes.size(); ++i)
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        p.drawing(&shapes[i]);
         drawShape(p, shapes[i], extras, shapes[i].role == Role::Shade ? panelOver(shapes, i) : nullptr);
+    }
+    p.drawing(nullptr);
     if (const Rect& f = extras.focusBox; !f.empty()) {
         double t = std::max(2.0, layout.design.h / 400.0 * 1.5);
         // dark rims on both sides of the bright ring: it shows on every colour of the look, orange included

@@ -52,6 +52,63 @@ struct BrokenFile {
     const char* why;                                // a part of the refusal line
 };
 
+// The shell started on a rig, with the player's taps and the ticks it takes to come to rest.
+struct ShellPlayer {
+    PlatformRig& rig;
+    std::shared_ptr<GameShell> shell;
+    explicit ShellPlayer(PlatformRig& rig)
+        : rig(rig), shell(std::make_shared<GameShell>(rig.platform, ShellSettings{})) {
+        shell->start();
+    }
+    ~ShellPlayer() { rig.platform.stage.removeChild(*shell); }
+
+    void tick(int n) {
+        for (int i = 0; i < n; ++i) rig.platform.tick();
+    }
+    void tap(const std::string& path) {
+        DisplayObject* target = rig.platform.stage.findPath(path);
+        ASSERT_NE(target, nullptr) << path;
+        rig.platform.stage.tap(*target);
+    }
+    void settle() {
+        for (int i = 0; i < 20000 && !(shell->atRest() && rig.platform.idle()); ++i) {
+            if (rig.packages.pending()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            tick(1);
+        }
+    }
+};
+
+// The player plays episode 1 from its card: the package is refused with one line naming `broken.why`, the
+// loading indicator stays and nothing starts; the options lead back to the episodes.
+void playRefusedAndLeave(ShellPlayer& player, const BrokenFile& broken, int& refused) {
+    const std::size_t before = player.rig.kept.taken().size();
+    if (player.shell->currentWindow == "mm") player.tap("mm_mc_6/play_btn");
+    player.tap("lvl_mc_11/card1/btn");
+    player.tap("lvl_mc_11/play_btn");
+    ASSERT_EQ(player.shell->currentWindow, "game");
+    player.settle();
+    auto lines = player.rig.kept.taken();
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    std::string all;
+    for (const auto& l : lines) all += l + " | ";
+    ASSERT_EQ(lines.size(), 1u) << all;
+    EXPECT_TRUE(lines[0].starts_with("package np1 refused: ")) << lines[0];
+    EXPECT_NE(lines[0].find(broken.why), std::string::npos) << lines[0];
+    ++refused;
+
+    DisplayObject* loading = player.rig.platform.stage.findPath("holder_mc/loading_mc");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->shownOnScreen());
+    EXPECT_EQ(player.shell->episodeOnScreen(), nullptr);
+    EXPECT_FALSE(player.shell->gameDat.episode(1).save);  // nothing was started
+
+    player.tap("side_mc_3/opt_btn");
+    player.tap("menumc/menu_btn");
+    player.settle();
+    EXPECT_EQ(player.shell->currentWindow, "lvl");
+    EXPECT_TRUE(player.shell->openOverlays().empty());
+}
+
 TEST(BrokenPackages, ARefusedPackageKeepsTheIndicatorAndThePlayerCanLeave) {
     const std::string real = bytesOf(realModule());
     const std::size_t mapped = mappedEnd(real);
@@ -83,58 +140,18 @@ TEST(BrokenPackages, ARefusedPackageKeepsTheIndicatorAndThePlayerCanLeave) {
         TempDir saves, modules;
         broken.make(modules.path / "np1.so");
         PlatformRig rig(saves.path, nullptr, modules.path);
-        auto shell = std::make_shared<GameShell>(rig.platform, ShellSettings{});
-        shell->start();
-        auto tick = [&](int n) {
-            for (int i = 0; i < n; ++i) rig.platform.tick();
-        };
-        auto tap = [&](const std::string& path) {
-            DisplayObject* target = rig.platform.stage.findPath(path);
-            ASSERT_NE(target, nullptr) << path;
-            rig.platform.stage.tap(*target);
-        };
-        auto settle = [&] {
-            for (int i = 0; i < 20000 && !(shell->atRest() && rig.platform.idle()); ++i) {
-                if (rig.packages.pending()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-                tick(1);
-            }
-        };
-        tick(4);
-        settle();
+        ShellPlayer player(rig);
+        player.tick(4);
+        player.settle();
         for (int attempt = 1; attempt <= 2; ++attempt) {
             SCOPED_TRACE("attempt " + std::to_string(attempt));
-            const std::size_t before = rig.kept.taken().size();
-            if (shell->currentWindow == "mm") tap("mm_mc_6/play_btn");
-            tap("lvl_mc_11/card1/btn");
-            tap("lvl_mc_11/play_btn");
-            ASSERT_EQ(shell->currentWindow, "game");
-            settle();
-            auto lines = rig.kept.taken();
-            lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
-            std::string all;
-            for (const auto& l : lines) all += l + " | ";
-            ASSERT_EQ(lines.size(), 1u) << all;
-            EXPECT_TRUE(lines[0].starts_with("package np1 refused: ")) << lines[0];
-            EXPECT_NE(lines[0].find(broken.why), std::string::npos) << lines[0];
-            ++refused;
-
-            DisplayObject* loading = rig.platform.stage.findPath("holder_mc/loading_mc");
-            ASSERT_NE(loading, nullptr);
-            EXPECT_TRUE(loading->shownOnScreen());
-            EXPECT_EQ(shell->episodeOnScreen(), nullptr);
-            EXPECT_FALSE(shell->gameDat.episode(1).save);  // nothing was started
-
-            tap("side_mc_3/opt_btn");
-            tap("menumc/menu_btn");
-            settle();
-            EXPECT_EQ(shell->currentWindow, "lvl");
-            EXPECT_TRUE(shell->openOverlays().empty());
+            playRefusedAndLeave(player, broken, refused);
+            if (::testing::Test::HasFatalFailure()) return;
         }
         rig.stores.waitIdle();
         auto* record = rig.stores.open("mirloxvenda3")->get("savedObject");
         ASSERT_NE(record, nullptr);
         EXPECT_EQ((*record)["episodes"][0]["save"], false);
-        rig.platform.stage.removeChild(*shell);
     }
     figures.add("files", static_cast<long long>(std::size(files))).add("refusals", refused);
     figures.print();

@@ -71,6 +71,34 @@ async function touch(page, objectPath) {
   return (await page.evaluate(() => mirlox.presses())) - before;
 }
 
+// The page's description of the screen `what`, read in one go with where() of each thing: it answers, every
+// path is its own, each thing's box is where where() says it is drawn, a tap target's hit box holds the
+// middle of its box, and each text's size (in CSS pixels, as its box) fits its line box.
+async function describedAsDrawn(page, what) {
+  const {d, wheres} = await page.evaluate(() => {
+    const d = mirlox.describe();
+    return {d, wheres: d.things.map(t => mirlox.where(t.path))};
+  });
+  expect(d.title, `no title on ${what}`);
+  expect(d.things.length > 0 && d.texts.length > 0, `nothing described on ${what}`);
+  const paths = d.things.map(t => t.path);
+  same(new Set(paths).size, paths.length, `paths on ${what} told apart`);
+  const near = (a, b) => Math.abs(a - b) < 0.05;
+  d.things.forEach((t, i) => {
+    const w = wheres[i];
+    expect(w, `${t.path} on ${what}: where() finds nothing`);
+    expect([w.x, w.y, w.w, w.h].every((v, k) => near(v, t.box[k])),
+           `${t.path} on ${what}: described at ${JSON.stringify(t.box)}, where() says ${JSON.stringify(w)}`);
+    if (!t.tappable) return;
+    const [x, y, width, height] = t.hit, cx = t.box[0] + t.box[2] / 2, cy = t.box[1] + t.box[3] / 2;
+    expect(cx >= x && cx <= x + width && cy >= y && cy <= y + height,
+           `${t.path} on ${what}: the middle of ${JSON.stringify(t.box)} is outside its hit box ${JSON.stringify(t.hit)}`);
+  });
+  for (const t of d.texts)
+    expect(t.size > 0 && t.size <= t.box[3] + 0.5, `"${t.text}" on ${what}: size ${t.size} in a line ${t.box[3]} high`);
+  return d;
+}
+
 // What the desktop build prints for a walkthrough, and the save files it leaves, as run_walkthrough.cmake
 // compares them.
 function expected(name) {
@@ -142,6 +170,13 @@ async function playWalkthrough(browser, url, name) {
     await page.waitForFunction('mirlox.pictures().drawn > 0', {timeout: 5000});
   });
 
+  await check('describe() on the main menu agrees with where()', async () => {
+    const d = await describedAsDrawn(page, 'the main menu');
+    same(d.title, 'Mirlox', 'title of the main menu');
+    same(d.backdrop.picture, 'shell/backdrops/main_menu.svg', 'picture behind the main menu');
+    expect(d.things.some(t => t.path.endsWith('/play_btn') && t.tappable), 'no Play button to tap');
+  });
+
   await check('the first touch starts the sound, and a touch on Play is one press', async () => {
     same(await page.evaluate(() => mirlox.audioState()), 'none', 'sound before any touch');
     same(await touch(page, 'play_btn'), 1, 'presses for one touch');
@@ -166,6 +201,14 @@ async function playWalkthrough(browser, url, name) {
     await new Promise(r => setTimeout(r, 300));
     same(await touch(page, 'play_btn'), 1, 'presses on play');
     await until(page, s => s.window === 'game' && s.frame === 1054 && !s.playing, 'the first scene of episode 1');
+  });
+
+  await check('describe() on a scene agrees with where()', async () => {
+    const d = await describedAsDrawn(page, 'the first scene of episode 1');
+    const caption = d.things.find(t => t.role === 'caption');
+    expect(caption, 'no caption on the scene');
+    same(d.title, caption.label, 'title of the scene');
+    expect(d.things.some(t => t.path.endsWith('/s1054') && t.role === 'hotspot'), 'no hotspot s1054');
   });
 
   await check('touches on the first hotspots of episode 1 each click once', async () => {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "build_pieces.h"
+#include "frontend/tap_targets.h"
 #include "paths.h"
 #include "shell/ui.h"
 #include "shell_view.h"
@@ -23,7 +24,8 @@ std::filesystem::path dataDirOf(const Options& options) {
 }
 
 GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser)
-    : dataDir(dataDirOf(options)),
+    : log(log),
+      dataDir(dataDirOf(options)),
       stores(dataDir, log, nullptr, storeWriter()),
       packages(packageLoader(queue, log, linkedPackages, {"np1", "np2", "np3", "np4"})),
       lifecycle(options.deviceArch) {
@@ -92,5 +94,27 @@ bool GameSession::working() { return shellWorking(*gameShell); }
 std::string GameSession::hint() { return shellHint(*gameShell); }
 
 nlohmann::json GameSession::state() { return shellState(*gameShell); }
+
+const ArtBook& GameSession::art() {
+    if (!artBook) artBook = std::make_unique<ArtBook>(shippedArtDir(), log);
+    return *artBook;
+}
+
+bool GameSession::click(int x, int y, std::string& why) {
+    DisplayObject* target = targetAt(plat->stage, x, y);
+    if (!target) {
+        why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
+        return false;
+    }
+    plat->stage.tap(*target);
+    return true;
+}
+
+ScreenDescription GameSession::describe() {
+    DrawExtras extras;
+    extras.art = &art();
+    extras.ticks = plat->clock.ticks();
+    return describeScreen(plat->stage, extras);
+}
 
 }  // namespace mirlox

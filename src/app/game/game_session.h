@@ -8,10 +8,11 @@
 
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "desktop_services/desktop_lifecycle.h"
+#include "frontend/art_book.h"
 #include "platform/display/button.h"
 #include "platform/platform.h"
 #include "platform/services/absent_services.h"
-#include "platform_desktop/desktop_lifecycle.h"
 #include "shell/game_shell.h"
 
 namespace mirlox {
@@ -36,12 +37,21 @@ class GameSession : public RunTarget {
     nlohmann::json state() override;
     std::string hint() override;
     bool working() override;
+    // Headless: with the shipped pictures, the text measured roughly.
+    ScreenDescription describe() override;
+    // Through the window's hit testing, without a window.
+    bool click(int x, int y, std::string& why) override;
+
+    // The shipped pictures, read the first time they are asked for: a run that draws none reads no art.
+    const ArtBook& art();
 
     GameShell& shell() { return *gameShell; }
     DesktopLifecycle& desktopLifecycle() { return lifecycle; }
     Stores& saves() { return stores; }
 
   private:
+    Log& log;
+    std::unique_ptr<ArtBook> artBook;
     std::filesystem::path dataDir;
     Stores stores;
     MainQueue queue;

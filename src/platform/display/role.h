@@ -23,13 +23,14 @@ inline constexpr std::size_t roleCount = std::size(allRoles);
 
 namespace roleWords {
 inline constexpr std::string_view words[] = {
-#define ROLE(name, word) #word,
+#define ROLE(name, word) word,
 #include "roles.def"
 #undef ROLE
 };
 
 constexpr bool lowerCaseAndDistinct() {
-    for (std::size_t i = 0; i < roleCount; ++i) {
+    if (!words[0].empty()) return false;  // None: an object that says nothing of what it is
+    for (std::size_t i = 1; i < roleCount; ++i) {
         if (words[i].empty()) return false;
         for (char c : words[i])
             if (c < 'a' || c > 'z') return false;
@@ -38,10 +39,11 @@ constexpr bool lowerCaseAndDistinct() {
     }
     return true;
 }
-static_assert(lowerCaseAndDistinct(), "every role's word in roles.def is lower case and its own");
+static_assert(lowerCaseAndDistinct(),
+              "every role's word in roles.def is lower case and its own; None's is empty");
 }  // namespace roleWords
 
-// The word the log, the tests and the screen's description print for `role`.
+// The word the log, the tests and the screen's description print for `role`; empty for None.
 constexpr std::string_view roleWord(Role role) { return roleWords::words[static_cast<std::size_t>(role)]; }
 std::ostream& operator<<(std::ostream& out, Role role);  // by its word
 

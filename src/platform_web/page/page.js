@@ -321,6 +321,13 @@
     }]
   };
 
+  // CSS pixels of the page per canvas pixel, and a box [x, y, w, h] of the canvas in the page's CSS pixels.
+  function cssPerPixel() { return canvas.getBoundingClientRect().width / canvas.width; }
+  function cssBox(b) {
+    var rect = canvas.getBoundingClientRect(), k = cssPerPixel();
+    return [rect.left + b[0] * k, rect.top + b[1] * k, b[2] * k, b[3] * k];
+  }
+
   // The test interface: one scripted-play command at a time, with the output lines it caused.
   window.mirlox = {
     ready: false,
@@ -329,12 +336,22 @@
       return lines(ccall('mirlox_command', 'string', ['string'], [line]));
     },
     log: function () { return log.slice(); },
-    // Where the object at `path` is drawn, in CSS pixels of the page: {x, y, w, h}, or null.
+    // Where the thing at `path` is drawn, in CSS pixels of the page: {x, y, w, h}, or null.
     where: function (path) {
       var box = ccall('mirlox_where', 'string', ['string'], [path]);
       if (!box) return null;
-      var b = box.split(' ').map(Number), rect = canvas.getBoundingClientRect(), k = rect.width / canvas.width;
-      return {x: rect.left + b[0] * k, y: rect.top + b[1] * k, w: b[2] * k, h: b[3] * k};
+      var b = cssBox(box.split(' ').map(Number));
+      return {x: b[0], y: b[1], w: b[2], h: b[3]};
+    },
+    // What the screen shows, as scripted play's `describe` gives it, with every box ([x, y, w, h]) in CSS
+    // pixels of the page as where() gives them, and the texts' sizes in CSS pixels. The backdrop's part is in
+    // its picture's own units and stays as it is.
+    describe: function () {
+      var d = JSON.parse(ccall('mirlox_describe', 'string', [], []));
+      var k = cssPerPixel();
+      d.texts.forEach(function (t) { t.box = cssBox(t.box); t.size *= k; });
+      d.things.forEach(function (t) { t.box = cssBox(t.box); t.hit = t.hit && cssBox(t.hit); });
+      return d;
     },
     presses: function () { return game._mirlox_presses(); },
     // The pictures drawn on the canvas so far, and the addresses of those loaded.
