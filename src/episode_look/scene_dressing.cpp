@@ -55,8 +55,8 @@ std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int
     return folder + ":object:" + std::string(name) + at;
 }
 
-SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
-    : look(content, look),
+SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Log* log)
+    : look(content, look, log),
       folder(look.artFolder),
       backdrop(scenePart("scene_backdrop", Role::Backdrop)),
       strip(scenePart("inventory_strip", Role::Panel)),
