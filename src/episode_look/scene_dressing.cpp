@@ -1,5 +1,7 @@
 #include "episode_look/scene_dressing.h"
 
+#include <sstream>
+
 #include "platform/display/picture_keys.h"
 
 namespace mirlox {
@@ -36,6 +38,14 @@ PictureKey sideOf(const Rect& box) {
     return centre < sceneArea::width / 3       ? PictureKey::wayLeft
            : centre > sceneArea::width * 2 / 3 ? PictureKey::wayRight
                                                : PictureKey::wayUp;
+}
+
+// A part as a composed backdrop's art name gives it (frontend/art_book.h): "X,Y,W,H".
+std::string partText(const Rect& part) {
+    std::ostringstream text;
+    text.precision(10);
+    text << part.x << ',' << part.y << ',' << part.w << ',' << part.h;
+    return text.str();
 }
 
 void place(DisplayObject& object, const Rect& box) {
@@ -97,8 +107,9 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     backdrop->visible = strip->visible = scene;
     place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
     backdrop->caption = layout.area;
-    backdrop->art = folder.empty() || !scene
-                        ? std::string()
+    backdrop->art = folder.empty() || !scene ? std::string()
+                    : layout.composed && !layout.picture.empty()
+                        ? folder + ":picture:" + partText(layout.part) + ":" + layout.picture
                         : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
     place(*strip, layout.stripBox);
     strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";

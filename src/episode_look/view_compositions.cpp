@@ -71,15 +71,15 @@ struct Reader {
         bool flag = key == "flag" || key == "not", object = key == "shown" || key == "hidden";
         std::optional<std::size_t> id = flag ? flagNamed(name) : object ? objectNamed(name) : std::nullopt;
         if (!id) {
-            say(where + ": the when " + key + " \"" + name + "\" names no " +
-                (object ? "object" : "flag") + " of the episode");
+            say(where + ": the when " + key + " \"" + name + "\" names no " + (object ? "object" : "flag") +
+                " of the episode");
             return std::nullopt;
         }
         w.id = *id;
-        w.kind = key == "flag"     ? ViewWhen::Kind::flag
-                 : key == "not"    ? ViewWhen::Kind::notFlag
-                 : key == "shown"  ? ViewWhen::Kind::shown
-                                   : ViewWhen::Kind::hidden;
+        w.kind = key == "flag"    ? ViewWhen::Kind::flag
+                 : key == "not"   ? ViewWhen::Kind::notFlag
+                 : key == "shown" ? ViewWhen::Kind::shown
+                                  : ViewWhen::Kind::hidden;
         return w;
     }
 
@@ -123,7 +123,8 @@ struct Reader {
             std::optional<Rect> box =
                 value.is_object() && value.contains("box") ? boxOf(value["box"]) : std::nullopt;
             if (!id || !box) {
-                say(at + ": " + (!id ? "no object of the episode has that name" : "its box is no [x, y, w, h]") +
+                say(at + ": " +
+                    (!id ? "no object of the episode has that name" : "its box is no [x, y, w, h]") +
                     "; laid out automatically");
                 continue;
             }
@@ -154,7 +155,8 @@ struct Reader {
         ViewComposition v;
         bool bad = false;
         v.picture = pictureOf(j, where, bad);
-        if (!v.picture && !bad) say(where + " has neither a place nor a picture; it keeps its area's backdrop");
+        if (!v.picture && !bad)
+            say(where + " has neither a place nor a picture; it keeps its area's backdrop");
         v.things = thingsOf(j, where);
         if (auto vs = j.find("variants"); vs != j.end()) {
             if (!vs->is_array()) say(where + ": its variants are no list");

@@ -292,6 +292,19 @@ Rect squareIn(const Rect& r) {
     return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side};
 }
 
+// A composed view's backdrop over the whole window: the part fills the design's box, and the bands beside it
+// show the place going on at the same scale.
+bool drawViewBackdrop(Painter& p, const std::string& file, const Rect& part, const Shape& s,
+                      const Rect& window) {
+    const Rect& design = s.box;
+    if (design.empty()) return false;
+    Rect all = window.empty() ? design : window;
+    const double perX = part.w / design.w, perY = part.h / design.h;  // the picture's units to a pixel
+    Rect wide{part.x + (all.x - design.x) * perX, part.y + (all.y - design.y) * perY, all.w * perX,
+              all.h * perY};
+    return p.drawPicturePart(file, wide, all, s.alpha);
+}
+
 // The object's picture, with what goes around it; false when it has none that draws, for the plain look.
 bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
     std::string file = extras.art->fileFor(s.object->art);
@@ -336,6 +349,9 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
         case Role::Prop:
             return p.drawPicture(file, squareIn(b), a, false);
         default:
+            if (s.role == Role::Backdrop)
+                if (std::optional<Rect> part = ArtBook::partOf(s.object->art))
+                    return drawViewBackdrop(p, file, *part, s, extras.window);
             if (s.role == Role::Title) {
                 Rect r = b;
                 if (r.empty() && !s.labelBox.empty()) r = s.labelBox;
@@ -376,6 +392,7 @@ Layout layOut(Stage& stage, Painter& painter) {
 
 void drawFrame(Painter& p, const Layout& layout, const DrawExtras& given) {
     DrawExtras extras = given;
+    extras.window = {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)};
     extras.hotspotKey =
         extras.hotspotKey || layout.hotspotKey;  // held on the keyboard, or asked for in the options
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.
