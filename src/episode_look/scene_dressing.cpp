@@ -59,6 +59,7 @@ void place(DisplayObject& object, const Rect& box) {
 std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int frame) const {
     if (folder.empty() || !o.drawn) return {};
     std::string at = ":" + std::to_string(frame);
+    if (o.composed && !o.sign.empty()) return folder + ":sign:" + o.sign + ":" + o.toward;
     if (o.role == Role::Hotspot)
         return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" +
                std::string(wayWord(sideOf(o.box)));
@@ -162,10 +163,8 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     story->visible = !line.empty();
     story->caption = std::string(line);
     // a use answers in green, a use that fits nothing is turned down in grey
-    story->role = feedback.message().empty() ? Role::Panel
-                  : feedback.used()          ? Role::Target
-                  : feedback.refused()       ? Role::Unavailable
-                                             : Role::Panel;
+    // what a use did reads as what was taken does; a use that fits nothing is turned down in grey
+    story->role = feedback.refused() && !feedback.message().empty() ? Role::Unavailable : Role::Panel;
     place(*story,
           {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
 

@@ -417,10 +417,11 @@ void SceneLook::Making::giveEachObjectItsLook() {
             o.caption = itemName(pickedSlot(id));
             if (o.caption.empty()) o.caption = thingName(id);
         } else if (role == Role::Target) {
-            int slot = pickedSlot(id);
-            bool holding = slot >= 0 && visible(static_cast<ObjId>(slot));
+            // named by what it is, never by the answer; a target the package names not yet says only that
+            // something is there
             o.role = Role::Target;
-            o.caption = holding ? "Use the " + itemName(slot) : std::string("Use an item");
+            std::string_view own = tables.thingNameOf(id);
+            o.caption = own.empty() ? std::string("Something here") : capitalised(own);
             if (o.drawn) ways.emplace_back(id, quiet->run(s, id));  // only what is seen needs telling apart
         } else if (o.drawn) {
             Outcome after = quiet->run(s, id);
@@ -497,6 +498,9 @@ void SceneLook::Making::placeComposed() {
         o.toward = t.toward;
         o.far = t.far;
         o.box = o.drawn ? t.box : Rect{};
+        // a skip says what it skips, never where it leads
+        if (t.sign == "skip" && o.role == Role::Hotspot)
+            o.caption = out.areaName.find("end") != std::string::npos ? "Skip the ending" : "Skip the intro";
     }
 }
 

@@ -118,6 +118,11 @@ std::string ArtBook::fileFor(std::string_view art) const {
     const Folder* f = folder(kind[0]);
     if (!f) return {};
     if (kind[0] == "shell") return in(*f, found(f->shell, art.substr(6)));
+    if (kind[1] == "sign") {
+        auto p = partsOf(art, 4);
+        std::optional<PictureKey> sign = p.size() == 4 ? waySignNamed(p[2]) : std::nullopt;
+        return sign ? fileFor(*sign) : std::string();
+    }
     if (kind[1] == "picture") {
         auto p = partsOf(art, 4);
         return p.size() == 4 && partOf(art) ? in(*f, std::string(p[3])) : std::string();
@@ -146,6 +151,11 @@ std::string ArtBook::fileFor(std::string_view art) const {
         return sign ? fileFor(*sign) : std::string();
     }
     return {};
+}
+
+std::string_view ArtBook::signToward(std::string_view art) {
+    auto p = partsOf(art, 4);
+    return p.size() == 4 && p[1] == "sign" ? p[3] : std::string_view();
 }
 
 std::optional<Rect> ArtBook::partOf(std::string_view art) {

@@ -361,8 +361,35 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
     }
 }
 
+// A composed way's arrow beside its sign, pointing where the way goes; "ahead" points into the picture.
+void drawSignArrow(Painter& p, const Shape& s, std::string_view toward) {
+    const Rect& b = s.box;
+    double r = std::max(4.0, std::min(b.w, b.h) * 0.16), t = std::max(2.0, r * 0.45);
+    double cx = b.x + b.w - r, cy = b.y + r, dx = 0, dy = 0;
+    if (toward == "left") dx = -1;
+    if (toward == "right") dx = 1;
+    if (toward == "up" || toward == "ahead") dy = -1;
+    if (toward == "down") dy = 1;
+    if (dx == 0 && dy == 0) return;
+    fillCircle(p, cx, cy, r * 1.3, palette::paper, s.alpha);
+    double tipX = cx + dx * r, tipY = cy + dy * r;
+    p.line(cx - dx * r, cy - dy * r, tipX, tipY, t, palette::ink, s.alpha);
+    p.line(tipX, tipY, tipX - dx * r * 0.7 + dy * r * 0.7, tipY - dy * r * 0.7 + dx * r * 0.7, t,
+           palette::ink, s.alpha);
+    p.line(tipX, tipY, tipX - dx * r * 0.7 - dy * r * 0.7, tipY - dy * r * 0.7 - dx * r * 0.7, t,
+           palette::ink, s.alpha);
+}
+
 void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover) {
     bool pictured = extras.art && !s.object->art.empty() && drawArt(p, s, extras);
+    if (std::string_view toward = ArtBook::signToward(s.object->art); pictured && !toward.empty()) {
+        // a way's sign says where it leads on every screen: its arrow, and its destination's words
+        drawSignArrow(p, s, toward);
+        if (!extras.hotspotKey) {
+            drawLabel(p, s, palette::ink, s.alpha, true);
+            return;
+        }
+    }
     if (!pictured && s.object->role == Role::None && s.role == Role::Backdrop)
         return;  // a screen's picture only
     const RoleLook& look = lookOf(s.role);
