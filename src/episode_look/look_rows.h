@@ -50,6 +50,19 @@ struct UseLine {
     std::string_view text;
 };
 
+// What a use target says when it is tapped and no rule acts: on the placement that holds `frame`, or on
+// every placement for 0.
+struct ThingLine {
+    template <class Obj>
+    requires std::is_enum_v<Obj>
+    constexpr ThingLine(Obj object, int frame, std::string_view text)
+        : object(static_cast<ObjId>(object)), frame(frame), text(text) {}
+
+    ObjId object;
+    int frame;
+    std::string_view text;
+};
+
 // A package's tables; any of them may be empty.
 struct PackageLook {
     std::span<const SceneCaption> captions{};
@@ -60,6 +73,8 @@ struct PackageLook {
     // A line of story for each stop of the intro, the ending and the dialogues, and what each paper says.
     std::span<const SceneCaption> sceneLines{};
     std::span<const UseLine> useLines{};
+    std::span<const ThingLine> thingLines{};  // what each use target says when no rule acts
+    std::string_view views{};  // the text of the art folder's views.json: how each view is composed
 };
 
 }  // namespace mirlox

@@ -1,5 +1,7 @@
 #include "episode_look/scene_dressing.h"
 
+#include <sstream>
+
 #include "platform/display/picture_keys.h"
 
 namespace mirlox {
@@ -38,6 +40,14 @@ PictureKey sideOf(const Rect& box) {
                                                : PictureKey::wayUp;
 }
 
+// A part as a composed backdrop's art name gives it (frontend/art_book.h): "X,Y,W,H".
+std::string partText(const Rect& part) {
+    std::ostringstream text;
+    text.precision(10);
+    text << part.x << ',' << part.y << ',' << part.w << ',' << part.h;
+    return text.str();
+}
+
 void place(DisplayObject& object, const Rect& box) {
     object.x = box.x;
     object.y = box.y;
@@ -49,14 +59,15 @@ void place(DisplayObject& object, const Rect& box) {
 std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int frame) const {
     if (folder.empty() || !o.drawn) return {};
     std::string at = ":" + std::to_string(frame);
+    if (o.composed && !o.sign.empty()) return folder + ":sign:" + o.sign + ":" + o.toward;
     if (o.role == Role::Hotspot)
         return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" +
                std::string(wayWord(sideOf(o.box)));
     return folder + ":object:" + std::string(name) + at;
 }
 
-SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
-    : look(content, look),
+SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Log* log)
+    : look(content, look, log),
       folder(look.artFolder),
       backdrop(scenePart("scene_backdrop", Role::Backdrop)),
       strip(scenePart("inventory_strip", Role::Panel)),
@@ -97,8 +108,9 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     backdrop->visible = strip->visible = scene;
     place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
     backdrop->caption = layout.area;
-    backdrop->art = folder.empty() || !scene
-                        ? std::string()
+    backdrop->art = folder.empty() || !scene ? std::string()
+                    : layout.composed && !layout.picture.empty()
+                        ? folder + ":picture:" + partText(layout.part) + ":" + layout.picture
                         : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
     place(*strip, layout.stripBox);
     strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
@@ -151,10 +163,8 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     story->visible = !line.empty();
     story->caption = std::string(line);
     // a use answers in green, a use that fits nothing is turned down in grey
-    story->role = feedback.message().empty() ? Role::Panel
-                  : feedback.used()          ? Role::Target
-                  : feedback.refused()       ? Role::Unavailable
-                                             : Role::Panel;
+    // what a use did reads as what was taken does; a use that fits nothing is turned down in grey
+    story->role = feedback.refused() && !feedback.message().empty() ? Role::Unavailable : Role::Panel;
     place(*story,
           {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
 

@@ -13,7 +13,7 @@ namespace mirlox {
 
 class SceneDressing : public TimelineDressing {
   public:
-    SceneDressing(const PackageContent& content, PackageLook look);
+    SceneDressing(const PackageContent& content, PackageLook look, Log* log = nullptr);
 
     std::vector<std::shared_ptr<DisplayObject>> beneath() const override { return {backdrop, strip}; }
     std::vector<std::shared_ptr<DisplayObject>> above() const override {

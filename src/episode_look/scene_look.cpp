@@ -163,9 +163,11 @@ struct SceneLook::Quiet {
     }
 };
 
-SceneLook::SceneLook(const PackageContent& content, PackageLook look)
+SceneLook::SceneLook(const PackageContent& content, PackageLook look, Log* log)
     : content(content),
       tables(content.names, look),
+      views(content.names, look.views, log),
+      log(log),
       quiet(std::make_unique<Quiet>(content)),
       ahead(std::make_unique<Quiet>(content)) {}
 SceneLook::~SceneLook() = default;
@@ -193,6 +195,10 @@ std::string SceneLook::keyOf(const EpisodeState& s, bool playing, int playStart)
 
 const SceneLayout& SceneLook::of(const EpisodeMachine& m, int playStart) {
     const EpisodeState& s = m.state;
+    // a package without views.json is wholly automatic and says nothing; one with it, of each view it misses
+    if (log && !views.empty() && !s.playing && s.frame > 0 && s.watching && s.shown && !views.of(s.frame) &&
+        saidUncomposed.insert(s.frame).second)
+        log->line("look: no composition for frame " + std::to_string(s.frame) + "; laid out automatically");
     std::string key = keyOf(s, s.playing, playStart);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() >= cacheLimit) cache.clear();
@@ -235,7 +241,9 @@ struct SceneLook::Making {
     Quiet* quiet;
     const EpisodeMachine& m;
     SceneLayout& out;
+    const ViewCompositions& views;
     const EpisodeState& s = m.state;
+    std::optional<ComposedView> composed{};
     const std::span<const ObjectInfo> objects = content.names.objects;
 
     std::vector<bool> wired = std::vector<bool>(objects.size());
@@ -253,12 +261,14 @@ struct SceneLook::Making {
     Role roleOf(ObjId id) const;
     bool live(ObjId id) const { return s.objects[id].live; }
     bool visible(ObjId id) const { return s.objects[id].live && s.objects[id].visible; }
+    bool placedByView(ObjId id) const { return composed && composed->placeOf(id); }
 
     // The steps, in order.
     void nameTheScene();
     void listWhatTakesTaps();
     void giveEachObjectItsLook();
     void layOut();
+    void placeComposed();
 };
 
 SceneLayout SceneLook::make(const EpisodeMachine& m) {
@@ -268,11 +278,12 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     out.objects.resize(objects.size());
     if (s.frame == 0 || !s.watching || !s.shown) return out;  // nothing to see: not on the screen yet
 
-    Making scene{content, tables, quiet.get(), m, out};
+    Making scene{content, tables, quiet.get(), m, out, views};
     scene.nameTheScene();
     scene.listWhatTakesTaps();
     scene.giveEachObjectItsLook();
     scene.layOut();
+    scene.placeComposed();
     return out;
 }
 
@@ -349,6 +360,13 @@ void SceneLook::Making::nameTheScene() {
         out.caption = captionOf(s.frame);
     }
     out.scene = frame;
+    // the view's composition: its own frame's, or between scenes that of where the timeline rests
+    composed = views.compose(views.of(s.frame) ? s.frame : frame, s);
+    if (composed) {
+        out.composed = true;
+        out.picture = composed->picture.file;
+        out.part = composed->picture.part;
+    }
     out.areaName = std::string(areaNameOf(frame));
     out.area = capitalised(out.areaName);
 }
@@ -399,10 +417,11 @@ void SceneLook::Making::giveEachObjectItsLook() {
             o.caption = itemName(pickedSlot(id));
             if (o.caption.empty()) o.caption = thingName(id);
         } else if (role == Role::Target) {
-            int slot = pickedSlot(id);
-            bool holding = slot >= 0 && visible(static_cast<ObjId>(slot));
+            // named by what it is, never by the answer; a target the package names not yet says only that
+            // something is there
             o.role = Role::Target;
-            o.caption = holding ? "Use the " + itemName(slot) : std::string("Use an item");
+            std::string_view own = tables.thingNameOf(id);
+            o.caption = own.empty() ? std::string("Something here") : capitalised(own);
             if (o.drawn) ways.emplace_back(id, quiet->run(s, id));  // only what is seen needs telling apart
         } else if (o.drawn) {
             Outcome after = quiet->run(s, id);
@@ -413,6 +432,7 @@ void SceneLook::Making::giveEachObjectItsLook() {
                                                               : "\u2192 " + captionOf(after.rest);
             ways.emplace_back(id, std::move(after));
         }
+        if (placedByView(id)) continue;
         // ways and targets share one width, so a scene's choices line up; a longer name widens its own
         double w = o.caption.empty() ? 0 : textWidth(o.caption, labelSize) + 24;
         taps.push_back({id, std::min(300.0, std::max(w, token ? 72.0 : 160.0)), token ? 36.0 : 40.0});
@@ -429,7 +449,7 @@ void SceneLook::Making::giveEachObjectItsLook() {
             o.drawn = visible(id);  // a picture of its own that nobody taps
             o.role = Role::Prop;
             o.caption = thingName(id);
-            props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
+            if (!placedByView(id)) props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
         }
     }
 }
@@ -465,6 +485,23 @@ void SceneLook::Making::layOut() {
     flow(taps, side, inner, top + std::max(0.0, (bottom - top - tapsH) / 2), gap, gap, true, &out.objects);
     for (ObjectLook& o : out.objects)
         if (!o.drawn) o.box = {};
+}
+
+// What the composition places stands where it says; a way gets its sign, a character its distance.
+void SceneLook::Making::placeComposed() {
+    if (!composed) return;
+    for (const ThingPlace& t : composed->things) {
+        if (t.object >= out.objects.size()) continue;
+        ObjectLook& o = out.objects[t.object];
+        o.composed = true;
+        o.sign = t.sign;
+        o.toward = t.toward;
+        o.far = t.far;
+        o.box = o.drawn ? t.box : Rect{};
+        // a skip says what it skips, never where it leads
+        if (t.sign == "skip" && o.role == Role::Hotspot)
+            o.caption = out.areaName.find("end") != std::string::npos ? "Skip the ending" : "Skip the intro";
+    }
 }
 
 }  // namespace mirlox
