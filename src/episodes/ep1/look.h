@@ -9,8 +9,9 @@ std::span<const mirlox::ItemName> itemNameTable();     // captions.cpp
 std::span<const mirlox::ItemName> thingNameTable();    // captions.cpp
 std::span<const mirlox::SceneCaption> lineTable();     // words.cpp
 std::span<const mirlox::UseLine> useLineTable();       // words.cpp
+std::span<const mirlox::ThingLine> thingLineTable();   // words.cpp
 std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
 
-inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep1", thingNameTable(), lineTable(), useLineTable()}; }
+inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep1", thingNameTable(), lineTable(), useLineTable(), thingLineTable()}; }
 
 }  // namespace ep1

@@ -1,5 +1,6 @@
-// The episode's words beyond the names: a line of story for each stop of the intro and the ending, what
-// each paper says, and what using each item did.
+// The episode's words beyond the names: a line of story for each stop of the intro and the ending and for a
+// few key scenes, what each paper says, what using each item did, and what each use target says when no rule
+// acts. They are written from the episode's story, docs/story/ep1.md.
 #include "ep1.h"
 #include "look.h"
 
@@ -50,10 +51,40 @@ constexpr mirlox::UseLine uses[] = {
     {coinInv,        0,   "The coin drops in with a clink."         },
 };
 
+// A target tapped with nothing to use on it says what it is and why it matters, in the story's voice.
+constexpr mirlox::ThingLine thingLines[] = {
+    {bankaaaaBtn,         235,  "The cockroach's bowl, licked clean."                      },
+    {bankaaaaBtn,         1522, "The cockroach's bowl, licked clean."                      },
+    {bankaaaaBtn,         264,  "Something small rustles deep in the burrow."              },
+    {bankaaaaBtn,         502,  "Cold, clear water bubbles up between the stones."         },
+    {bankaaaaBtn,         509,  "A little sprout droops in the dry earth. It is thirsty."  },
+    {bankaaaaBtn,         655,  "A little sprout droops in the dry earth. It is thirsty."  },
+    {verBtn,              0,    "An iron hook, driven deep into the rock. It would hold."  },
+    {kanistraaBtn,        0,    "The fuel tank. Not a drop left in it."                    },
+    {lomBtn,              266,  "The crate is nailed shut. Something heavy shifts inside." },
+    {lomBtn,              301,  "The boards are nailed fast. Fingers will not shift them." },
+    {keyBtn,              574,  "A keyhole, and no key in it."                             },
+    {headBtn,             0,    "An empty neck: the machine has lost its head."            },
+    {nitkaBtn,            588,  "An empty spindle. Without a thread, no ticket."           },
+    {doskaaBtn,           0,    "The talker does not even stop for breath."                },
+    {spreyBtn,            506,  "The insects buzz and swirl. There is no way through them."},
+    {spreyBtn,            725,  "The fire is too strong to get close."                     },
+    {VentilBtn,           0,    "A bare stem. The sluice has lost its wheel."              },
+    {svistocksvistockBtn, 557,  "An old post, worn smooth. Far below, something listens."  },
+    {svistocksvistockBtn, 633,  "An old post, worn smooth. Far below, something listens."  },
+    {svistocksvistockBtn, 724,  "An old post, warm from the fire."                         },
+    {svistocksvistockBtn, 725,  "An old post, warm from the fire."                         },
+    {svistocksvistockBtn, 726,  "An old post, warm from the embers."                       },
+    {tickettBtn,          0,    "The fish taps the glass: tickets only."                   },
+    {maskaBtn,            0,    "An iron mask with a slot in its chin. It hums, waiting."  },
+};
+
 }  // namespace
 
 std::span<const mirlox::SceneCaption> lineTable() { return lines; }
 
 std::span<const mirlox::UseLine> useLineTable() { return uses; }
+
+std::span<const mirlox::ThingLine> thingLineTable() { return thingLines; }
 
 }  // namespace ep1
