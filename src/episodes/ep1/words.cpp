@@ -9,26 +9,27 @@ namespace {
 using enum Obj;
 
 constexpr mirlox::SceneCaption lines[] = {
-    {1054, "A little flying machine hums over the green hills."     }, // intro
-    {1072, "Cough, cough! The engine splutters."                    },
-    {1090, "Down it goes, faster and faster..."                     },
-    {1109, "Bump! A soft landing in the grass, more or less."       },
-    {1127, "The tank is empty. Not a drop of fuel left."            },
-    {1143, "Someone in the bushes is watching you."                 },
-    {211,  "\"Fuel? Ask the guardian down below. Bring a ticket.\"" }, // papers
-    {260,  "\"Cockroaches love a quiet jar. Feed them first.\""     },
-    {1703, "\"Whistle by the post and the train will come.\""       },
-    {267,  "The talker tries to speak, but a board covers its face."}, // the talker
-    {1732, "Glug, glug: the tank is full again."                    }, // ending
-    {1745, "The engine wakes with a happy purr."                    },
-    {1903, "The cockroach waves a tiny goodbye."                    },
-    {1916, "The talker comes running to see you off."               },
-    {1929, "The fish guardian waves from its booth."                },
-    {1987, "Wait! The cockroach climbs aboard after all."           },
-    {2000, "Everyone waves from the machine."                       },
-    {2013, "Up, up and away!"                                       },
-    {2026, "Over the hills the two friends fly."                    },
-    {2039, "Far away, a new adventure is waiting."                  },
+    {1054, "A little flying machine hums over the green hills."                }, // intro
+    {1072, "Cough, cough! The engine splutters."                               },
+    {1090, "Down it goes, faster and faster..."                                },
+    {1109, "Bump! A soft landing in the grass, more or less."                  },
+    {1127, "The tank is empty. Not a drop of fuel left."                       },
+    {1143, "Someone in the bushes is watching you."                            },
+    {212,  "No fuel, no flight home. Somebody here must know where to find it."}, // the meadow
+    {211,  "\"Fuel? Under the hills. The fish at the gate wants a ticket.\""   }, // papers
+    {260,  "\"A lost little cockroach will hop into any jar.\""                },
+    {1703, "\"Whistle by the post and the train will come.\""                  },
+    {267,  "The talker tries to speak, but a board covers its face."           }, // the talker
+    {1732, "Glug, glug: the tank is full again."                               }, // ending
+    {1745, "The engine wakes with a happy purr."                               },
+    {1903, "The cockroach waves a tiny goodbye."                               },
+    {1916, "The talker comes running to see you off."                          },
+    {1929, "The fish guardian waves from its booth."                           },
+    {1987, "Wait! The cockroach climbs aboard after all."                      },
+    {2000, "Everyone waves from the machine."                                  },
+    {2013, "Up, up and away!"                                                  },
+    {2026, "Over the hills the two friends fly."                               },
+    {2039, "Far away, a new adventure is waiting."                             },
 };
 
 constexpr mirlox::UseLine uses[] = {
