@@ -7,12 +7,12 @@ namespace {
 using enum Obj;
 
 constexpr mirlox::SceneCaption captions[] = {
-    {1054, "Intro: the first words"       }, // intro
-    {1072, "Intro: the second words"      },
-    {1090, "Intro: the third words"       },
-    {1109, "Intro: the fourth words"      },
-    {1127, "Intro: the fifth words"       },
-    {1143, "Intro: the last words"        },
+    {1054, "Over the green hills"         }, // intro
+    {1072, "The engine coughs"            },
+    {1090, "Going down"                   },
+    {1109, "A bumpy landing"              },
+    {1127, "An empty tank"                },
+    {1143, "Someone in the bushes"        },
     {210,  "The junction"                 }, // starting area
     {211,  "The note on the signpost"     },
     {212,  "Under the old tree"           },
@@ -29,21 +29,21 @@ constexpr mirlox::SceneCaption captions[] = {
     {364,  "The cockroach runs off"       },
     {401,  "Down the pit: the whistle"    },
     {1703, "Paper by the whistle"         },
-    {277,  "The canister place"           }, // canister area
-    {1240, "The canister place, nearer"   },
-    {292,  "On the way to the boards"     },
-    {300,  "The boards"                   },
-    {301,  "Boards to break"              },
-    {302,  "The broken boards"            },
-    {303,  "Past the boards"              },
-    {341,  "The device with three sockets"},
-    {356,  "The way to the catch"         },
-    {264,  "The cockroach to catch"       },
-    {265,  "After the catch"              },
-    {574,  "The key socket"               },
-    {580,  "The head socket"              },
-    {588,  "The thread socket"            },
-    {592,  "The ticket"                   },
+    {277,  "The landing site"             }, // canister area
+    {1240, "By the flying machine"        },
+    {292,  "The stairs to the tunnels"    },
+    {300,  "The boarded fence"            },
+    {301,  "The nailed boards"            },
+    {302,  "The gap in the fence"         },
+    {303,  "The back yard"                },
+    {341,  "The ticket machine"           },
+    {356,  "Among the scrap"              },
+    {264,  "The burrow"                   },
+    {265,  "The empty burrow"             },
+    {574,  "The machine's keyhole"        },
+    {580,  "The machine's empty neck"     },
+    {588,  "The machine's spindle"        },
+    {592,  "The ticket slot"              },
     {403,  "Beyond the rope"              }, // area beyond the rope
     {404,  "The first crossing"           },
     {411,  "By the box"                   },

@@ -12,10 +12,12 @@ constexpr mirlox::SceneCaption lines[] = {
     {1054, "A little flying machine hums over the green hills."                }, // intro
     {1072, "Cough, cough! The engine splutters."                               },
     {1090, "Down it goes, faster and faster..."                                },
-    {1109, "Bump! A soft landing in the grass, more or less."                  },
+    {1109, "Bump! A landing in an old yard, more or less soft."                },
     {1127, "The tank is empty. Not a drop of fuel left."                       },
-    {1143, "Someone in the bushes is watching you."                            },
+    {1143, "Someone in the bushes watches you, then scuttles off. You follow." },
     {212,  "No fuel, no flight home. Somebody here must know where to find it."}, // the meadow
+    {277,  "The flying machine waits, its tank bone dry."                      }, // the landing site
+    {341,  "The old ticket machine wants a key, a head and a thread."          },
     {211,  "\"Fuel? Under the hills. The fish at the gate wants a ticket.\""   }, // papers
     {260,  "\"A lost little cockroach will hop into any jar.\""                },
     {1703, "\"Whistle by the post and the train will come.\""                  },
