@@ -22,13 +22,13 @@ constexpr mirlox::SceneCaption captions[] = {
     {262,  "At the foot of the rock"      },
     {593,  "The old well"                 },
     {594,  "The old well"                 },
-    {235,  "The cockroach"                }, // cockroach area
-    {1522, "The cockroach close up"       },
-    {250,  "The cockroach junction"       },
-    {258,  "The rope's place"             },
-    {364,  "The cockroach runs off"       },
-    {401,  "Down the pit: the whistle"    },
-    {1703, "Paper by the whistle"         },
+    {235,  "The hollow"                   }, // cockroach area
+    {1522, "The big cockroach"            },
+    {250,  "The fork in the hollow"       },
+    {258,  "The edge of the chasm"        },
+    {364,  "The tall grass"               },
+    {401,  "The bottom of the pit"        },
+    {1703, "The note in the pit"          },
     {277,  "The landing site"             }, // canister area
     {1240, "By the flying machine"        },
     {292,  "The stairs to the tunnels"    },

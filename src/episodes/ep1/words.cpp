@@ -20,7 +20,7 @@ constexpr mirlox::SceneCaption lines[] = {
     {341,  "The old ticket machine wants a key, a head and a thread."          },
     {211,  "\"Fuel? Under the hills. The fish at the gate wants a ticket.\""   }, // papers
     {260,  "\"A lost little cockroach will hop into any jar.\""                },
-    {1703, "\"Whistle by the post and the train will come.\""                  },
+    {1703, "\"Whistle by a post, and a friend will come.\""                    },
     {267,  "The talker tries to speak, but a board covers its face."           }, // the talker
     {1732, "Glug, glug: the tank is full again."                               }, // ending
     {1745, "The engine wakes with a happy purr."                               },
