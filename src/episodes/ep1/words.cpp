@@ -21,7 +21,7 @@ constexpr mirlox::SceneCaption lines[] = {
     {211,  "\"Fuel? Under the hills. The fish at the gate wants a ticket.\""   }, // papers
     {260,  "\"A lost little cockroach will hop into any jar.\""                },
     {1703, "\"Whistle by a post, and a friend will come.\""                    },
-    {267,  "The talker tries to speak, but a board covers its face."           }, // the talker
+    {403,  "The ticket machine's key and head are somewhere on these cliffs."  }, // the cliffs
     {1732, "Glug, glug: the tank is full again."                               }, // ending
     {1745, "The engine wakes with a happy purr."                               },
     {1903, "The cockroach waves a tiny goodbye."                               },
@@ -35,23 +35,23 @@ constexpr mirlox::SceneCaption lines[] = {
 };
 
 constexpr mirlox::UseLine uses[] = {
-    {tarakan1Inv,    0,   "The cockroach hops out and tucks in."    },
-    {bankaInv,       264, "The jar waits by the burrow."            },
-    {bankaInv,       502, "You fill the jar at the spring."         },
-    {bankasvodoiInv, 0,   "You water the bed. Something stirs."     },
-    {verevkaInv,     0,   "The rope hangs from the hook."           },
-    {kanistraInv,    0,   "You pour the fuel into the tank."        },
-    {lomInv,         0,   "Crack! The crowbar does its work."       },
-    {lom1Inv,        0,   "Crack! The crowbar does its work."       },
-    {keyInv,         0,   "The key turns with a click."             },
-    {headInv,        0,   "The head fits its socket."               },
-    {nitkaInv,       0,   "The thread goes into its socket."        },
-    {doskiInv,       0,   "You fit the board to the talker's mouth."},
-    {bugspreyInv,    0,   "Pssst! The spray clears the way."        },
-    {ventilInv,      0,   "You screw the valve onto its stem."      },
-    {svistockInv,    0,   "You blow the whistle. Wheee!"            },
-    {ticketInv,      0,   "The guardian takes your ticket."         },
-    {coinInv,        0,   "The coin drops in with a clink."         },
+    {tarakan1Inv,    0,   "The cockroach hops out and tucks in."                            },
+    {bankaInv,       264, "The little cockroach hops straight into the jar."                },
+    {bankaInv,       502, "You fill the jar at the spring."                                 },
+    {bankasvodoiInv, 0,   "You water the bed. Something stirs."                             },
+    {verevkaInv,     0,   "You tie the rope to the hook and swing across."                  },
+    {kanistraInv,    0,   "You pour the fuel into the tank."                                },
+    {lomInv,         0,   "Crack! The crowbar does its work."                               },
+    {lom1Inv,        0,   "Crack! The crowbar does its work."                               },
+    {keyInv,         0,   "The key turns with a click."                                     },
+    {headInv,        0,   "The head fits its socket."                                       },
+    {nitkaInv,       0,   "The thread goes into its socket."                                },
+    {doskiInv,       0,   "A board over his mouth: at last he is quiet, and opens his hand."},
+    {bugspreyInv,    0,   "Pssst! The spray clears the way."                                },
+    {ventilInv,      0,   "You fit the wheel and turn it: the sluice gate rises."           },
+    {svistockInv,    0,   "You blow the whistle. Wheee!"                                    },
+    {ticketInv,      0,   "The fish takes your ticket, and the barrier rises."              },
+    {coinInv,        0,   "Clink! The mask rumbles and opens its mouth."                    },
 };
 
 // A target tapped with nothing to use on it says what it is and why it matters, in the story's voice.
