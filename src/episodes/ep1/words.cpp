@@ -22,6 +22,7 @@ constexpr mirlox::SceneCaption lines[] = {
     {260,  "\"A lost little cockroach will hop into any jar.\""                },
     {1703, "\"Whistle by a post, and a friend will come.\""                    },
     {403,  "The ticket machine's key and head are somewhere on these cliffs."  }, // the cliffs
+    {508,  "High on the rocks above, a thread flutters on a dead branch."      },
     {1732, "Glug, glug: the tank is full again."                               }, // ending
     {1745, "The engine wakes with a happy purr."                               },
     {1903, "The cockroach waves a tiny goodbye."                               },
