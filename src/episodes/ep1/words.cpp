@@ -23,6 +23,9 @@ constexpr mirlox::SceneCaption lines[] = {
     {1703, "\"Whistle by a post, and a friend will come.\""                    },
     {403,  "The ticket machine's key and head are somewhere on these cliffs."  }, // the cliffs
     {508,  "High on the rocks above, a thread flutters on a dead branch."      },
+    {681,  "No ticket, no way through: the fish is firm about it."             },
+    {721,  "Somewhere down here is the iron mask that gives fuel for a coin."  },
+    {724,  "A coin glints in the heart of the fire. Far too hot to reach."     },
     {1732, "Glug, glug: the tank is full again."                               }, // ending
     {1745, "The engine wakes with a happy purr."                               },
     {1903, "The cockroach waves a tiny goodbye."                               },
@@ -49,6 +52,7 @@ constexpr mirlox::UseLine uses[] = {
     {nitkaInv,       0,   "The thread goes into its socket."                                },
     {doskiInv,       0,   "A board over his mouth: at last he is quiet, and opens his hand."},
     {bugspreyInv,    0,   "Pssst! The spray clears the way."                                },
+    {bugspreyInv,    725, "Pssst! The cold mist beats the flames down low."                 },
     {ventilInv,      0,   "You fit the wheel and turn it: the sluice gate rises."           },
     {svistockInv,    0,   "You blow the whistle. Wheee!"                                    },
     {ticketInv,      0,   "The fish takes your ticket, and the barrier rises."              },
