@@ -105,16 +105,16 @@ constexpr mirlox::SceneCaption captions[] = {
     {726,  "The fire dies down"        },
     {727,  "The embers"                },
     {728,  "The open mask"             },
-    {1732, "The ending"                }, // ending
-    {1745, "The ending goes on"        },
-    {1903, "Ending: the first words"   },
-    {1916, "Ending: the second words"  },
-    {1929, "Ending: the third words"   },
-    {1987, "Ending: the fourth words"  },
-    {2000, "Ending: the fifth words"   },
-    {2013, "Ending: the sixth words"   },
-    {2026, "Ending: the seventh words" },
-    {2039, "Ending: the last words"    },
+    {1732, "The tank fills"            }, // ending
+    {1745, "The engine wakes"          },
+    {1903, "Goodbye, cockroaches"      },
+    {1916, "The talker comes running"  },
+    {1929, "The fish comes to wave"    },
+    {1987, "A passenger climbs aboard" },
+    {2000, "Everyone waves"            },
+    {2013, "Up and away"               },
+    {2026, "Over the hills"            },
+    {2039, "Far away"                  },
     {2285, "The end"                   },
 };
 
