@@ -16,14 +16,17 @@ struct SceneCaption {
     std::string_view text;
 };
 
-// Rows are written with the package's own Obj names; they are kept by number.
+// Rows are written with the package's own Obj names; they are kept by number. A thing that is something else
+// on another frame (one target is a bowl here and a burrow there) has a row for each, by frame.
 struct ItemName {
     template <class Obj>
     requires std::is_enum_v<Obj>
-    constexpr ItemName(Obj slot, std::string_view name) : slot(static_cast<ObjId>(slot)), name(name) {}
+    constexpr ItemName(Obj slot, std::string_view name, int frame = 0)
+        : slot(static_cast<ObjId>(slot)), name(name), frame(frame) {}
 
     ObjId slot;
     std::string_view name;
+    int frame;  // the row names the placement that holds this frame; 0: every placement
 };
 
 struct RoleRow {

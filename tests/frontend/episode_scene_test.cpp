@@ -168,7 +168,7 @@ TEST(EpisodeScenes, AWalkThroughEachEpisodeKeepsEverySceneReadableAndTappable) {
     }
 }
 
-// The intro's last stop: going on with the story and skipping it both reach the first view, but only the
+// The intro's last stop: going on with the story and skipping it both reach the first scene, but only the
 // story opens the how-to on the way; the two are told apart.
 TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {
     Played game("np1");
@@ -180,8 +180,8 @@ TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {
     DisplayObject* story = game.tp.platform.stage.findPath("s1143");
     DisplayObject* skip = game.tp.platform.stage.findPath("s780");
     ASSERT_TRUE(story && skip);
-    EXPECT_EQ(story->caption, "\u2192 The first view");
-    EXPECT_EQ(skip->caption, "Skip \u2192 The first view");
+    EXPECT_EQ(story->caption, "\u2192 Under the old tree");
+    EXPECT_EQ(skip->caption, "Skip \u2192 Under the old tree");
     expectPlayable(game, "the intro's last stop");
 }
 
