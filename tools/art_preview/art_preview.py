@@ -26,6 +26,7 @@ STRIP_Y, TITLE_Y, MIN_TAP, GOOD_TAP, MIN_CHARACTER = 335, 40, 22, 44, 80
 CORNER = (490, 60)  # the options corner: x beyond, y above
 SIGNS = {"path", "door", "climb", "closer", "back", "skip"}
 TOWARD = {"left", "right", "up", "down", "ahead"}
+OPPOSITE = {"left": {"right"}, "right": {"left"}, "up": {"down"}, "down": {"up", "ahead"}, "ahead": {"down"}}
 CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
 
 
@@ -289,6 +290,41 @@ def problems(ep):
                 if look in seen:
                     out.append("%s: the same picture and part as %s" % (where, seen[look]))
                 seen.setdefault(look, where)
+    out += ways_back(ep, views) + overlaps(ep, views)
+    return out
+
+
+def ways_back(ep, views):
+    """A way and the way back from where it leads point opposite ways."""
+    out = []
+    for key in sorted(views, key=int):
+        a = int(key)
+        for name, t in views[key].get("things", {}).items():
+            dests = ep.destinations(a, name)
+            if "sign" not in t or len(dests) != 1 or str(dests[0]) not in views:
+                continue
+            backs = [(n, u) for n, u in views[str(dests[0])].get("things", {}).items()
+                     if "sign" in u and ep.destinations(dests[0], n) == [a]]
+            if backs and not any(u.get("toward") in OPPOSITE.get(t.get("toward"), ()) for _, u in backs):
+                out.append("%d: %s points %s, and %s back on %d points %s" % (
+                    a, name, t.get("toward"), backs[0][0], dests[0], backs[0][1].get("toward")))
+    return out
+
+
+def overlaps(ep, views):
+    """Two views of one place show parts that overlap by more than half, and show the same things."""
+    out = []
+    keys = sorted((k for k in views if "place" in views[k]), key=int)
+    drawn = lambda v: {n for n, t in v.get("things", {}).items() if "sign" not in t}
+    for i, k1 in enumerate(keys):
+        for k2 in keys[i + 1:]:
+            v1, v2 = views[k1], views[k2]
+            if v1["place"] != v2["place"] or drawn(v1) != drawn(v2):
+                continue
+            (x1, y1, w1, h1), (x2, y2, w2, h2) = v1["part"], v2["part"]
+            common = max(0, min(x1 + w1, x2 + w2) - max(x1, x2)) * max(0, min(y1 + h1, y2 + h2) - max(y1, y2))
+            if common > 0.5 * min(w1 * h1, w2 * h2):
+                out.append("%s: its part overlaps %s's by more than half, with the same things" % (k2, k1))
     return out
 
 

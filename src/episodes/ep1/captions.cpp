@@ -130,7 +130,7 @@ constexpr mirlox::ItemName itemNames[] = {
     {nitkaInv,       "thread"              },
     {bugspreyInv,    "insect spray"        },
     {bankasvodoiInv, "jar of water"        },
-    {ventilInv,      "valve"               },
+    {ventilInv,      "valve wheel"         },
     {keyInv,         "key"                 },
     {svistockInv,    "whistle"             },
     {kanistraInv,    "canister"            },
