@@ -92,8 +92,6 @@ constexpr mirlox::ThingLine thingLines[] = {
 std::span<const mirlox::SceneCaption> lineTable() { return lines; }
 
 std::span<const mirlox::UseLine> useLineTable() { return uses; }
-// No target has a line of its own yet: a tap that changes nothing is turned down plainly.
-
 std::span<const mirlox::ThingLine> thingLineTable() { return thingLines; }
 
 }  // namespace ep1

@@ -79,14 +79,14 @@ TEST_P(PackageLooks, ThingLinesStandOnTargetsAndEveryTargetHasOne) {
         EXPECT_FALSE(line.text.empty());
         EXPECT_LE(line.text.size(), 70u) << line.text << ": a line must fit above the scene";
         if (line.frame != 0) {
-            EXPECT_EQ(look.roleOf(line.object, line.frame), ObjectRole::use);
+            EXPECT_EQ(look.roleOf(line.object, line.frame), Role::Target);
         }
     }
     if (words.thingLines.empty()) return;
     for (const rules::Area& area : content.areas)
         for (const rules::HotspotRule& rule : area.hotspots) {
             ObjId id = rule.hotspot.id;
-            if (look.roleOf(id, rule.frame) != ObjectRole::use) continue;
+            if (look.roleOf(id, rule.frame) != Role::Target) continue;
             bool said =
                 std::any_of(words.thingLines.begin(), words.thingLines.end(), [&](const ThingLine& l) {
                     return l.object == id && (l.frame == 0 || samePlacement(id, l.frame, rule.frame));
