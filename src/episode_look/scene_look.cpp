@@ -460,10 +460,12 @@ void SceneLook::Making::layOut() {
     using namespace sceneArea;
     constexpr double side = 10, inner = width - 2 * side;
     // The strip keeps room for the frame's whole inventory up to two rows, so picking up moves nothing above
-    // it; only an inventory of more rows than that makes it taller.
+    // it; only an inventory of more rows than that makes it taller. A composed view places its things clear
+    // of a one-row strip, so there the strip grows only with what is held.
     constexpr double slotRow = 24, slotGap = 6;
-    double stripRows = std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap),
-                                 std::min(2 * slotRow + slotGap, rowsHeight(strip, inner - 8, 8, slotGap))});
+    const double kept =
+        out.composed ? slotRow : std::min(2 * slotRow + slotGap, rowsHeight(strip, inner - 8, 8, slotGap));
+    double stripRows = std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap), kept});
     out.stripBox = {side - 4, height - (18 + stripRows + 10), inner + 8, 18 + stripRows + 6};
     out.holding = !held.empty();
     flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, slotGap, false, &out.objects);

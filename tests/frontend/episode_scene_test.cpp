@@ -169,7 +169,7 @@ TEST(EpisodeScenes, AWalkThroughEachEpisodeKeepsEverySceneReadableAndTappable) {
 }
 
 // The intro's last stop: going on with the story and skipping it both reach the first scene, but only the
-// story opens the how-to on the way; the two are told apart.
+// story opens the how-to on the way; the two are told apart, the skip named as a skip.
 TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {
     Played game("np1");
     for (const char* next : {"s1054", "s1072", "s1090", "s1109", "s1127"}) {
@@ -181,7 +181,7 @@ TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {
     DisplayObject* skip = game.tp.platform.stage.findPath("s780");
     ASSERT_TRUE(story && skip);
     EXPECT_EQ(story->caption, "\u2192 Under the old tree");
-    EXPECT_EQ(skip->caption, "Skip \u2192 Under the old tree");
+    EXPECT_EQ(skip->caption, "Skip the intro");
     expectPlayable(game, "the intro's last stop");
 }
 

@@ -78,36 +78,43 @@ std::vector<std::string> faultsOf(const std::vector<SeenView>& views) {
 }
 
 SeenView seen(int frame, const SceneLayout& layout, const PackageNames& names) {
-    SeenView v{frame, layout.caption, layout.composed, layout.picture, layout.part, layout.stripBox,
-               layout.captionBox, {}};
+    SeenView v{frame,       layout.caption,  layout.composed,   layout.picture,
+               layout.part, layout.stripBox, layout.captionBox, {}};
     for (std::size_t i = 0; i < layout.objects.size(); ++i) {
         const ObjectLook& o = layout.objects[i];
         if (o.drawn && o.composed)
-            v.things.push_back({std::string(names.objects[i].name), o.role, o.caption, o.box, o.sign, o.toward,
-                                o.far});
+            v.things.push_back(
+                {std::string(names.objects[i].name), o.role, o.caption, o.box, o.sign, o.toward, o.far});
     }
     return v;
 }
 
 // A small package's names and a views.json of its views, each case broken for one reason.
 constexpr ObjectInfo fixtureObjects[] = {
-    {"s1",        ObjectKind::hotspot, placedOn(1, 9)},
-    {"s2",        ObjectKind::hotspot, placedOn(1, 9)},
-    {"talkerMc",  ObjectKind::prop,    placedOn(1, 9)},
-    {"jarBtn",    ObjectKind::button,  placedOn(1, 9)},
+    {"s1",       ObjectKind::hotspot, placedOn(1, 9)},
+    {"s2",       ObjectKind::hotspot, placedOn(1, 9)},
+    {"talkerMc", ObjectKind::prop,    placedOn(1, 9)},
+    {"jarBtn",   ObjectKind::button,  placedOn(1, 9)},
 };
 constexpr std::string_view fixtureFlags[] = {"door_open"};
 constexpr PackageNames fixtureNames{fixtureObjects, fixtureFlags, 9};
 
 // The fixture's views as the walk would see them, from its views.json composed on an empty state.
-std::vector<SeenView> viewsOf(const std::string& json, const std::vector<std::pair<int, std::string>>& titles) {
+std::vector<SeenView> viewsOf(const std::string& json,
+                              const std::vector<std::pair<int, std::string>>& titles) {
     ViewCompositions compositions(fixtureNames, json, nullptr);
     EpisodeState s;
     s.flags.assign(1, false);
     s.objects.assign(std::size(fixtureObjects), ObjectState{true, true});
     std::vector<SeenView> views;
     for (const auto& [frame, title] : titles) {
-        SeenView v{frame, title, false, {}, {}, {6, 330, 538, 64}, {60, 10, 430, 28}, {}};
+        SeenView v{
+            frame, title, false, {   },
+               {   },
+               {6, 330, 538, 64},
+               {60,    10, 430, 28},
+               { }
+        };
         if (auto c = compositions.compose(frame, s)) {
             v.composed = true;
             v.picture = c->picture.file;
@@ -131,7 +138,10 @@ TEST(ViewWalk, EachBrokenFixtureFailsForItsReason) {
             "s2": {"box": [470, 200, 60, 60], "sign": "door", "toward": "right"},
             "talkerMc": {"box": [200, 120, 90, 160]}}},
         "2": {"picture": "views/note.svg", "things": {"s1": {"box": [20, 200, 60, 60], "sign": "back", "toward": "down"}}}}})";
-    const std::vector<std::pair<int, std::string>> titles = {{1, "The yard"}, {2, "A note on the door"}};
+    const std::vector<std::pair<int, std::string>> titles = {
+        {1, "The yard"          },
+        {2, "A note on the door"}
+    };
     struct Case {
         const char* why;
         std::string from, to;  // the good file with `from` put as `to`
@@ -139,19 +149,22 @@ TEST(ViewWalk, EachBrokenFixtureFailsForItsReason) {
         std::string fault;  // the reason expected; empty: none
     };
     const std::vector<Case> cases = {
-        {"the good file",         "",                                        "",                                          titles, ""},
-        {"a view left out",       R"("2": {"picture")",                      R"("3": {"picture")",                        titles, "uncomposed"},
-        {"the same picture twice", R"("picture": "views/note.svg", "things": {"s1": {"box": [20, 200, 60, 60], "sign": "back", "toward": "down"}})",
+        {"the good file",                 "",                                                                              "",                                                                                                                           titles,                                          ""               },
+        {"a view left out",               R"("2": {"picture")",                                                            R"("3": {"picture")",                                                                                                         titles,                                          "uncomposed"     },
+        {"the same picture twice",
+         R"("picture": "views/note.svg", "things": {"s1": {"box": [20, 200, 60, 60], "sign": "back", "toward": "down"}})",
          R"("place": "yard", "part": [0, 0, 550, 400], "things": {"s1": {"box": [20, 200, 60, 60], "sign": "path", "toward": "left"}, "s2": {"box": [470, 200, 60, 60], "sign": "door", "toward": "right"}, "talkerMc": {"box": [200, 120, 90, 160]}})",
-         titles, "same picture"},
-        {"a way off the design",  R"([470, 200, 60, 60])",                   R"([520, 200, 60, 60])",                     titles, "misplaced"},
-        {"a way under the strip", R"([470, 200, 60, 60])",                   R"([470, 300, 60, 60])",                     titles, "misplaced"},
-        {"a thing under the title", R"([200, 120, 90, 160])",                R"([200, 20, 90, 160])",                     titles, "misplaced"},
-        {"a thing in the options corner", R"([470, 200, 60, 60])",           R"([500, 10, 40, 40])",                      titles, "misplaced"},
-        {"two ways with one sign", R"("sign": "door", "toward": "right")",    R"("sign": "path", "toward": "left")",       titles, "same sign"},
-        {"a small character",     R"([200, 120, 90, 160])",                  R"([200, 220, 40, 60])",                     titles, "small character"},
-        {"a numbered title",      "",                                        "",                                          {{1, "View 1"}, {2, "A note on the door"}}, "title"},
-        {"a title of uses",       "",                                        "",                                          {{1, "The yard"}, {2, "Where the key is used"}}, "title"},
+         titles,                                                                                                                                                                                                                                                                                          "same picture"   },
+        {"a way off the design",          R"([470, 200, 60, 60])",                                                         R"([520, 200, 60, 60])",                                                                                                      titles,                                          "misplaced"      },
+        {"a way under the strip",         R"([470, 200, 60, 60])",                                                         R"([470, 300, 60, 60])",                                                                                                      titles,                                          "misplaced"      },
+        {"a thing under the title",       R"([200, 120, 90, 160])",                                                        R"([200, 20, 90, 160])",                                                                                                      titles,                                          "misplaced"      },
+        {"a thing in the options corner", R"([470, 200, 60, 60])",                                                         R"([500, 10, 40, 40])",                                                                                                       titles,
+         "misplaced"                                                                                                                                                                                                                                                                                                       },
+        {"two ways with one sign",        R"("sign": "door", "toward": "right")",
+         R"("sign": "path", "toward": "left")",                                                                                                                                                                                                          titles,                                          "same sign"      },
+        {"a small character",             R"([200, 120, 90, 160])",                                                        R"([200, 220, 40, 60])",                                                                                                      titles,                                          "small character"},
+        {"a numbered title",              "",                                                                              "",                                                                                                                           {{1, "View 1"}, {2, "A note on the door"}},      "title"          },
+        {"a title of uses",               "",                                                                              "",                                                                                                                           {{1, "The yard"}, {2, "Where the key is used"}}, "title"          },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -173,15 +186,23 @@ TEST(ViewWalk, EachBrokenFixtureFailsForItsReason) {
 }
 
 TEST(ViewWalk, AWayWithoutItsDestinationsWordsFails) {
-    SeenView v{1, "The yard", true, "places/yard.svg", {0, 0, 550, 400}, {6, 330, 538, 64}, {60, 10, 430, 28},
-               {{"s1", Role::Hotspot, "Go on", {20, 200, 60, 60}, "path", "left", false}}};
+    SeenView v{
+        1,
+        "The yard",
+        true,
+        "places/yard.svg",
+        {0,    0, 550, 400},
+        {6, 330, 538, 64},
+        {60,    10, 430, 28},
+        {{"s1", Role::Hotspot, "Go on", {20, 200, 60, 60}, "path", "left", false}}
+    };
     auto faults = faultsOf({v});
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_TRUE(faults[0].starts_with("wordless way:")) << faults[0];
 }
 
 // The packages whose views.json covers the episode; episode 1 first, once its views land.
-const std::set<std::string_view> composedPackages = {};
+const std::set<std::string_view> composedPackages = {"np1"};
 
 struct ViewWalkOf : ::testing::TestWithParam<Package> {};
 
