@@ -259,6 +259,7 @@ struct SceneLook::Making {
     int pickedSlot(ObjId id) const;
     std::string thingName(ObjId id) const;
     Role roleOf(ObjId id) const;
+    std::string wayCaption(ObjId id, const Outcome& after) const;
     bool live(ObjId id) const { return s.objects[id].live; }
     bool visible(ObjId id) const { return s.objects[id].live && s.objects[id].visible; }
     bool placedByView(ObjId id) const { return composed && composed->placeOf(id); }
@@ -331,6 +332,15 @@ int SceneLook::Making::pickedSlot(ObjId id) const {
 std::string SceneLook::Making::thingName(ObjId id) const {
     std::string_view n = tables.thingNameOf(id);
     return std::string(n.empty() ? objects[id].name : n);
+}
+
+// Where a way leads in the player's words: the scene it rests on; the thing itself where it comes back here
+// or changes nothing; where it never rests, the scene it plays on to.
+std::string SceneLook::Making::wayCaption(ObjId id, const Outcome& after) const {
+    if (after.rest == 0) return "\u2192 " + captionOf(after.state.frame);
+    if (after.rest != s.frame || s.playing) return "\u2192 " + captionOf(after.rest);
+    std::string_view own = tables.thingNameOf(id);
+    return "\u2192 " + (own.empty() ? captionOf(s.frame) : capitalised(own));
 }
 
 Role SceneLook::Making::roleOf(ObjId id) const {
@@ -427,9 +437,7 @@ void SceneLook::Making::giveEachObjectItsLook() {
             Outcome after = quiet->run(s, id);
             o.role = Role::Hotspot;
             o.leadsTo = after.rest;
-            o.caption = after.rest == 0                       ? std::string("Go on")
-                        : after.rest == s.frame && !s.playing ? std::string("Look")
-                                                              : "\u2192 " + captionOf(after.rest);
+            o.caption = wayCaption(id, after);
             ways.emplace_back(id, std::move(after));
         }
         if (placedByView(id)) continue;

@@ -175,6 +175,9 @@ constexpr mirlox::ItemName thingNames[] = {
     {svistocksvistockBtn, "old post",                      0   },
     {tickettBtn,          "booth's window",                0   },
     {maskaBtn,            "iron mask",                     0   },
+    {s2_292,              "stairs down",                   0   }, // ways that come back to their own scene
+    {s506,                "way through the swarm",         0   },
+    {s3_508,              "up the sprout",                 0   },
 };
 
 }  // namespace
