@@ -1,5 +1,6 @@
 #include "episode_look/scene_dressing.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/display/picture_keys.h"
@@ -75,9 +76,23 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Lo
       progress(scenePart("scene_progress", Role::Indicator)),
       speedHint(scenePart("speed_hint", Role::Advice)),
       mark(scenePart("hint_mark", Role::Hint)),
+      stripBack(scenePart("strip_back", Role::Button)),
+      stripMore(scenePart("strip_more", Role::Button)),
       story(scenePart("scene_story", Role::Panel)),
       flyer(scenePart("scene_flyer", Role::Item)) {
     speedHint->caption = "Hold Space (or press and hold) to speed up";
+    // the strip's arrows belong to the screen, not to the rules: a tap on one turns the page and nothing else
+    auto arrow = [this](DisplayObject& a, const char* caption, int step) {
+        a.caption = caption;
+        a.tapsIgnored = false;
+        a.visible = false;
+        a.tapped.add("page", [this, step](DisplayObject&) {
+            stripPage += step;
+            repaged = true;
+        });
+    };
+    arrow(*stripBack, "\u2190", -1);
+    arrow(*stripMore, "\u2192", 1);
 }
 
 // Where and how each live object is drawn, and the scene around them.
@@ -122,8 +137,34 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     place(*progress, layout.progressBox);
     speedHint->visible = scene && layout.moving && runLength > longRunTicks;
     place(*speedHint, layout.hintBox);
+    dressStrip(layout, shapes);
     dressMark(m, layout);
     dressWords(m, layout);
+}
+
+// A one-row strip shows one page of what is held, with an arrow at each end that has more beyond; an item
+// just taken turns it to the item's page.
+void SceneDressing::dressStrip(const SceneLayout& layout,
+                               std::span<const std::shared_ptr<DisplayObject>> shapes) {
+    repaged = false;
+    const std::size_t n = std::min(shapes.size(), layout.objects.size());
+    std::vector<bool> held(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ObjectLook& o = layout.objects[i];
+        held[i] = shapes[i] && o.drawn && o.role == Role::Slot;
+        if (held[i] && (i >= heldBefore.size() || !heldBefore[i])) stripPage = o.stripPage;
+    }
+    heldBefore = std::move(held);
+    stripPage = std::clamp(stripPage, 0, layout.stripPages - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (heldBefore[i] && layout.objects[i].stripPage != stripPage) {
+            shapes[i]->alpha = 0;
+            place(*shapes[i], {});
+        }
+    stripBack->visible = layout.shown && stripPage > 0;
+    stripMore->visible = layout.shown && stripPage < layout.stripPages - 1;
+    place(*stripBack, layout.stripBackBox);
+    place(*stripMore, layout.stripMoreBox);
 }
 
 void SceneDressing::markStep(EpisodeHint::Kind kind, ObjId object, int taps) {

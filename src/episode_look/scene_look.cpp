@@ -269,6 +269,7 @@ struct SceneLook::Making {
     void listWhatTakesTaps();
     void giveEachObjectItsLook();
     void layOut();
+    void pageTheStrip(double left, double width, double top, double row);
     void placeComposed();
 };
 
@@ -469,14 +470,18 @@ void SceneLook::Making::layOut() {
     constexpr double side = 10, inner = width - 2 * side;
     // The strip keeps room for the frame's whole inventory up to two rows, so picking up moves nothing above
     // it; only an inventory of more rows than that makes it taller. A composed view places its things clear
-    // of a one-row strip, so there the strip grows only with what is held.
+    // of a one-row strip, so there the strip stays one row and pages what is held beyond it.
     constexpr double slotRow = 24, slotGap = 6;
     const double kept =
         out.composed ? slotRow : std::min(2 * slotRow + slotGap, rowsHeight(strip, inner - 8, 8, slotGap));
-    double stripRows = std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap), kept});
+    double stripRows =
+        out.composed ? slotRow : std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap), kept});
     out.stripBox = {side - 4, height - (18 + stripRows + 10), inner + 8, 18 + stripRows + 6};
     out.holding = !held.empty();
-    flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, slotGap, false, &out.objects);
+    if (out.composed)
+        pageTheStrip(side + 4, inner - 8, out.stripBox.y + 18, slotRow);
+    else
+        flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, slotGap, false, &out.objects);
 
     double propsH = rowsHeight(props, inner, 8, 4);
     double propsTop = out.stripBox.y - 6 - propsH;
@@ -495,6 +500,33 @@ void SceneLook::Making::layOut() {
     flow(taps, side, inner, top + std::max(0.0, (bottom - top - tapsH) / 2), gap, gap, true, &out.objects);
     for (ObjectLook& o : out.objects)
         if (!o.drawn) o.box = {};
+}
+
+// A one-row strip from `left`, `width` wide: what is held in pages of as many as fit, each page's row between
+// the arrows that page it when there is more than one.
+void SceneLook::Making::pageTheStrip(double left, double width, double top, double row) {
+    constexpr double gap = 8, arrow = 24;
+    double all = 0;
+    for (const Piece& p : held) all += (all > 0 ? gap : 0) + p.w;
+    if (all > width) {
+        out.stripBackBox = {left, top, arrow, row};
+        out.stripMoreBox = {left + width - arrow, top, arrow, row};
+        left += arrow + gap;
+        width -= 2 * (arrow + gap);
+    }
+    double x = left;
+    int page = 0;
+    for (const Piece& p : held) {
+        if (x > left && x + p.w > left + width) {
+            ++page;
+            x = left;
+        }
+        ObjectLook& o = out.objects[p.id];
+        o.box = {x, top + (row - p.h) / 2, std::min(p.w, width), p.h};
+        o.stripPage = page;
+        x += p.w + gap;
+    }
+    out.stripPages = page + 1;
 }
 
 // What the composition places stands where it says; a way gets its sign, a character its distance.

@@ -29,6 +29,7 @@ struct ObjectLook {
     bool composed = false;     // the view's composition places it
     std::string sign, toward;  // a composed way's sign and where it points (view_compositions.h)
     bool far = false;          // a character the composition marks as far off
+    int stripPage = 0;         // a held item in a composed view's one-row strip: the page of the row it is on
 };
 
 struct SceneLayout {
@@ -42,6 +43,9 @@ struct SceneLayout {
     int runTicks = 0;      // between scenes: the ticks left until the timeline comes to rest
     bool holding = false;  // the inventory strip holds something
     Rect captionBox, stripBox, progressBox, hintBox;
+    // A composed view's strip is one row: what is held beyond it is paged by an arrow at each end.
+    int stripPages = 1;
+    Rect stripBackBox, stripMoreBox;
     std::vector<ObjectLook> objects;  // by object
     bool composed = false;  // the view has a composition: the picture, its part and the things' boxes
     std::string picture;    // within the art folder; empty: the area's backdrop
