@@ -152,7 +152,7 @@ void SceneDressing::dressStrip(const SceneLayout& layout,
     for (std::size_t i = 0; i < n; ++i) {
         const ObjectLook& o = layout.objects[i];
         held[i] = shapes[i] && o.drawn && o.role == Role::Slot;
-        if (held[i] && (i >= heldBefore.size() || !heldBefore[i])) stripPage = o.stripPage;
+        if (held[i] && !heldBefore.empty() && !heldBefore[i]) stripPage = o.stripPage;
     }
     heldBefore = std::move(held);
     stripPage = std::clamp(stripPage, 0, layout.stripPages - 1);
