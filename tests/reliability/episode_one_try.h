@@ -28,7 +28,8 @@ struct EpisodeOneTry {
     std::shared_ptr<GameShell> shell;
 
     explicit EpisodeOneTry(const std::filesystem::path& modules)
-        : rig(saves.path, nullptr, modules), shell(std::make_shared<GameShell>(rig.platform, ShellSettings{})) {
+        : rig(saves.path, nullptr, modules),
+          shell(std::make_shared<GameShell>(rig.platform, ShellSettings{})) {
         shell->start();
         tick(4);
         settle();

@@ -51,18 +51,18 @@ TEST(ModuleCopies, AModuleRewrittenInPlaceChangesNothingInTheRunningGame) {
         std::function<void(const fs::path& np1)> rewrite;  // what happens to np1.so while the game runs
     };
     const Case cases[] = {
-        {"left as it is",               [](const fs::path&) {}                    },
+        {"left as it is",                 [](const fs::path&) {}                          },
         {"another module copied over it",
          [&](const fs::path& f) {
              std::ifstream in(other, std::ios::binary);
              std::ofstream(f, std::ios::binary | std::ios::trunc) << in.rdbuf();
-         }                                                                        },
-        {"cut to nothing",              [](const fs::path& f) { fs::resize_file(f, 0); }},
+         }                                                                                },
+        {"cut to nothing",                [](const fs::path& f) { fs::resize_file(f, 0); }},
         {"zeros over the same length",
          [](const fs::path& f) {
              const auto size = fs::file_size(f);
              std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string(size, '\0');
-         }                                                                        },
+         }                                                                                },
     };
     Figures figures("module rewritten in place");
     std::vector<std::string> unchanged;
@@ -106,7 +106,9 @@ char oneStart(const fs::path& folder) {
         }
         if (!outcome) {
             auto lines = kept.taken();
-            outcome = lines.size() == 1 && lines[0].find("no module contract mark") != std::string::npos ? 'r' : 'x';
+            outcome = lines.size() == 1 && lines[0].find("no module contract mark") != std::string::npos
+                          ? 'r'
+                          : 'x';
         }
         ssize_t written = ::write(report[1], &outcome, 1);
         ::_exit(written == 1 ? 0 : 1);

@@ -25,8 +25,9 @@ bool playersOwnGroup(gid_t gid) {
     passwd user{}, *foundUser = nullptr;
     group team{}, *foundGroup = nullptr;
     auto userBuffer = entryBuffer(_SC_GETPW_R_SIZE_MAX), groupBuffer = entryBuffer(_SC_GETGR_R_SIZE_MAX);
-    if (::getpwuid_r(::geteuid(), &user, userBuffer.data(), userBuffer.size(), &foundUser) != 0 || !foundUser ||
-        ::getgrgid_r(gid, &team, groupBuffer.data(), groupBuffer.size(), &foundGroup) != 0 || !foundGroup)
+    if (::getpwuid_r(::geteuid(), &user, userBuffer.data(), userBuffer.size(), &foundUser) != 0 ||
+        !foundUser || ::getgrgid_r(gid, &team, groupBuffer.data(), groupBuffer.size(), &foundGroup) != 0 ||
+        !foundGroup)
         return false;
     const std::string name = user.pw_name;
     if (name != team.gr_name) return false;
