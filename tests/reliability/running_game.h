@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace mirlox::reliability {
 
@@ -23,8 +24,9 @@ struct RunningGame {
     pid_t pid = -1;
     int in = -1, out = -1;
     // `asPlayer`: as an unprivileged user when the test runs as root, for whom no folder is read-only.
+    // `how`: the arguments that come before the seed and the data folder.
     explicit RunningGame(const fs::path& folder, const std::string& errFile = "/dev/null",
-                         bool asPlayer = false) {
+                         bool asPlayer = false, std::vector<std::string> how = {"--headless"}) {
         int toGame[2], fromGame[2];
         if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
         pid = ::fork();
@@ -36,9 +38,14 @@ struct RunningGame {
             ::close(toGame[1]);
             ::close(fromGame[0]);
             if (asPlayer && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
-            const std::string exe = game().string(), dir = folder.string();
-            ::execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "1", "--data-dir", dir.c_str(),
-                    nullptr);
+            const std::string exe = game().string();
+            how.insert(how.begin(), exe);
+            for (std::string arg : {"--seed", "1", "--data-dir"}) how.push_back(arg);
+            how.push_back(folder.string());
+            std::vector<char*> argv;
+            for (auto& arg : how) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            ::execv(exe.c_str(), argv.data());
             ::_exit(127);
         }
         ::close(toGame[0]);
