@@ -56,13 +56,13 @@ TEST(EndSignals, EndTheGameAsQuitDoesWithEveryStoreWritten) {
         const char* then;  // sent after the play, before the signal
     };
     const Case cases[] = {
-        {"SIGTERM, headless, waiting for a line", SIGTERM, false, ""                 },
-        {"SIGINT, headless, waiting for a line",  SIGINT,  false, ""                 },
-        {"SIGHUP, headless, waiting for a line",  SIGHUP,  false, ""                 },
+        {"SIGTERM, headless, waiting for a line", SIGTERM, false, ""               },
+        {"SIGINT, headless, waiting for a line",  SIGINT,  false, ""               },
+        {"SIGHUP, headless, waiting for a line",  SIGHUP,  false, ""               },
         {"SIGTERM, headless, in a long tick",     SIGTERM, false, "tick 10000000\n"},
-        {"SIGTERM, in the window",                SIGTERM, true,  ""                 },
-        {"SIGINT, in the window",                 SIGINT,  true,  ""                 },
-        {"SIGHUP, in the window",                 SIGHUP,  true,  ""                 },
+        {"SIGTERM, in the window",                SIGTERM, true,  ""               },
+        {"SIGINT, in the window",                 SIGINT,  true,  ""               },
+        {"SIGHUP, in the window",                 SIGHUP,  true,  ""               },
     };
     // The window draws off the screen, with SDL's own renderer and no sound device.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -95,7 +95,8 @@ TEST(EndSignals, EndTheGameAsQuitDoesWithEveryStoreWritten) {
         ::kill(g.pid, c.signal);
         const std::string out = g.rest();
         EXPECT_EQ(g.end(), 0) << "ended by the signal itself";
-        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count());
+        slowest =
+            std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count());
         EXPECT_EQ(countLines(out, ": the game ends as quit does\n"), 1) << out;
         EXPECT_EQ(progress(folder.path), quitLeft);
         ++ended;

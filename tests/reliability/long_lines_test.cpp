@@ -37,14 +37,14 @@ TEST(LongLines, ALineOverTheLimitIsRefusedAndThePlayGoesOn) {
         bool refused;
     };
     const Case cases[] = {
-        {"a comment just at the limit",        "#" + std::string(limit - 1, 'x'),      false},
-        {"a tap just at the limit",            "tap " + std::string(limit - 4, 'x'),   false},
-        {"a tap one byte over",                "tap " + std::string(limit - 3, 'x'),   true },
-        {"a comment one byte over",            "#" + std::string(limit, 'x'),          true },
-        {"a 4 MB tap",                         "tap " + std::string(huge, 'x'),        true },
-        {"4 MB of blanks",                     std::string(huge, ' '),                 true },
-        {"4 MB of control characters",         std::string(huge, '\x01'),              true },
-        {"the limit, then a carriage return", "#" + std::string(limit - 1, 'x') + "\r", false},
+        {"a comment just at the limit",       "#" + std::string(limit - 1,    'x'),        false},
+        {"a tap just at the limit",           "tap " + std::string(limit - 4, 'x'),        false},
+        {"a tap one byte over",               "tap " + std::string(limit - 3, 'x'),        true },
+        {"a comment one byte over",           "#" + std::string(limit,        'x'),        true },
+        {"a 4 MB tap",                        "tap " + std::string(huge,      'x'),        true },
+        {"4 MB of blanks",                    std::string(huge,               ' '),        true },
+        {"4 MB of control characters",        std::string(huge,               '\x01'),     true },
+        {"the limit, then a carriage return", "#" + std::string(limit - 1,    'x') + "\r", false},
     };
     Figures figures("long command lines");
     long refused = 0, runs = 0, mostAbove = 0;
@@ -85,7 +85,9 @@ TEST(LongLines, ALineOverTheLimitIsRefusedAndThePlayGoesOn) {
             }
         }
     }
-    figures.add("runs", runs).add("refused", refused).add("most_kilobytes_above_a_line_at_the_limit", mostAbove);
+    figures.add("runs", runs)
+        .add("refused", refused)
+        .add("most_kilobytes_above_a_line_at_the_limit", mostAbove);
     figures.print();
 }
 

@@ -52,7 +52,7 @@ EndSignals::EndSignals() {
         wakeRead = ends[0];
         wakeWrite = ends[1];
     }
-    struct sigaction noting{};
+    struct sigaction noting {};
     noting.sa_handler = noteSignal;
     sigemptyset(&noting.sa_mask);
     for (int s : kEnding) sigaddset(&noting.sa_mask, s);
@@ -81,7 +81,10 @@ int EndSignals::wakeFd() const { return wakeRead; }
 
 SignalledInput::int_type SignalledInput::underflow() {
     while (!signals.caught()) {
-        pollfd ready[2] = {{fd, POLLIN, 0}, {signals.wakeFd(), POLLIN, 0}};
+        pollfd ready[2] = {
+            {fd,               POLLIN, 0},
+            {signals.wakeFd(), POLLIN, 0}
+        };
         if (::poll(ready, signals.wakeFd() >= 0 ? 2 : 1, -1) < 0) {
             if (errno == EINTR) continue;
             break;

@@ -5,6 +5,7 @@
 
 #include "build_pieces.h"
 #include "paths.h"
+#include "save_notice.h"
 #include "shell/ui.h"
 #include "shell_view.h"
 
@@ -43,11 +44,7 @@ void GameSession::showSaveNotice() {
     saveNotice->visible = false;
     plat->stage.addChild(saveNotice);
     plat->stage.ticked.add("savenotice", [this] {
-        std::string say;
-        if (!stores.folderProblem().empty())
-            say = "The saves folder cannot be used: nothing is saved";
-        else if (!stores.unsaved().empty())
-            say = "Some progress is not saved yet";
+        const std::string say = saveNoticeText(stores);
         saveNotice->visible = !say.empty();
         saveNotice->text = say;
         saveNotice->caption = say;
