@@ -10,18 +10,25 @@ void ShellSound::setUp() {
     musicVolume = 1;
 }
 
+// A cue on a channel of its own; the channel of the cue before is let go.
+void ShellSound::playCue(std::string_view sound) {
+    const ChannelId before = channel2;
+    channel2 = audio.play(sound, 0, soundVolume);
+    if (before) audio.release(before);
+}
+
 void ShellSound::playSound(std::string_view cue) {
     if (cue == "click") {
         if (channel2) audio.stop(channel2);  // a click cuts off the cue before it
-        channel2 = audio.play(random.next() > 0.7 ? "sss_click" : "sss_click2", 0, soundVolume);
+        playCue(random.next() > 0.7 ? "sss_click" : "sss_click2");
     } else if (cue == "select") {
-        channel2 = audio.play("sss_select", 0, soundVolume);
+        playCue("sss_select");
     } else if (cue == "noice") {
-        channel2 = audio.play("sss_noice", 0, soundVolume);
+        playCue("sss_noice");
     } else if (cue == "play") {
-        channel2 = audio.play("sss_play", 0, soundVolume);
+        playCue("sss_play");
     } else if (cue == "complete") {
-        channel2 = audio.play("sss_complete", 0, soundVolume);
+        playCue("sss_complete");
     } else if (cue == "music") {
         if (musicPlaying || !channel) return;
         musicPlaying = true;

@@ -31,6 +31,8 @@ class ShellSound {
     bool musicPlaying = false;
 
   private:
+    void playCue(std::string_view sound);
+
     Audio& audio;
     Random& random;
     std::string owner;

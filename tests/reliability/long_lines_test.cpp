@@ -3,7 +3,6 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "app/commands.h"
 #include "platform/store/store_test_support.h"
@@ -18,14 +17,6 @@ using storetest::DataFolder;
 using storetest::fileText;
 
 const std::string kRefused = "error: the line is longer than 65536 bytes\n";
-
-// The most memory the running process `pid` has held at once, in kilobytes.
-long peakKilobytes(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
-    return 0;
-}
 
 TEST(LongLines, ALineOverTheLimitIsRefusedAndThePlayGoesOn) {
     ASSERT_TRUE(fs::exists(game())) << game();
@@ -65,7 +56,7 @@ TEST(LongLines, ALineOverTheLimitIsRefusedAndThePlayGoesOn) {
             int states = 0;
             while (states < 3 && g.waitFor("state ")) ++states;
             EXPECT_EQ(states, 3) << "the game did not play on";
-            const long peak = peakKilobytes(g.pid);
+            const long peak = g.kilobytes("VmHWM");
             if (fromFile) ::kill(g.pid, SIGTERM);
             const std::string out = g.rest();
             EXPECT_EQ(g.end(), 0);

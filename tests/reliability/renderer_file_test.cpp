@@ -1,6 +1,6 @@
-// The window's renderer file (mirloxwindow.json) is the game's memory of the machine, no progress: a file that
-// cannot be used leaves the "not saved" notice off while every save of progress lands, and a driver name in
-// it that this machine cannot have found is not taken (it would keep the window on the software renderer).
+// The window's renderer file (mirloxwindow.json) is the game's memory of the machine, no progress: a file
+// that cannot be used leaves the "not saved" notice off while every save of progress lands, and a driver name
+// in it that this machine cannot have found is not taken (it would keep the window on the software renderer).
 #include <fstream>
 
 #include "app/game/save_notice.h"
@@ -25,12 +25,12 @@ TEST(RendererFile, AnUnusableFileThatHoldsNoProgressLeavesTheNoticeOff) {
         bool notice;        // the notice says progress is not saved
     };
     const Case cases[] = {
-        {"the renderer's file is a link",      "mirloxwindow",       true,  false},
-        {"the renderer's file is over 4 MB",   "mirloxwindow",       false, false},
-        {"the analytics id's file is a link",  "mirloxanalytics",    true,  false},
-        {"the record's file is a link",        "mirloxvenda3",       true,  true },
-        {"an episode's file is over 4 MB",     "mirlox4ep4",         false, true },
-        {"the achievements' file is a link",   "mirloxachievements", true,  true },
+        {"the renderer's file is a link",     "mirloxwindow",       true,  false},
+        {"the renderer's file is over 4 MB",  "mirloxwindow",       false, false},
+        {"the analytics id's file is a link", "mirloxanalytics",    true,  false},
+        {"the record's file is a link",       "mirloxvenda3",       true,  true },
+        {"an episode's file is over 4 MB",    "mirlox4ep4",         false, true },
+        {"the achievements' file is a link",  "mirloxachievements", true,  true },
     };
     Figures figures("unusable renderer file");
     long quiet = 0;
@@ -78,12 +78,13 @@ TEST(RendererFile, ADriverNameThisMachineCannotHaveFoundIsNotTaken) {
         std::string driver;
         bool taken;
     };
+    const std::string longest(200, 'x');  // the longest name the game reads from the file
     const Case cases[] = {
         {"a driver that draws on the processor", "llvmpipe (LLVM 15.0.6, 256 bits)", true },
         {"one that draws on the card",           "Mesa Intel(R) UHD Graphics 620",   false},
         {"a name no driver has",                 "no such driver",                   false},
         {"terminal escapes",                     "\x1b[2J\x1b[31mllvm",              false},
-        {"200 letters",                          std::string(200, 'x'),              false},
+        {"200 letters",                          longest,                            false},
     };
     Figures figures("remembered renderer");
     long refused = 0;
@@ -96,7 +97,8 @@ TEST(RendererFile, ADriverNameThisMachineCannotHaveFoundIsNotTaken) {
         WindowSettings settings;
         settings.softwareDriver = c.driver;
         settings.driverTried = [&](const std::string& found) { tried.push_back(found); };
-        WindowFrontEnd window(stage, clock, kept.log, [] {}, AppCallbacks{}, settings);
+        WindowFrontEnd window(
+            stage, clock, kept.log, [] {}, AppCallbacks{}, settings);
         std::string why;
         if (!window.open(why)) GTEST_SKIP() << why;
         std::string said;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ struct RunningGame {
             text.clear();
         }
         return false;
+    }
+    // A figure of /proc/PID/status while the game runs, in kilobytes: "VmRSS", "VmHWM" (the most it held).
+    long kilobytes(const std::string& field) const {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(field + ":")) return std::atol(line.c_str() + field.size() + 1);
+        return 0;
     }
     int end() {
         if (in >= 0) ::close(in);
