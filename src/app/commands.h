@@ -23,10 +23,12 @@ struct Command {
         Quit,
         Click,
         Shot,
-        Hint
+        Hint,
+        Describe,
+        Where
     };
     Kind kind;
-    std::string text = {};      // tap/press: the path; shot: the file
+    std::string text = {};      // tap/press/where: the path; shot: the file
     std::int64_t a = 0, b = 0;  // resize: W H; tick: N; settle: MAX; click: X Y; shot: 1 with the hotspot key
     double seconds = 0;         // wait
 };

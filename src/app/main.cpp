@@ -10,19 +10,18 @@
 #include "app/game/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
-#include "frontend/tap_targets.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
+#include "platform/store/data_folder.h"
 #include "platform/store/data_folder_lock.h"
 
 #ifdef MIRLOX_HAS_WINDOW
-#include "app/game/paths.h"
 #include "app/game/window_main.h"
 #endif
 
 namespace {
 
-// Headless play with the window's hit testing, and its pictures where this build has a window.
+// Headless play, and its pictures where this build has a window.
 class HeadlessTarget : public mirlox::RunTarget {
   public:
     HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log, const mirlox::EndSignals& signals)
@@ -40,21 +39,11 @@ class HeadlessTarget : public mirlox::RunTarget {
     nlohmann::json state() override { return session.state(); }
     std::string hint() override { return session.hint(); }
     bool working() override { return session.working(); }
-    bool click(int x, int y, std::string& why) override {
-        mirlox::Stage& stage = session.platform().stage;
-        mirlox::DisplayObject* target = mirlox::targetAt(stage, x, y);
-        if (!target) {
-            why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
-            return false;
-        }
-        stage.tap(*target);
-        return true;
-    }
+    mirlox::ScreenDescription describe() override { return session.describe(); }
+    bool click(int x, int y, std::string& why) override { return session.click(x, y, why); }
 #ifdef MIRLOX_HAS_WINDOW
     bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
-        // the pictures are read on the first shot: a run that takes none reads no art
-        if (!art) art = std::make_unique<mirlox::ArtBook>(mirlox::shippedArtDir(), log);
-        return mirlox::headlessShot(session.platform().stage, file, log, art.get(), hotspotKey, why);
+        return mirlox::headlessShot(session.platform().stage, file, log, &session.art(), hotspotKey, why);
     }
 #endif
 
@@ -62,18 +51,18 @@ class HeadlessTarget : public mirlox::RunTarget {
     mirlox::GameSession& session;
     mirlox::Log& log;
     const mirlox::EndSignals& signals;
-#ifdef MIRLOX_HAS_WINDOW
-    std::unique_ptr<mirlox::ArtBook> art;
-#endif
 };
 
 // The exit status of a game refused because another one is using its data folder.
 constexpr int kExitFolderInUse = 3;
+// The exit status of a game refused because its data folder's lock file is something that cannot be locked.
+constexpr int kExitLockUnusable = 4;
 
-int headless(const mirlox::Options& options, mirlox::Log& log, const mirlox::EndSignals& signals) {
+int headless(const mirlox::Options& options, mirlox::Log& log, const std::string& standingNotice,
+             const mirlox::EndSignals& signals) {
     mirlox::SilentAudio audio;
     mirlox::RecordingBrowser browser(log);  // headless play opens no browser; the links are logged
-    mirlox::GameSession session(options, log, audio, browser);
+    mirlox::GameSession session(options, log, audio, browser, std::cerr, standingNotice);
     mirlox::reportUnusableFolder(session, std::cerr);
     HeadlessTarget target(session, log, signals);
     mirlox::ScriptRunner runner(target, std::cout, std::cerr);
@@ -115,22 +104,37 @@ int main(int argc, char** argv) {
     // One game per data folder: a second one would write over the first one's saves.
     const std::filesystem::path dataDir = mirlox::dataDirOf(options);
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    mirlox::makeDataFolder(dataDir, ec);  // a folder that cannot be made is the stores' to say
     mirlox::DataFolderLock folderLock(dataDir);
     mirlox::Log log;
-    if (folderLock.outcome() == mirlox::DataFolderLock::Outcome::takenByAnother) {
-        const std::string line = "Another game is already running on the data folder " + dataDir.string() +
-                                 "; this one ends without touching it";
+    auto refuse = [&](const std::string& line, int status) {
         std::cerr << "mirlox: " << line << std::endl;
 #ifdef MIRLOX_HAS_WINDOW
         if (!options.headless) mirlox::windowRefusal(line, log);
 #endif
-        return kExitFolderInUse;
+        return status;
+    };
+    using Outcome = mirlox::DataFolderLock::Outcome;
+    if (folderLock.outcome() == Outcome::takenByAnother)
+        return refuse("Another game is already running on the data folder " + dataDir.string() +
+                          "; this one ends without touching it",
+                      kExitFolderInUse);
+    if (folderLock.outcome() == Outcome::lockFileUnusable)
+        return refuse("The data folder " + dataDir.string() + " cannot be locked: its " +
+                          folderLock.reason() + "; this game ends without touching it (remove " +
+                          mirlox::DataFolderLock::fileName + " and start again)",
+                      kExitLockUnusable);
+    std::string standingNotice;
+    if (folderLock.outcome() == Outcome::cannotLock) {
+        std::cerr << "mirlox: the data folder " << dataDir.string()
+                  << " cannot be locked: " << folderLock.reason()
+                  << "; two games on it would overwrite each other's saves" << std::endl;
+        standingNotice = "No lock on this saves folder: two games on it would overwrite each other";
     }
     mirlox::EndSignals signals;  // from here on a signal ends the game as quit does
-    if (options.headless) return headless(options, log, signals);
+    if (options.headless) return headless(options, log, standingNotice, signals);
 #ifdef MIRLOX_HAS_WINDOW
-    return mirlox::windowMain(options, log, signals);
+    return mirlox::windowMain(options, log, standingNotice, signals);
 #else
     log.line("this build has no window; run with --headless");
     return 2;

@@ -17,6 +17,8 @@ bool RunTarget::click(int, int, std::string& why) {
 
 std::string RunTarget::hint() { return "none"; }
 
+ScreenDescription RunTarget::describe() { return describeScreen(platform().stage); }
+
 bool RunTarget::shot(const std::string&, bool, std::string& why) {
     why = "shot needs the window front end";
     return false;
@@ -180,6 +182,23 @@ void ScriptRunner::apply(const Command& c) {
         case K::Hint:
             writeLine(out, "hint " + target.hint());
             return;
+        case K::Describe:
+            writeLine(
+                out,
+                "describe " +
+                    toJson(target.describe()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            return;
+        case K::Where: {
+            std::string said = "where " + c.text;
+            if (auto box = drawnBox(stage, target.describe(), c.text)) {
+                for (double v : {box->x, box->y, box->w, box->h})
+                    said += " " + std::to_string(std::lround(v));
+            } else {
+                said += " none";
+            }
+            writeLine(out, said);
+            return;
+        }
         case K::Quit:
             target.quit();
             over = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands.h"
+#include "frontend/screen_description.h"
 #include "platform/platform.h"
 
 namespace mirlox {
@@ -34,6 +35,9 @@ class RunTarget {
     virtual std::string hint();
     // A press and release at window pixel (x, y); false with a reason when there is no such place.
     virtual bool click(int x, int y, std::string& why);
+    // What the screen shows, as the front end lays it out and draws it; by default headless, in the plain
+    // look with the rough text measure.
+    virtual ScreenDescription describe();
     // A picture of what the window shows (or would show) as a PNG file.
     // `hotspotKey`: as the window shows it while the hotspot key is held.
     virtual bool shot(const std::string& file, bool hotspotKey, std::string& why);

@@ -1,5 +1,7 @@
 #include "episode_look/scene_dressing.h"
 
+#include "platform/display/picture_keys.h"
+
 namespace mirlox {
 
 namespace {
@@ -29,9 +31,11 @@ std::shared_ptr<DisplayObject> scenePart(std::string name, std::string role) {
 }
 
 // Which side of the scene a way stands on, for the arrow its sign shows when nothing else says more.
-const char* sideOf(const Rect& box) {
+PictureKey sideOf(const Rect& box) {
     double centre = box.x + box.w / 2;
-    return centre < sceneArea::width / 3 ? "left" : centre > sceneArea::width * 2 / 3 ? "right" : "up";
+    return centre < sceneArea::width / 3       ? PictureKey::wayLeft
+           : centre > sceneArea::width * 2 / 3 ? PictureKey::wayRight
+                                               : PictureKey::wayUp;
 }
 
 void place(DisplayObject& object, const Rect& box) {
@@ -47,7 +51,7 @@ std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int
     std::string at = ":" + std::to_string(frame);
     if (o.role == "hotspot")
         return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" +
-               sideOf(o.box);
+               std::string(wayWord(sideOf(o.box)));
     return folder + ":object:" + std::string(name) + at;
 }
 

@@ -73,6 +73,7 @@ class SceneLook {
 
   private:
     struct Quiet;
+    struct Making;  // one scene's look, made step by step
     SceneLayout make(const EpisodeMachine& m);
     std::string keyOf(const EpisodeState& s, bool atRest, int playStart) const;
 

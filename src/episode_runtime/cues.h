@@ -1,5 +1,5 @@
 #pragma once
-// Episode cue names: "music" (the loop) and the ten sound fields, the same in every package.
+// Episode cues, the same in every package, from the one list in cues.def.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,17 +8,9 @@
 namespace mirlox {
 
 enum class Cue : std::uint8_t {
-    music,  // starts musicsound as the loop on the music channel
-    musicsound,
-    dialogsound,
-    shorhsound,
-    scripsound,
-    scriipsound,
-    screjetsound,
-    papersound,
-    teleportsound,
-    finalsound,
-    bugspraysound,
+#define CUE(name, sound) name,
+#include "cues.def"
+#undef CUE
 };
 
 struct SoundField {
@@ -26,25 +18,17 @@ struct SoundField {
     std::string_view resource;  // the package's sound resource
 };
 
-// Indexed by Cue; "music" plays the resource of musicsound.
-inline constexpr std::array<SoundField, 11> soundFields{
-    {
-     {"music", "music_snd"},
-     {"musicsound", "music_snd"},
-     {"dialogsound", "takeitem_snd"},
-     {"shorhsound", "shorh_snd"},
-     {"scripsound", "scrip_snd"},
-     {"scriipsound", "scriiiiip_snd"},
-     {"screjetsound", "screjet_snd"},
-     {"papersound", "paper_snd"},
-     {"teleportsound", "teleport_snd"},
-     {"finalsound", "final_snd"},
-     {"bugspraysound", "bugspray_snd"},
-     }
+// Indexed by Cue.
+inline constexpr std::array soundFields{
+#define CUE(name, sound) SoundField{#name, sound},
+#include "cues.def"
+#undef CUE
 };
 
 constexpr std::string_view cueName(Cue cue) { return soundFields[static_cast<std::size_t>(cue)].name; }
+constexpr std::string_view cueSound(Cue cue) { return soundFields[static_cast<std::size_t>(cue)].resource; }
 
+// The cue of a name that arrives as text; none for a name that is no cue.
 constexpr std::optional<Cue> cueNamed(std::string_view name) {
     for (std::size_t i = 0; i < soundFields.size(); ++i)
         if (soundFields[i].name == name) return static_cast<Cue>(i);

@@ -40,7 +40,7 @@ void EpisodeMachine::setUpSound() {
 }
 
 void EpisodeMachine::playSound(Cue cue) {
-    std::string_view resource = soundFields[static_cast<std::size_t>(cue)].resource;
+    std::string_view resource = cueSound(cue);
     // the new sound takes the level of the channel before it, which is then let go
     const bool music = cue == Cue::music;
     ChannelId& on = music ? channel : channel2;

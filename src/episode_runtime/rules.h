@@ -1,15 +1,15 @@
 #pragma once
 // The vocabulary of episode rule tables: one row per line, read like the episode's own tables.
 //
-//   //   frame  on entry                              then
+//   //   frame  on entry                    then
 //   constexpr SceneRule scenes[] = {
-//       {258,   {showWhile(verBtn, verevka)},          stops},
+//       {258, {showWhile(verBtn, verevka)}, stops},
 //   };
-//   //   frame  hotspot   key     effects, in order                       then
+//   //   frame  hotspot  key    effects, in order                       then
 //   constexpr HotspotRule hotspots[] = {
-//       {210,   s1_210,   byName, {cue(scripsound)},                      playFrom(212)},
-//       {210,   s5_210,   byName, {},                                     playFromIf(verevkavzyal, 594,
-//       593)}, {580,   headBtn,  byFrame, {useItem(headispol, headInv, headBtn)}, play},
+//       {210, s1_210,  byName,  {cue(scripsound)},                      playFrom(212)                  },
+//       {356, s2_356,  byName,  {},                                     {playFromIf(tarakan, 265, 264)}},
+//       {580, headBtn, byFrame, {useItem(headispol, headInv, headBtn)}, play                           },
 //   };
 //   static_assert(liveOnTheirFrames(hotspots), "...");
 //
@@ -158,6 +158,7 @@ inline constexpr Then play{Then::Kind::play};    // play(): plays on from the cu
 inline constexpr Then stops{Then::Kind::stops};  // stop(): the frame is a scene
 constexpr Then playFrom(int frame) { return {Then::Kind::playFrom, frame}; }
 // A way that leads on to one of two frames by a flag, tested when the rule runs.
+// A row holds it in braces, {playFromIf(...)}: the formatter's aligner takes a call's commas for columns.
 template <FlagName F>
 constexpr Then playFromIf(F flag, int ifSet, int ifClear) {
     return {Then::Kind::playFromIf, ifSet, ifClear, static_cast<std::uint16_t>(flag)};

@@ -10,6 +10,4 @@ namespace {
 MIRLOX_CONTRACT_MARK(mirlox::kModuleAbi);
 }
 
-extern "C" __attribute__((visibility("default"))) const mirlox::ModuleInfo* mirlox_module_info() {
-    return MIRLOX_PACKAGE_NAMESPACE::moduleInfo();
-}
+extern "C" __attribute__((visibility("default"))) const mirlox::ModuleInfo* mirlox_module_info() { return MIRLOX_PACKAGE_NAMESPACE::moduleInfo(); }

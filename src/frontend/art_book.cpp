@@ -30,6 +30,22 @@ std::vector<std::string_view> partsOf(std::string_view art, std::size_t count) {
     return parts;
 }
 
+// The sign each way of an episode's manifest names; a word that names no sign is logged, and that way keeps
+// the plain look.
+void readWays(const nlohmann::json& j, const std::filesystem::path& manifest, Log& log,
+              std::map<std::string, std::optional<PictureKey>, std::less<>>& into) {
+    Table words;
+    readTable(j, "ways", words);
+    for (auto& [hotspot, word] : words) {
+        if (word.empty()) continue;  // no word of its own: the sign comes from where the way leads
+        std::optional<PictureKey> sign = waySignNamed(word);
+        if (!sign)
+            log.line("art: " + manifest.string() + " gives the way " + hotspot + " the sign \"" + word +
+                     "\", which is no way sign; it is drawn plain");
+        into.emplace(hotspot, sign);
+    }
+}
+
 std::string found(const Table& t, std::string_view key) {
     auto it = t.find(key);
     return it == t.end() ? std::string() : it->second;
@@ -37,7 +53,7 @@ std::string found(const Table& t, std::string_view key) {
 
 }  // namespace
 
-ArtBook::ArtBook(const std::filesystem::path& root, Log& log) {
+ArtBook::ArtBook(const std::filesystem::path& root, Log& log) : root(root) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
         if (!entry.is_directory(ec)) continue;
@@ -61,7 +77,8 @@ ArtBook::ArtBook(const std::filesystem::path& root, Log& log) {
                 for (auto& [name, file] : value.items())
                     if (file.is_string()) f.shell.emplace(key + ":" + name, file.get<std::string>());
         }
-        readTable(j, "ways", f.ways);
+        // the shell's own "ways" are the signs' pictures, not an episode's ways
+        if (entry.path().filename() != "shell") readWays(j, manifest, log, f.ways);
         folders.emplace(entry.path().filename().string(), std::move(f));
     }
     if (ec) log.line("art: " + root.string() + " cannot be read; the game is drawn plain");
@@ -76,17 +93,22 @@ std::string ArtBook::in(const Folder& f, const std::string& file) const {
     return file.empty() ? std::string() : (f.dir / file).string();
 }
 
-std::string ArtBook::wayKindOf(std::string_view art) const {
+std::optional<PictureKey> ArtBook::wayKindOf(std::string_view art) const {
     auto p = partsOf(art, 6);
     if (p.size() != 6 || p[1] != "way") return {};
     const Folder* f = folder(p[0]);
     if (!f) return {};
-    if (std::string kind = found(f->ways, p[2]); !kind.empty()) return kind;  // the manifest's own word wins
+    if (auto it = f->ways.find(p[2]); it != f->ways.end()) return it->second;  // the manifest's own word wins
     bool closeUpFrom = f->scenes.contains(p[3]), closeUpTo = f->scenes.contains(p[4]);
-    if (p[4] == "0") return "path";  // on into what comes next
-    if (p[3] == p[4] || (closeUpTo && !closeUpFrom)) return "closer";
-    if (closeUpFrom && !closeUpTo) return "back";
-    return std::string(p[5]);
+    if (p[4] == "0") return PictureKey::wayPath;  // on into what comes next
+    if (p[3] == p[4] || (closeUpTo && !closeUpFrom)) return PictureKey::wayCloser;
+    if (closeUpFrom && !closeUpTo) return PictureKey::wayBack;
+    return waySignNamed(p[5]);
+}
+
+std::string ArtBook::fileFor(PictureKey key) const {
+    const Folder* shell = folder("shell");
+    return shell ? in(*shell, found(shell->shell, manifestKey(key))) : std::string();
 }
 
 std::string ArtBook::fileFor(std::string_view art) const {
@@ -115,11 +137,14 @@ std::string ArtBook::fileFor(std::string_view art) const {
         std::string own =
             fileFor(std::string(p[0]) + ":object:" + std::string(p[2]) + ":" + std::string(p[3]));
         if (!own.empty()) return own;
-        const Folder* shell = folder("shell");
-        std::string way = wayKindOf(art);
-        return shell && !way.empty() ? in(*shell, found(shell->shell, "ways:" + way)) : std::string();
+        std::optional<PictureKey> sign = wayKindOf(art);
+        return sign ? fileFor(*sign) : std::string();
     }
     return {};
+}
+
+std::string ArtBook::inArt(const std::string& file) const {
+    return std::filesystem::path(file).lexically_relative(root).generic_string();
 }
 
 std::vector<std::filesystem::path> ArtBook::namedFiles() const {

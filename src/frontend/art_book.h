@@ -9,12 +9,15 @@
 //   "FOLDER:way:NAME:FROM:TO:SIDE"   a way from scene FROM to scene TO, on the SIDE of the scene it stands
 //   "shell:SECTION:NAME"             the shell's pictures by the shell manifest's sections ("cards:3")
 //   "shell:NAME"                     a shell picture with a key of its own ("title", "strip cell")
+// The shell's keys are the rows of platform/display/picture_keys.def; code names them by their PictureKey.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/display/picture_keys.h"
 #include "platform/log.h"
 
 namespace mirlox {
@@ -28,8 +31,14 @@ class ArtBook {
 
     // The file for an art name; empty when nothing is named for it.
     std::string fileFor(std::string_view art) const;
-    // The kind of way sign ("left", "closer"...) an art name of a way resolves to; empty for anything else.
-    std::string wayKindOf(std::string_view art) const;
+    std::string fileFor(PictureKey key) const;  // the shell's picture
+    // The way sign an art name of a way resolves to; none for anything else, and for a way whose manifest
+    // names no sign.
+    std::optional<PictureKey> wayKindOf(std::string_view art) const;
+
+    // Where `file` (as fileFor() gives it) lies within the art folder: "ep1/items/jar.svg", the same on every
+    // machine.
+    std::string inArt(const std::string& file) const;
 
     // Every file the manifests name, for the art's own checks.
     std::vector<std::filesystem::path> namedFiles() const;
@@ -38,14 +47,16 @@ class ArtBook {
   private:
     struct Folder {
         std::filesystem::path dir;
-        std::map<std::string, std::string, std::less<>> areas, scenes, objects,
-            ways;  // ways: hotspot to kind
+        std::map<std::string, std::string, std::less<>> areas, scenes, objects;
+        // A way's hotspot to the sign its manifest names for it: none where that word names no sign.
+        std::map<std::string, std::optional<PictureKey>, std::less<>> ways;
         std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> frames;
         std::map<std::string, std::string, std::less<>> shell;  // "SECTION:NAME" or "NAME" to file
     };
     const Folder* folder(std::string_view name) const;
     std::string in(const Folder& f, const std::string& file) const;
 
+    std::filesystem::path root;
     std::map<std::string, Folder, std::less<>> folders;
 };
 

@@ -9,30 +9,42 @@
 
 namespace mirlox {
 
+namespace {
+
+// Every role by the word an object's `role` names it with.
+constexpr std::pair<std::string_view, Role> roleWords[] = {
+    {"button",      Role::Button     },
+    {"card",        Role::Card       },
+    {"panel",       Role::Panel      },
+    {"hotspot",     Role::Hotspot    },
+    {"item",        Role::Item       },
+    {"slot",        Role::Slot       },
+    {"target",      Role::Target     },
+    {"prop",        Role::Prop       },
+    {"caption",     Role::Caption    },
+    {"title",       Role::Title      },
+    {"text",        Role::Text       },
+    {"backdrop",    Role::Backdrop   },
+    {"indicator",   Role::Indicator  },
+    {"mark",        Role::Mark       },
+    {"shade",       Role::Shade      },
+    {"unavailable", Role::Unavailable},
+    {"hint",        Role::Hint       },
+    {"advice",      Role::Advice     }
+};
+
+}  // namespace
+
 Role roleNamed(std::string_view name) {
-    static constexpr std::pair<std::string_view, Role> names[] = {
-        {"button",      Role::Button     },
-        {"card",        Role::Card       },
-        {"panel",       Role::Panel      },
-        {"hotspot",     Role::Hotspot    },
-        {"item",        Role::Item       },
-        {"slot",        Role::Slot       },
-        {"target",      Role::Target     },
-        {"prop",        Role::Prop       },
-        {"caption",     Role::Caption    },
-        {"title",       Role::Title      },
-        {"text",        Role::Text       },
-        {"backdrop",    Role::Backdrop   },
-        {"indicator",   Role::Indicator  },
-        {"mark",        Role::Mark       },
-        {"shade",       Role::Shade      },
-        {"unavailable", Role::Unavailable},
-        {"hint",        Role::Hint       },
-        {"advice",      Role::Advice     }
-    };
-    for (auto& [n, r] : names)
+    for (auto& [n, r] : roleWords)
         if (n == name) return r;
     return Role::None;
+}
+
+std::string_view roleWord(Role role) {
+    for (auto& [n, r] : roleWords)
+        if (r == role) return n;
+    return {};
 }
 
 Role roleOf(const DisplayObject& object) {

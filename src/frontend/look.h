@@ -53,6 +53,7 @@ enum class Role {
 };
 
 Role roleNamed(std::string_view name);  // Role::None for an empty or unknown name
+std::string_view roleWord(Role role);   // the word roleNamed() takes; empty for Role::None
 
 struct Colour {
     std::uint8_t r, g, b, a = 255;

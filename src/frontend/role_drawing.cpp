@@ -253,7 +253,7 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
             if (!s.labelBox.empty() && !inside(s.labelBox, b)) drawLabel(p, s, palette::ink, a, true);
             return true;
         case Role::Slot: {
-            std::string cell = extras.art->fileFor("shell:strip cell");
+            std::string cell = extras.art->fileFor(PictureKey::stripCell);
             Rect square = squareIn(b);
             if (!cell.empty()) p.drawPicture(cell, square, a, false);
             return p.drawPicture(file, inset(square, square.w * 0.12), a, false);
@@ -261,7 +261,7 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
         case Role::Target: {
             if (!p.drawPicture(file, squareIn(b), a, false)) return false;
             // the ring says the item in hand goes here
-            std::string ring = extras.art->fileFor("shell:target ring");
+            std::string ring = extras.art->fileFor(PictureKey::targetRing);
             if (s.object->caption.starts_with("Use the ") && !ring.empty()) {
                 Rect square = squareIn(b);
                 p.drawPicture(ring, inset(square, -square.w * 0.15), a, false);
@@ -317,8 +317,11 @@ void drawFrame(Painter& p, const Layout& layout, const DrawExtras& given) {
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.
     p.clear(palette::stage);
     const auto& shapes = layout.shapes;
-    for (std::size_t i = 0; i < shapes.size(); ++i)
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        p.drawing(&shapes[i]);
         drawShape(p, shapes[i], extras, shapes[i].role == Role::Shade ? panelOver(shapes, i) : nullptr);
+    }
+    p.drawing(nullptr);
     if (const Rect& f = extras.focusBox; !f.empty()) {
         double t = std::max(2.0, layout.design.h / 400.0 * 1.5);
         // dark rims on both sides of the bright ring: it shows on every colour of the look, orange included

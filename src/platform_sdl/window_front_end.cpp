@@ -321,12 +321,7 @@ void WindowFrontEnd::pumpEvents() {
 void WindowFrontEnd::draw(bool always) {
     if (!renderer) return;
     if (probeAgainAt >= 0 && now() >= probeAgainAt) tryAcceleratedAgain();
-    DrawExtras extras;
-    extras.ticks = clock.ticks();
-    extras.focusBox = input.focusBox();
-    extras.hotspotKey = hotspotKey;
-    extras.pointerX = pointerX;
-    extras.pointerY = pointerY;
+    DrawExtras extras = drawExtras();
     Layout layout = renderer->layOut(stage);
     std::uint64_t picture =
         fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
@@ -344,6 +339,23 @@ void WindowFrontEnd::draw(bool always) {
     exposed = false;
     dropProbe();
     if (drawnHook) drawnHook();
+}
+
+DrawExtras WindowFrontEnd::drawExtras() {
+    DrawExtras extras;
+    extras.ticks = clock.ticks();
+    extras.focusBox = input.focusBox();
+    extras.hotspotKey = hotspotKey;
+    extras.pointerX = pointerX;
+    extras.pointerY = pointerY;
+    return extras;
+}
+
+ScreenDescription WindowFrontEnd::describe() {
+    if (renderer) return renderer->describe(stage, drawExtras());
+    DrawExtras extras = drawExtras();
+    extras.art = &art;
+    return describeScreen(stage, extras);
 }
 
 void WindowFrontEnd::present() { draw(true); }

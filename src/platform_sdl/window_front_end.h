@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frontend/art_book.h"
+#include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
 #include "frontend/tick_pacer.h"
 #include "platform/platform.h"
@@ -84,6 +85,8 @@ class WindowFrontEnd {
     bool click(int x, int y);
     // A PNG of what the window shows; `hotspotKey`: as it shows while H is held.
     bool shot(const std::string& pngFile, bool hotspotKey = false);
+    // What the window shows now (or would show, before it is open).
+    ScreenDescription describe();
 
     // Keeps the screen saver away while `on`, as the game asks through its lifecycle.
     void keepScreenAwake(bool on);
@@ -99,6 +102,7 @@ class WindowFrontEnd {
     void pointerAt(int x, int y);
     void toggleFullScreen();
     void draw(bool always);
+    DrawExtras drawExtras();  // the clock, the focus, the hotspot key and the pointer as drawn now
     void dropProbe();
     void tryAcceleratedAgain();
     double now() const;

@@ -1,5 +1,6 @@
 // The about screen: a few words about the game, its credits and the maker's web site.
 #include "game_shell.h"
+#include "platform/display/picture_keys.h"
 #include "screens.h"
 #include "ui.h"
 
@@ -7,17 +8,17 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     auto screen = group("about_mc_33");
-    screen->art = "shell:backdrops:about";
+    screen->art = artName(PictureKey::aboutBackdrop);
     auto back = button("back_btn", {16, 12, 64, 36}, "Back");
     shell.anchorLeft(*back, 16);
     onTap(*back, [&shell] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.changeWindow("mm");
     });
     auto site = linkButton(shell, "btn_mc", {175, 256, 200, 40}, "Our web site", shell.settings.site);
     auto title = text("title_txt", {75, 50, 400, 40}, "Mirlox");
     title->role = "title";
-    title->art = "shell:title";
+    title->art = artName(PictureKey::title);
     auto heading =
         text("about_title_txt", {75, 100, 400, 20}, "A point-and-click adventure in five episodes");
     heading->role = "caption";

@@ -4,6 +4,7 @@
 
 #include "episode_runtime/achievements.h"
 #include "game_shell.h"
+#include "platform/display/picture_keys.h"
 #include "screens.h"
 #include "ui.h"
 
@@ -59,7 +60,7 @@ std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
     std::weak_ptr<DisplayObject> self = view;
     view->addChild(shade(shell));
     view->addChild(panel("bg_mc", {-160, 20, 320, 314}));
-    view->children().back()->art = "shell:panels:achievements";
+    view->children().back()->art = artName(PictureKey::achievementsPanel);
     auto heading = text("title_txt", {-80, 30, 160, 24}, "Achievements");
     heading->role = "caption";
     view->addChild(heading);
@@ -75,7 +76,7 @@ std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
     }
     auto closeBtn = button("close_btn", {86, 28, 60, 28}, "Close");
     onTap(*closeBtn, [&shell, self] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         if (auto o = self.lock()) removeFromParent(*o);
     });
     view->addChild(closeBtn);

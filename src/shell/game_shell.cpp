@@ -42,11 +42,11 @@ GameShell::GameShell(Platform& platform, ShellSettings settingsIn)
     setScript(recordStep, [this] { soundRecordAndLifecycleSetUp(); });
     setScript(mmFrame, [this] {
         stop();
-        playSound("music");
+        playSound(ShellCue::music);
     });
     setScript(lvlFrame, [this] {
         stop();
-        playSound("music");
+        playSound(ShellCue::music);
     });
     setScript(aboutFrame, [this] { stop(); });
     setScript(gameFrame, [this] {
@@ -138,11 +138,13 @@ void GameShell::restoreRecord() {
     if (!store) return;
     const Value* stored = store->get("savedObject");
     if (!stored) {
+        finishedFromAchievements(gameDat, services.earned(), platform.log);
         writeSO();
         return;
     }
     gameDat = restoreGameDat(*stored, gameDat, platform.log);
     linksFromSettings();
+    if (finishedFromAchievements(gameDat, services.earned(), platform.log)) writeSO();
     // Both switches first: each setSnd copies both into the record.
     sound.soundVolume = gameDat.sound;
     sound.musicVolume = gameDat.music;
@@ -219,7 +221,7 @@ void GameShell::handleActivate() {
     setSnd("music", tmpmus, false);
 }
 
-void GameShell::playSound(std::string_view cue) { sound.playSound(cue); }
+void GameShell::playSound(ShellCue cue) { sound.playSound(cue); }
 
 void GameShell::setSnd(const std::string& what, int vol, bool saves) {
     platform.log.line(what + "Volume=" + std::to_string(vol));
@@ -261,7 +263,7 @@ void GameShell::toggleOverlay(const std::string& childName,
 }
 
 void GameShell::optionsButton() {
-    playSound("click");
+    playSound(ShellCue::click);
     openOptions();
 }
 

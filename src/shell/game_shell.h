@@ -48,7 +48,7 @@ class GameShell : public Clip, public Host {
 
     // Progress record and switches.
     void writeSO();
-    void playSound(std::string_view cue);
+    void playSound(ShellCue cue);
     void setSnd(const std::string& what, int vol, bool saves = true);
 
     // Overlays.

@@ -1,5 +1,6 @@
 // The how-to overlay: how to play, in a few friendly lines.
 #include "game_shell.h"
+#include "platform/display/picture_keys.h"
 #include "screens.h"
 #include "ui.h"
 
@@ -9,12 +10,12 @@ std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell) {
     auto overlay = group("howtomc");
     std::weak_ptr<DisplayObject> self = overlay;
     auto close = [&shell, self] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         if (auto o = self.lock()) removeFromParent(*o);
     };
     overlay->addChild(shade(shell));
     overlay->addChild(panel("bg_mc", {-180, 28, 360, 268}));
-    overlay->children().back()->art = "shell:panels:howto";
+    overlay->children().back()->art = artName(PictureKey::howtoPanel);
     auto title = text("title_txt", {-120, 38, 240, 24}, "How to play");
     title->role = "caption";
     overlay->addChild(title);

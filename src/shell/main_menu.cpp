@@ -1,5 +1,6 @@
 // The main menu: play, about, and the maker's social page.
 #include "game_shell.h"
+#include "platform/display/picture_keys.h"
 #include "screens.h"
 #include "ui.h"
 
@@ -7,19 +8,19 @@ namespace mirlox {
 
 std::shared_ptr<DisplayObject> makeMainMenu(GameShell& shell) {
     auto screen = group("mm_mc_6");
-    screen->art = "shell:backdrops:main menu";
+    screen->art = artName(PictureKey::mainMenuBackdrop);
     auto title = text("title_txt", {75, 90, 400, 60}, "Mirlox");
     title->role = "title";
-    title->art = "shell:title";
+    title->art = artName(PictureKey::title);
     screen->addChild(title);
     auto play = button("play_btn", {200, 220, 150, 56}, "Play");
     onTap(*play, [&shell] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.changeWindow("lvl");
     });
     auto info = button("i_btn", {16, 344, 48, 36}, "About");
     onTap(*info, [&shell] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.changeWindow("about");
     });
     auto social = linkButton(shell, "f_btn", {70, 344, 78, 36}, "Our page", shell.settings.social);

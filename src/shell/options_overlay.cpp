@@ -1,5 +1,6 @@
 // The options overlay: the two switches, walkthrough, how to play, back to the episodes, achievements.
 #include "game_shell.h"
+#include "platform/display/picture_keys.h"
 #include "screens.h"
 #include "ui.h"
 
@@ -15,73 +16,38 @@ std::shared_ptr<StateButton> switchButton(std::string name, Box at, std::string 
     return b;
 }
 
+// Sound, music and the hotspot key: each switch shows its cross while it is off.
+struct Switches {
+    std::shared_ptr<StateButton> snd, mus, key;
+};
+Switches switches(GameShell& shell);
+
+// The rows under the switches, each for one way on from the overlay, and Close.
+struct Rows {
+    std::shared_ptr<StateButton> walk, how, menu, achi, closeBtn;
+};
+Rows rows(GameShell& shell, const std::weak_ptr<DisplayObject>& self, const std::function<void()>& close);
+
 }  // namespace
 
 std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     auto overlay = group("menumc");
     std::weak_ptr<DisplayObject> self = overlay;
     auto close = [&shell, self] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         if (auto o = self.lock()) removeFromParent(*o);
     };
 
     overlay->addChild(shade(shell));
     auto bg = panel("bg_mc", {-150, 28, 300, 330});
-    bg->art = "shell:panels:options";
+    bg->art = artName(PictureKey::optionsPanel);
     auto title = text("title_txt", {-100, 38, 200, 24}, "Options");
     title->role = "caption";
     overlay->addChild(bg);
     overlay->addChild(title);
 
-    auto snd = switchButton("snd_btn", {-126, 70, 120, 40}, "Sound", shell.soundVolume() > 0);
-    onTap(*snd, [&shell, btn = snd.get()] {
-        shell.playSound("click");
-        shell.setSnd("sound", shell.soundVolume() == 1 ? 0 : 1);
-        btn->child("xmc")->visible = shell.soundVolume() == 0;
-    });
-    auto mus = switchButton("mus_btn", {6, 70, 120, 40}, "Music", shell.musicVolume() > 0);
-    onTap(*mus, [&shell, btn = mus.get()] {
-        shell.playSound("click");
-        shell.setSnd("music", shell.musicVolume() == 1 ? 0 : 1);
-        btn->child("xmc")->visible = shell.musicVolume() == 0;
-    });
-    // The hotspot key: every tappable thing of the scene with its frame and label, until switched off.
-    auto key = switchButton("key_btn", {-126, 0, 252, 36}, "Hotspot key", shell.platform.stage.hotspotKey);
-    onTap(*key, [&shell, btn = key.get()] {
-        shell.playSound("click");
-        Stage& stage = shell.platform.stage;
-        stage.hotspotKey = !stage.hotspotKey;
-        btn->child("xmc")->visible = !stage.hotspotKey;
-    });
-    auto walk = button("walk_btn", {-126, 0, 252, 36}, "Walkthrough");
-    onTap(*walk, [&shell, self] {
-        const std::string& link = shell.gameDat.selected().walk;
-        if (!link.empty()) {
-            shell.openLink(link);
-            return;
-        }
-        // no link: the episode marks its next step, and the overlay makes way for the mark
-        if (Episode* episode = shell.episodeOnScreen()) episode->showHint();
-        if (auto o = self.lock()) removeFromParent(*o);
-    });
-    auto how = button("how_btn", {-126, 0, 252, 36}, "How to play");
-    onTap(*how, [&shell] {
-        shell.playSound("click");
-        shell.openHowTo();
-    });
-    auto menu = button("menu_btn", {-126, 0, 252, 36}, "Back to the episodes");
-    onTap(*menu, [&shell, close] {
-        shell.playSound("click");
-        shell.leaveEpisode();
-        close();
-    });
-    auto achi = button("achi_btn", {-126, 0, 252, 36}, "Achievements");
-    onTap(*achi, [&shell] {
-        shell.playSound("click");
-        shell.showAchievements();
-    });
-    auto closeBtn = button("close_btn", {76, 36, 60, 28}, "Close");
-    onTap(*closeBtn, close);
+    auto [snd, mus, key] = switches(shell);
+    auto [walk, how, menu, achi, closeBtn] = rows(shell, self, close);
 
     // What the overlay offers is fixed when it opens: an episode gets the walkthrough and the way out.
     bool inGame = shell.currentWindow == "game";
@@ -100,5 +66,67 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     for (auto& b : {snd, mus, key, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
     return overlay;
 }
+
+namespace {
+
+Switches switches(GameShell& shell) {
+    auto snd = switchButton("snd_btn", {-126, 70, 120, 40}, "Sound", shell.soundVolume() > 0);
+    onTap(*snd, [&shell, btn = snd.get()] {
+        shell.playSound(ShellCue::click);
+        shell.setSnd("sound", shell.soundVolume() == 1 ? 0 : 1);
+        btn->child("xmc")->visible = shell.soundVolume() == 0;
+    });
+    auto mus = switchButton("mus_btn", {6, 70, 120, 40}, "Music", shell.musicVolume() > 0);
+    onTap(*mus, [&shell, btn = mus.get()] {
+        shell.playSound(ShellCue::click);
+        shell.setSnd("music", shell.musicVolume() == 1 ? 0 : 1);
+        btn->child("xmc")->visible = shell.musicVolume() == 0;
+    });
+    // The hotspot key: every tappable thing of the scene with its frame and label, until switched off.
+    auto key = switchButton("key_btn", {-126, 0, 252, 36}, "Hotspot key", shell.platform.stage.hotspotKey);
+    onTap(*key, [&shell, btn = key.get()] {
+        shell.playSound(ShellCue::click);
+        Stage& stage = shell.platform.stage;
+        stage.hotspotKey = !stage.hotspotKey;
+        btn->child("xmc")->visible = !stage.hotspotKey;
+    });
+    return {snd, mus, key};
+}
+
+Rows rows(GameShell& shell, const std::weak_ptr<DisplayObject>& self, const std::function<void()>& close) {
+    auto walk = button("walk_btn", {-126, 0, 252, 36}, "Walkthrough");
+    onTap(*walk, [&shell, self] {
+        const std::string& link = shell.gameDat.selected().walk;
+        if (!link.empty()) {
+            shell.openLink(link);
+            return;
+        }
+        // no link: the episode marks its next step, and the overlay makes way for the mark
+        if (Episode* episode = shell.episodeOnScreen()) episode->showHint();
+        if (auto o = self.lock()) removeFromParent(*o);
+    });
+    auto how = button("how_btn", {-126, 0, 252, 36}, "How to play");
+    onTap(*how, [&shell] {
+        shell.playSound(ShellCue::click);
+        shell.openHowTo();
+    });
+    auto menu = button("menu_btn", {-126, 0, 252, 36}, "Back to the episodes");
+    onTap(*menu, [&shell, close] {
+        shell.playSound(ShellCue::click);
+        shell.leaveEpisode();
+        close();
+    });
+    auto achi = button("achi_btn", {-126, 0, 252, 36}, "Achievements");
+    onTap(*achi, [&shell] {
+        shell.playSound(ShellCue::click);
+        shell.showAchievements();
+    });
+    auto closeBtn = button("close_btn", {76, 36, 60, 28}, "Close");
+    onTap(*closeBtn, close);
+
+    return {walk, how, menu, achi, closeBtn};
+}
+
+}  // namespace
 
 }  // namespace mirlox

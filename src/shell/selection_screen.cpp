@@ -1,6 +1,7 @@
 #include "selection_screen.h"
 
 #include "game_shell.h"
+#include "platform/display/picture_keys.h"
 #include "screens.h"
 #include "ui.h"
 
@@ -8,6 +9,9 @@ namespace mirlox {
 namespace {
 
 constexpr double cardW = 250, cardH = 200;
+// The cards' pictures, card 1 first.
+constexpr PictureKey cardPictures[] = {PictureKey::card1, PictureKey::card2, PictureKey::card3,
+                                       PictureKey::card4, PictureKey::card5};
 constexpr int mcFrames = 129;  // closed stills on 1 to 3, three open animations from 10, 50 and 90
 
 // The background's animated clip: still closed looks on frames 1 to 3, three looping open animations.
@@ -41,7 +45,8 @@ void SelectionScreen::makeCard(int n) {
     c.bg->y = 36;
     c.bg->bounds = {0, 0, cardW - 24, cardH - 48};
     c.bg->role = "backdrop";
-    c.bg->art = "shell:cards:" + std::to_string(n);
+    static_assert(std::size(cardPictures) == std::tuple_size_v<decltype(cards)>, "a picture for every card");
+    c.bg->art = artName(cardPictures[static_cast<std::size_t>(n - 1)]);
     c.bg->tapsIgnored = true;
     c.mc = makeBackgroundClip();
     c.mc->bounds = c.bg->bounds;
@@ -54,11 +59,11 @@ void SelectionScreen::makeCard(int n) {
     auto desc = text("desc_txt", {20, 154, cardW - 40, 18}, "");
     desc->role = "panel";
     auto lock = picture("lock_mc", {95, 64, 60, 60}, "mark", "locked");
-    lock->art = "shell:marks:locked";
+    lock->art = artName(PictureKey::lockedMark);
     // The marks stand in the middle of the picture, the part that neighbouring cards leave in view.
     auto fin = picture("finished_mc", {125, 94, 60, 60}, "mark", "finished");
     fin->bounds = {-30, -30, 60, 60};  // grows and shrinks about its centre
-    fin->art = "shell:marks:finished";
+    fin->art = artName(PictureKey::finishedMark);
     auto restart = button("restart_mc", {20, 152, 76, 26}, "Restart");
     auto tip = text("tip_mc", {0, -24, 196, 18}, "Start again from the beginning");
     tip->role = "panel";
@@ -76,7 +81,7 @@ void SelectionScreen::makeCard(int n) {
 }
 
 void SelectionScreen::build() {
-    art = "shell:backdrops:selection";
+    art = artName(PictureKey::selectionBackdrop);
     backBtn = button("back_btn", {16, 12, 64, 36}, "Back");
     shell.anchorLeft(*backBtn, 16);
     finMc = picture("fin_mc", {0, 80, cardW, cardH}, "card", "The end");
@@ -93,7 +98,7 @@ void SelectionScreen::build() {
     addChild(playBtn);
 
     onTap(*backBtn, [this] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.changeWindow("mm");
     });
     finMc->visible = false;
@@ -177,9 +182,9 @@ void SelectionScreen::moveToCard(int no, bool animate) {
     playBtn->visible = false;
     if (episodeOpen(record, no)) {
         playBtn->visible = true;
-        shell.playSound("select");
+        shell.playSound(ShellCue::select);
     } else {
-        shell.playSound("noice");
+        shell.playSound(ShellCue::noice);
         chosen.desc->visible = true;
         chosen.desc->text = "Finish " + record.episode(no - 1).name + " to unlock";
         chosen.desc->caption = chosen.desc->text;
@@ -193,19 +198,19 @@ void SelectionScreen::cardTapped(int n) {
 void SelectionScreen::restartTapped(int n) {
     playBtn->label = "Play";
     playBtn->caption = playBtn->label;
-    shell.playSound("click");
+    shell.playSound(ShellCue::click);
     shell.gameDat.episode(n).save = false;  // in memory: stored with the next write of the record
     card(n).restart->visible = false;
     card(n).tip->visible = false;
 }
 
 void SelectionScreen::playTapped() {
-    shell.playSound("play");
+    shell.playSound(ShellCue::play);
     shell.changeWindow("game");
 }
 
 void SelectionScreen::finishAnimation() {
-    shell.playSound("complete");
+    shell.playSound(ShellCue::complete);
     shell.animateFinished = false;
     int selected = shell.gameDat.selectedEpisode;
     auto mark = card(selected).finishedMark;

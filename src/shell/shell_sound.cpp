@@ -1,6 +1,23 @@
 #include "shell_sound.h"
 
+#include <cstddef>
+
 namespace mirlox {
+
+namespace {
+
+struct ShellCueSound {
+    std::string_view sound, secondTake;
+};
+
+// Indexed by ShellCue.
+constexpr ShellCueSound shellCueSounds[] = {
+#define SHELL_CUE(name, sound, secondTake) {sound, secondTake},
+#include "shell_cues.def"
+#undef SHELL_CUE
+};
+
+}  // namespace
 
 void ShellSound::setUp() {
     channel = audio.openChannel(soundVolume);
@@ -10,30 +27,19 @@ void ShellSound::setUp() {
     musicVolume = 1;
 }
 
-// A cue on a channel of its own; the channel of the cue before is let go.
-void ShellSound::playCue(std::string_view sound) {
-    const ChannelId before = channel2;
-    channel2 = audio.play(sound, 0, soundVolume);
-    if (before) audio.release(before);
-}
-
-void ShellSound::playSound(std::string_view cue) {
-    if (cue == "click") {
-        if (channel2) audio.stop(channel2);  // a click cuts off the cue before it
-        playCue(random.next() > 0.7 ? "sss_click" : "sss_click2");
-    } else if (cue == "select") {
-        playCue("sss_select");
-    } else if (cue == "noice") {
-        playCue("sss_noice");
-    } else if (cue == "play") {
-        playCue("sss_play");
-    } else if (cue == "complete") {
-        playCue("sss_complete");
-    } else if (cue == "music") {
+void ShellSound::playSound(ShellCue cue) {
+    const ShellCueSound& s = shellCueSounds[static_cast<std::size_t>(cue)];
+    if (cue == ShellCue::music) {
         if (musicPlaying || !channel) return;
         musicPlaying = true;
-        audio.playOn(channel, "mmmusic_snd", 999);
+        audio.playOn(channel, s.sound, 999);
+        return;
     }
+    if (cue == ShellCue::click && channel2) audio.stop(channel2);     // a click cuts off the cue before it
+    bool secondTake = !s.secondTake.empty() && random.next() <= 0.7;  // a click's second take, 7 times in 10
+    const ChannelId before = channel2;  // let go once the new cue has its channel
+    channel2 = audio.play(secondTake ? s.secondTake : s.sound, 0, soundVolume);
+    if (before) audio.release(before);
 }
 
 void ShellSound::applyLevels() {

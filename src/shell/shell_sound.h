@@ -1,6 +1,7 @@
 #pragma once
 // The shell's own playback: the menu music on one channel, the screens' cues on another, and the two
 // switches.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,12 @@
 #include "platform/random.h"
 
 namespace mirlox {
+
+enum class ShellCue : std::uint8_t {
+#define SHELL_CUE(name, sound, secondTake) name,
+#include "shell_cues.def"
+#undef SHELL_CUE
+};
 
 class ShellSound {
   public:
@@ -17,9 +24,8 @@ class ShellSound {
 
     // Two silent channels at the current sound level, music not started, both switches on.
     void setUp();
-    // Plays a cue by name: "click", "select", "noice", "play", "complete" or "music"; any other name plays
-    // nothing.
-    void playSound(std::string_view cue);
+    // The music starts its loop once; any other cue plays on the effects channel.
+    void playSound(ShellCue cue);
     // The effects channel and the owner's sounds follow `soundVolume`, the music channel `musicVolume`.
     void applyLevels();
     void stopMusic();
@@ -31,8 +37,6 @@ class ShellSound {
     bool musicPlaying = false;
 
   private:
-    void playCue(std::string_view sound);
-
     Audio& audio;
     Random& random;
     std::string owner;

@@ -72,7 +72,7 @@ std::shared_ptr<StateButton> linkButton(GameShell& shell, std::string name, Box 
         return b;
     }
     onTap(*b, [&shell, link] {
-        shell.playSound("click");
+        shell.playSound(ShellCue::click);
         shell.openLink(link);
     });
     return b;

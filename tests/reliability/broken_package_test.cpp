@@ -13,7 +13,7 @@
 #include <iterator>
 #include <thread>
 
-#include "episode_one_try.h"
+#include "shell_player.h"
 
 namespace mirlox::reliability {
 namespace {
@@ -48,29 +48,40 @@ struct BrokenFile {
     const char* why;                                // a part of the refusal line
 };
 
-// Two tries at episode 1 with np1 refused: one line each naming `why`, the loading indicator stays, nothing
-// is started or saved, and the player leaves. `refused` counts the refusals seen.
-void refusedTwice(const fs::path& modules, const std::string& why, int& refused) {
-    EpisodeOneTry game(modules);
+// The player plays episode 1 from its card: the package is refused with one line naming `broken.why`, the
+// loading indicator stays and nothing starts; the options lead back to the episodes.
+void playRefusedAndLeave(ShellPlayer& player, const BrokenFile& broken, int& refused) {
+    auto lines = player.playEpisodeOne();
+    if (::testing::Test::HasFatalFailure()) return;
+    std::string all;
+    for (const auto& l : lines) all += l + " | ";
+    ASSERT_EQ(lines.size(), 1u) << all;
+    EXPECT_TRUE(lines[0].starts_with("package np1 refused: ")) << lines[0];
+    EXPECT_NE(lines[0].find(broken.why), std::string::npos) << lines[0];
+    ++refused;
+
+    DisplayObject* loading = player.rig.platform.stage.findPath("holder_mc/loading_mc");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->shownOnScreen());
+    EXPECT_EQ(player.shell->episodeOnScreen(), nullptr);
+    EXPECT_FALSE(player.shell->gameDat.episode(1).save);  // nothing was started
+    player.leave();
+}
+
+// Two tries at episode 1 with np1 from `modules` refused, on fresh saves: nothing is saved either time.
+void refusedTwice(const fs::path& modules, const BrokenFile& broken, int& refused) {
+    TempDir saves;
+    PlatformRig rig(saves.path, nullptr, modules);
+    ShellPlayer player(rig);
+    player.tick(4);
+    player.settle();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
-        auto lines = game.play();
-        std::string all;
-        for (const auto& l : lines) all += l + " | ";
-        ASSERT_EQ(lines.size(), 1u) << all;
-        EXPECT_TRUE(lines[0].starts_with("package np1 refused: ")) << lines[0];
-        EXPECT_NE(lines[0].find(why), std::string::npos) << lines[0];
-        ++refused;
-
-        DisplayObject* loading = game.rig.platform.stage.findPath("holder_mc/loading_mc");
-        ASSERT_NE(loading, nullptr);
-        EXPECT_TRUE(loading->shownOnScreen());
-        EXPECT_EQ(game.shell->episodeOnScreen(), nullptr);
-        EXPECT_FALSE(game.shell->gameDat.episode(1).save);  // nothing was started
-        game.leave();
+        playRefusedAndLeave(player, broken, refused);
+        if (::testing::Test::HasFatalFailure()) return;
     }
-    game.rig.stores.waitIdle();
-    auto* record = game.rig.stores.open("mirloxvenda3")->get("savedObject");
+    rig.stores.waitIdle();
+    auto* record = rig.stores.open("mirloxvenda3")->get("savedObject");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ((*record)["episodes"][0]["save"], false);
 }
@@ -105,7 +116,7 @@ TEST(BrokenPackages, ARefusedPackageKeepsTheIndicatorAndThePlayerCanLeave) {
         SCOPED_TRACE(broken.what);
         TempDir modules;
         broken.make(modules.path / "np1.so");
-        refusedTwice(modules.path, broken.why, refused);
+        refusedTwice(modules.path, broken, refused);
     }
     figures.add("files", static_cast<long long>(std::size(files))).add("refusals", refused);
     figures.print();
@@ -136,10 +147,13 @@ std::optional<gid_t> someoneElsesGroup() {
 
 // The episode plays with np1 from `modules`: nothing refused, the episode on the screen.
 void plays(const fs::path& modules) {
-    EpisodeOneTry game(modules);
-    auto lines = game.play();
-    for (const auto& l : lines) EXPECT_EQ(l.find("refused"), std::string::npos) << l;
-    EXPECT_NE(game.shell->episodeOnScreen(), nullptr);
+    TempDir saves;
+    PlatformRig rig(saves.path, nullptr, modules);
+    ShellPlayer player(rig);
+    player.tick(4);
+    player.settle();
+    for (const auto& l : player.playEpisodeOne()) EXPECT_EQ(l.find("refused"), std::string::npos) << l;
+    EXPECT_NE(player.shell->episodeOnScreen(), nullptr);
 }
 
 // A module's contract mark is a fingerprint anyone can copy: a module file or folder that someone other than
@@ -201,7 +215,7 @@ TEST(BrokenPackages, AModuleOthersMayWriteIsRefusedBeforeItRuns) {
             continue;
         }
         if (c.why) {
-            refusedTwice(folder, c.why, refused);
+            refusedTwice(folder, {c.what, {}, c.why}, refused);
             EXPECT_FALSE(fs::exists(mark)) << "the planted module ran";
         } else {
             plays(folder);

@@ -78,7 +78,7 @@ TEST(EndSignals, EndTheGameAsQuitDoesWithEveryStoreWritten) {
         storetest::writeFile(script, kPlay);
         std::vector<std::string> how = {"--headless"};
         if (c.window) how = {"--script", script.string()};
-        RunningGame g(folder.path, (scripts.path / "err").string(), false, how);
+        RunningGame g(folder.path, (scripts.path / "err").string(), false, {}, how);
         if (!c.window) g.send(kPlay);
         if (!g.waitFor("state ")) {
             const std::string err = fileText(scripts.path / "err");

@@ -51,7 +51,7 @@ TEST(LongLines, ALineOverTheLimitIsRefusedAndThePlayGoesOn) {
                 storetest::writeFile(files.path / "play", play + "tick 10000000\n");
                 how.insert(how.end(), {"--script", (files.path / "play").string()});
             }
-            RunningGame g(folder.path, (files.path / "err").string(), false, how);
+            RunningGame g(folder.path, (files.path / "err").string(), false, {}, how);
             if (!fromFile) g.send(play);
             int states = 0;
             while (states < 3 && g.waitFor("state ")) ++states;

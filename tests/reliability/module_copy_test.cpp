@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "episode_one_try.h"
+#include "shell_player.h"
 
 namespace mirlox::reliability {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // What the player sees at each step of a play of episode 1: frames, held items, and the log lines.
-std::vector<std::string> playOn(EpisodeOneTry& game, const std::function<void()>& meanwhile) {
+std::vector<std::string> playOn(ShellPlayer& game, const std::function<void()>& meanwhile) {
     std::vector<std::string> seen;
     auto look = [&](const std::string& step) {
         Episode* episode = game.shell->episodeOnScreen();
@@ -28,7 +28,7 @@ std::vector<std::string> playOn(EpisodeOneTry& game, const std::function<void()>
         for (const auto& h : v.held) held += " " + h;
         seen.push_back(step + ": frame " + std::to_string(v.frame) + " held" + held);
     };
-    for (const auto& l : game.play()) seen.push_back(l);
+    for (const auto& l : game.playEpisodeOne()) seen.push_back(l);
     look("placed");
     meanwhile();
     for (const char* hotspot : {"s1054", "s1072"}) {
@@ -39,7 +39,7 @@ std::vector<std::string> playOn(EpisodeOneTry& game, const std::function<void()>
     game.tick(200);  // a few autosaves, the frame watcher and the episode's sounds
     look("played on");
     game.leave();
-    for (const auto& l : game.play()) seen.push_back(l);  // from the cache: nothing is opened again
+    for (const auto& l : game.playEpisodeOne()) seen.push_back(l);  // from the cache: nothing is opened again
     look("resumed");
     return seen;
 }
@@ -71,7 +71,11 @@ TEST(ModuleCopies, AModuleRewrittenInPlaceChangesNothingInTheRunningGame) {
         TempDir modules;
         const fs::path np1 = modules.path / "np1.so";
         fs::copy_file(builtModule(), np1);
-        EpisodeOneTry game(modules.path);
+        TempDir saves;
+        PlatformRig rig(saves.path, nullptr, modules.path);
+        ShellPlayer game(rig);
+        game.tick(4);
+        game.settle();
         auto seen = playOn(game, [&] { c.rewrite(np1); });
         ASSERT_GT(seen.size(), 1u);
         EXPECT_EQ(seen[0].find("refused"), std::string::npos) << seen[0];

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "desktop_services/desktop_lifecycle.h"
 #include "episode_runtime/episode_machine.h"
 #include "episode_runtime/recording_host.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/platform.h"
 #include "platform/services/browsers.h"
 #include "platform/services/fakes.h"
-#include "platform_desktop/desktop_lifecycle.h"
 
 namespace mirlox::reliability {
 

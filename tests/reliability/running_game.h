@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,29 @@ inline fs::path game() {
     return fs::path(bin ? bin : ".") / "mirlox";
 }
 
+// For `beforeStart`: the game runs with the file-system faults preloaded and `name`=`value` in its
+// environment (modules/file_system_faults.cpp says which names there are).
+inline std::function<void()> withFileSystemFault(const std::string& name, const std::string& value) {
+    return [name, value] {
+        ::setenv("LD_PRELOAD", MIRLOX_FILE_SYSTEM_FAULTS, 1);
+        // In a sanitized game the preloaded library comes before the sanitizers' runtime, which is fine here.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options = (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    };
+}
+
 // A headless game on `folder`, its standard input and output on pipes.
 struct RunningGame {
     pid_t pid = -1;
     int in = -1, out = -1;
     // `asPlayer`: as an unprivileged user when the test runs as root, for whom no folder is read-only.
+    // `beforeStart` runs in the game's process just before it starts (an umask, the environment).
     // `how`: the arguments that come before the seed and the data folder.
     explicit RunningGame(const fs::path& folder, const std::string& errFile = "/dev/null",
-                         bool asPlayer = false, std::vector<std::string> how = {"--headless"}) {
+                         bool asPlayer = false, const std::function<void()>& beforeStart = {},
+                         std::vector<std::string> how = {"--headless"}) {
         int toGame[2], fromGame[2];
         if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
         pid = ::fork();
@@ -39,6 +55,7 @@ struct RunningGame {
             ::close(toGame[1]);
             ::close(fromGame[0]);
             if (asPlayer && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+            if (beforeStart) beforeStart();
             const std::string exe = game().string();
             how.insert(how.begin(), exe);
             for (std::string arg : {"--seed", "1", "--data-dir"}) how.push_back(arg);

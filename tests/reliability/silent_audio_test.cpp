@@ -1,9 +1,10 @@
 // Headless play's silent audio keeps a handful of channels however many sounds the game plays: a channel
 // the game lets go is forgotten, where it used to keep every sound it ever played (about 40 bytes each).
-#include "episode_one_try.h"
-#include "episodes/registry.h"
 #include "platform/audio/silent_audio.h"
+
+#include "episodes/registry.h"
 #include "running_game.h"
+#include "shell_player.h"
 
 namespace mirlox::reliability {
 namespace {
@@ -17,30 +18,17 @@ struct CountedSilence : SilentAudio {
     }
 };
 
-// Into episode 1 on the silent audio, then `step` again and again; the most channels it kept at once.
+// Episode 1 on the silent audio, with every package linked in.
 struct SilentGame {
     TempDir saves;
     CountedSilence audio;
     PlatformRig rig{saves.path, nullptr, saves.path, 1, &audio};
-    std::shared_ptr<GameShell> shell;
+    std::unique_ptr<ShellPlayer> player;
     SilentGame() {
         addEpisodePackages(rig.registry);
-        shell = std::make_shared<GameShell>(rig.platform, ShellSettings{});
-        shell->start();
-        settle();
-        for (const char* path : {"mm_mc_6/play_btn", "lvl_mc_11/card1/btn", "lvl_mc_11/play_btn"}) tap(path);
-        settle();
-    }
-    ~SilentGame() { rig.platform.stage.removeChild(*shell); }
-    void tap(const std::string& path) {
-        if (DisplayObject* target = rig.platform.stage.findPath(path)) rig.platform.stage.tap(*target);
-    }
-    void settle() {
-        for (int i = 0; i < 20000; ++i) {
-            Episode* episode = shell->episodeOnScreen();
-            if (shell->atRest() && rig.platform.idle() && (!episode || episode->view().atRest)) return;
-            rig.platform.tick();
-        }
+        player = std::make_unique<ShellPlayer>(rig);
+        player->settle();
+        player->playEpisodeOne();
     }
 };
 
@@ -54,30 +42,27 @@ TEST(SilentAudio, KeepsAHandfulOfChannelsHoweverManySoundsArePlayed) {
     const Case cases[] = {
         {"the hotspot key switch in the options overlay", "switch",
          [](SilentGame& g, long step) {
-             if (step == 0) g.tap("side_mc_3/opt_btn");
-             g.tap("menumc/key_btn");
+             if (step == 0) g.player->tap("side_mc_3/opt_btn");
+             g.player->tap("menumc/key_btn");
          }},
         {"episode 1's hotspots, whichever can be tapped", "hotspots",
          [](SilentGame& g, long step) {
-             Episode* episode = g.shell->episodeOnScreen();
+             Episode* episode = g.player->shell->episodeOnScreen();
              auto tappable = episode ? episode->view().tappable : std::vector<std::string>{};
-             if (!tappable.empty()) g.tap(tappable[static_cast<std::size_t>(step) % tappable.size()]);
-             g.settle();
+             if (!tappable.empty()) g.player->tap(tappable[static_cast<std::size_t>(step) % tappable.size()]);
+             g.player->settle();
          }},
-        {"leaving episode 1 and playing it again", "replays",
+        {"leaving episode 1 and playing it again",        "replays",
          [](SilentGame& g, long) {
-             for (const char* path :
-                  {"side_mc_3/opt_btn", "menumc/menu_btn", "lvl_mc_11/card1/btn", "lvl_mc_11/play_btn"}) {
-                 g.tap(path);
-                 g.settle();
-             }
+             g.player->leave();
+             g.player->playEpisodeOne();
          }},
     };
     Figures figures("silent audio");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SilentGame game;
-        ASSERT_NE(game.shell->episodeOnScreen(), nullptr);
+        ASSERT_NE(game.player->shell->episodeOnScreen(), nullptr);
         const long playsBefore = game.audio.plays;
         std::size_t most = 0;
         for (long i = 0; i < steps; ++i) {
@@ -104,7 +89,8 @@ TEST(SilentAudio, AMillionTapsLeaveTheGamesMemoryAsItWas) {
     TempDir folder;
     RunningGame g(folder.path);
     const long warmUp = 10000;
-    std::string lines = "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\ntap opt_btn\n";
+    std::string lines =
+        "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\ntap opt_btn\n";
     for (long i = 0; i < warmUp; ++i) lines += "tap key_btn\n";
     g.send(lines + "state\n");
     ASSERT_TRUE(g.waitFor("state "));

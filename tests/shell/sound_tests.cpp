@@ -57,9 +57,8 @@ TEST(ShellSound, CuesPlayAtTheSoundLevelAndOffMeansSilent) {
     rig.startShell();
     rig.shell->setSnd("sound", 0);
     rig.audio.clear();
-    rig.shell->playSound("select");
-    rig.shell->playSound("click");
-    rig.shell->playSound("nothing such");
+    rig.shell->playSound(ShellCue::select);
+    rig.shell->playSound(ShellCue::click);
     std::vector<RecordingAudio::Event> plays;
     for (auto& e : rig.audio.events)
         if (e.kind == Kind::Play) plays.push_back(e);
@@ -68,24 +67,50 @@ TEST(ShellSound, CuesPlayAtTheSoundLevelAndOffMeansSilent) {
     EXPECT_EQ(rig.shell->sound.channel2, plays.back().channel);
 }
 
+// Each effect plays its own sound on the effects channel at the sound level, and leaves the music alone.
+TEST(ShellSound, EachEffectPlaysItsSoundOnTheEffectsChannel) {
+    struct Case {
+        ShellCue cue;
+        const char* sound;
+    } cases[] = {
+        {ShellCue::select,   "sss_select"  },
+        {ShellCue::noice,    "sss_noice"   },
+        {ShellCue::play,     "sss_play"    },
+        {ShellCue::complete, "sss_complete"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        ShellRig rig;
+        rig.startShell();
+        ChannelId music = rig.shell->sound.channel;
+        rig.audio.clear();
+        rig.shell->playSound(c.cue);
+        ASSERT_EQ(rig.audio.played(), std::vector<std::string>{c.sound});
+        EXPECT_EQ(rig.shell->sound.channel2, rig.audio.events.back().channel);
+        EXPECT_NE(rig.shell->sound.channel2, music);
+        EXPECT_EQ(rig.audio.events.back().repeats, 0);
+        EXPECT_EQ(rig.audio.events.back().level, rig.shell->soundVolume());
+    }
+}
+
 TEST(ShellSound, AClickCutsOffTheCueBeforeItAndPicksTheSecondClickMostly) {
     ShellRig rig;
     rig.startShell();
-    rig.shell->playSound("select");
+    rig.shell->playSound(ShellCue::select);
     ChannelId selectChannel = rig.shell->sound.channel2;
     rig.audio.clear();
-    rig.shell->playSound("click");
+    rig.shell->playSound(ShellCue::click);
     ASSERT_GE(rig.audio.events.size(), 2u);
     EXPECT_EQ(rig.audio.events[0].kind, Kind::Stop);
     EXPECT_EQ(rig.audio.events[0].channel, selectChannel);
     // A cue other than a click leaves the one sounding alone.
     rig.audio.clear();
-    rig.shell->playSound("complete");
+    rig.shell->playSound(ShellCue::complete);
     EXPECT_TRUE(std::none_of(rig.audio.events.begin(), rig.audio.events.end(),
                              [](auto& e) { return e.kind == Kind::Stop; }));
 
     rig.audio.clear();
-    for (int i = 0; i < 2000; ++i) rig.shell->playSound("click");
+    for (int i = 0; i < 2000; ++i) rig.shell->playSound(ShellCue::click);
     double second = playsOf(rig.audio, "sss_click2") / 2000.0;
     EXPECT_NEAR(second, 0.7, 0.05);
     EXPECT_EQ(playsOf(rig.audio, "sss_click") + playsOf(rig.audio, "sss_click2"), 2000);

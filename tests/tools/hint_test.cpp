@@ -14,9 +14,14 @@
 #include "test_platform.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 namespace {
 
+// the trap and the way to each state come from the explorer's findings
+using explorer::actionsOf;
+using explorer::Findings;
+using explorer::findingsOf;
+using explorer::shortestPath;
 using trapfixture::Obj;
 
 struct Fixture {
@@ -178,4 +183,4 @@ TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheN
 }
 
 }  // namespace
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

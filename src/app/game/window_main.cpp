@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "desktop_services/desktop_browser.h"
 #include "game_session.h"
 #include "paths.h"
-#include "platform_desktop/desktop_browser.h"
 #include "platform_sdl/screenshot.h"
 #include "platform_sdl/sdl_audio.h"
 #include "platform_sdl/window_front_end.h"
@@ -46,6 +46,7 @@ class WindowTarget : public RunTarget {
         why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
         return false;
     }
+    ScreenDescription describe() override { return window.describe(); }
     bool shot(const std::string& file, bool hotspotKey, std::string& why) override {
         if (window.shot(file, hotspotKey)) return true;
         why = "no picture written to " + file;
@@ -91,11 +92,12 @@ void windowRefusal(const std::string& line, Log& log) {
     window.run([&] { return closed; });
 }
 
-int windowMain(const Options& options, Log& log, const EndSignals& signals) {
+int windowMain(const Options& options, Log& log, const std::string& standingNotice,
+               const EndSignals& signals) {
     auto started = std::chrono::steady_clock::now();
     SdlAudio audio(log);
     DesktopBrowser browser(log);
-    GameSession session(options, log, audio, browser);
+    GameSession session(options, log, audio, browser, std::cerr, standingNotice);
     reportUnusableFolder(session, std::cerr);
     WindowSettings settings;
     settings.artDir = shippedArtDir().string();

@@ -6,17 +6,14 @@ namespace ep1 {
 namespace {
 using enum Obj;
 
-// clang-format off
 constexpr mirlox::SceneCaption captions[] = {
-    // intro
-    {1054, "Intro: the first words"       },
+    {1054, "Intro: the first words"       }, // intro
     {1072, "Intro: the second words"      },
     {1090, "Intro: the third words"       },
     {1109, "Intro: the fourth words"      },
     {1127, "Intro: the fifth words"       },
     {1143, "Intro: the last words"        },
-    // starting area
-    {210,  "The junction"                 },
+    {210,  "The junction"                 }, // starting area
     {211,  "Paper close-up"               },
     {212,  "The first view"               },
     {219,  "The second view"              },
@@ -25,16 +22,14 @@ constexpr mirlox::SceneCaption captions[] = {
     {262,  "The crowbar"                  },
     {593,  "The rope"                     },
     {594,  "Where the rope was"           },
-    // cockroach area
-    {235,  "The cockroach"                },
+    {235,  "The cockroach"                }, // cockroach area
     {1522, "The cockroach close up"       },
     {250,  "The cockroach junction"       },
     {258,  "The rope's place"             },
     {364,  "The cockroach runs off"       },
     {401,  "Down the pit: the whistle"    },
     {1703, "Paper by the whistle"         },
-    // canister area
-    {277,  "The canister place"           },
+    {277,  "The canister place"           }, // canister area
     {1240, "The canister place, nearer"   },
     {292,  "On the way to the boards"     },
     {300,  "The boards"                   },
@@ -49,8 +44,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {580,  "The head socket"              },
     {588,  "The thread socket"            },
     {592,  "The ticket"                   },
-    // area beyond the rope
-    {403,  "Beyond the rope"              },
+    {403,  "Beyond the rope"              }, // area beyond the rope
     {404,  "The first crossing"           },
     {411,  "By the box"                   },
     {426,  "Further on"                   },
@@ -79,8 +73,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {507,  "The valve"                    },
     {544,  "The valve place"              },
     {554,  "The fitted valve"             },
-    // sprout area
-    {508,  "The sprout"                   },
+    {508,  "The sprout"                   }, // sprout area
     {509,  "Watering place"               },
     {655,  "Watering place, other side"   },
     {510,  "The grown sprout"             },
@@ -94,8 +87,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {559,  "Nearer the thread"            },
     {565,  "The thread"                   },
     {573,  "Where the thread was"         },
-    // guardian and fire area
-    {673,  "Towards the guardian"         },
+    {673,  "Towards the guardian"         }, // guardian and fire area
     {681,  "The fish guardian"            },
     {682,  "The guardian's window"        },
     {693,  "The guardian's other window"  },
@@ -113,8 +105,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {726,  "The fire dies down"           },
     {727,  "The coin"                     },
     {728,  "The canister"                 },
-    // ending
-    {1732, "The ending"                   },
+    {1732, "The ending"                   }, // ending
     {1745, "The ending goes on"           },
     {1903, "Ending: the first words"      },
     {1916, "Ending: the second words"     },
@@ -126,9 +117,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {2039, "Ending: the last words"       },
     {2285, "The end"                      },
 };
-// clang-format on
 
-// clang-format off
 constexpr mirlox::ItemName itemNames[] = {
     {bankaInv,       "jar"                 },
     {banka1Inv,      "jar"                 },
@@ -148,27 +137,24 @@ constexpr mirlox::ItemName itemNames[] = {
     {coinInv,        "coin"                },
     {ticketInv,      "ticket"              },
 };
-// clang-format on
 
-// clang-format off
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
-    {Symbol182_238, "train"},
-    {dooooski,      "boards nailed over the way"},
+    {Symbol182_238, "train"                       },
+    {dooooski,      "boards nailed over the way"  },
     {doskaonface,   "board over the talker's face"},
-    {haand,         "hand"},
-    {heaad,         "broken box"},
-    {rostock,       "grown sprout"},
-    {spreyInvBtn,   "insect spray"},
-    {talk,          "talker"},
-    {tarakananim,   "little cockroach"},
-    {tarakanbooy,   "cockroach"},
-    {tartrigger,    "rustling grass"},
-    {yamaBtn,       "pit"},
-    {veeentil,      "fitted valve"},
-    {tarakannBtn,   "cockroach"},
+    {haand,         "hand"                        },
+    {heaad,         "broken box"                  },
+    {rostock,       "grown sprout"                },
+    {spreyInvBtn,   "insect spray"                },
+    {talk,          "talker"                      },
+    {tarakananim,   "little cockroach"            },
+    {tarakanbooy,   "cockroach"                   },
+    {tartrigger,    "rustling grass"              },
+    {yamaBtn,       "pit"                         },
+    {veeentil,      "fitted valve"                },
+    {tarakannBtn,   "cockroach"                   },
 };
-// clang-format on
 
 }  // namespace
 

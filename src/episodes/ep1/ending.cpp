@@ -7,10 +7,9 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum mirlox::Cue;
 
-// clang-format off
 // 2110 jumps over the entry frame 2151; 2285 stops and calls the host's finished (the package's finish
 // frame).
-//   frame  on entry            then
+//   frame  on entry          then
 constexpr SceneRule scenes[] = {
     {1732, {},                stops         },
     {1745, {},                stops         },
@@ -25,13 +24,11 @@ constexpr SceneRule scenes[] = {
     {2066, {cue(finalsound)}, playsOn       },
     {2110, {},                playFrom(2152)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
-//   frame  hotspot  key     effects, in order     then
+//   frame  hotspot  key  effects, in order   then
 constexpr HotspotRule hotspots[] = {
     {1732, s1732, byName, {},                 play},
     {1745, s1745, byName, {},                 play},
@@ -44,7 +41,6 @@ constexpr HotspotRule hotspots[] = {
     {2026, s2026, byName, {cue(dialogsound)}, play},
     {2039, s2039, byName, {cue(dialogsound)}, play},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

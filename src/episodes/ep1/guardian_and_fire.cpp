@@ -27,8 +27,7 @@ void toTheFire(Ep1& e) {
         e.playFrom(727);
 }
 
-// clang-format off
-//   frame  on entry                                                                  then
+//   frame  on entry                                          then
 constexpr SceneRule scenes[] = {
     {673,  {},                                                stops        },
     {680,  {},                                                playFrom(250)},
@@ -56,95 +55,63 @@ constexpr SceneRule scenes[] = {
     {1640, {},                                                playFrom(725)},
     {1701, {},                                                playFrom(727)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
-//   frame  hotspot              key      effects, in order then
+//   frame  hotspot            key      effects, in order                                                       then
 constexpr HotspotRule hotspots[] = {
-    {673, s673,   byName, {},                                 play                              },
-    {673, s2_673, byName, {},                                 playFrom(681)                     },
-    {681, s681,   byName, {},                                 playFrom(673)                     },
-    {681, s2_681, byName, {call(pastTheGuardian)},            stays                             },
-    {682,
-     tickettBtn, byFrame,
-     {hide(ticketInv), set(fishguardian), cue(shorhsound)},
-     playFrom(1427)                                                                             },
-    {682, s682,   byName, {},                                 playFrom(681)                     },
-    {682, s2_682, byName, {},                                 play                              },
-    {693,
-     tickettBtn, byFrame,
-     {hide(ticketInv), set(fishguardian), cue(shorhsound)},
-     playFrom(1427)                                                                             },
-    {693, s693,   byName, {},                                 playFrom(681)                     },
-    {693, s2_693, byName, {},                                 play                              },
-    {702, s702,   byName, {},                                 playFrom(681)                     },
-    {702, s2_702, byName, {},                                 play                              },
-    {703, s703,   byName, {},                                 playFrom(702)                     },
-    {703, s2_703, byName, {},                                 play                              },
-    {704, s704,   byName, {},                                 playFrom(703)                     },
-    {704, s2_704, byName, {cue(teleportsound)},               play                              },
-    {705, s705,   byName, {},                                 play                              },
-    {705, s2_705, byName, {},                                 playFrom(285)                     },
-    {705, s3_705, byName, {cue(teleportsound)},               playFrom(703)                     },
-    {712, s712,   byName, {},                                 play                              },
-    {712, s2_712, byName, {},                                 playFrom(720)                     },
-    {720, s720,   byName, {cue(scripsound)},                  play                              },
-    {720, s2_720, byName, {},                                 playFrom(712)                     },
-    {721, s721,   byName, {cue(scripsound)},                  playFrom(720)                     },
-    {721, s2_721, byName, {cue(scripsound), call(toTheFire)}, stays                             },
-    {721, s3_721, byName, {},                                 playFromIf(golovarobota, 728, 722)},
-    {722,
-     maskaBtn, byFrame,
-     {hide(coinInv), set(golovarobota), cue(shorhsound)},
-     playFrom(728)                                                                              },
-    {722, s722,   byName, {},                                 playFrom(721)                     },
-    {722, s2_722, byName, {},                                 play                              },
-    {723, s723,   byName, {},                                 playFrom(722)                     },
-    {724,
-     svistocksvistockBtn, byFrame,
-     {cue(shorhsound)},
-     playFrom(1531)                                                                             },
-    {724, s724,   byName, {},                                 playFrom(721)                     },
-    {724, s2_724, byName, {},                                 playFrom(725)                     },
-    {725,
-     spreyBtn, byFrame,
-     {set(tarakanonfire), cue(shorhsound)},
-     playFrom(726)                                                                              },
-    {725,
-     svistocksvistockBtn, byFrame,
-     {cue(shorhsound)},
-     playFrom(1586)                                                                             },
-    {725, s725,   byName, {cue(scripsound)},                  playFrom(721)                     },
-    {726,
-     svistocksvistockBtn, byFrame,
-     {set(tarakanutaschen), cue(shorhsound)},
-     playFrom(1641)                                                                             },
-    {726, s726,   byName, {cue(scripsound)},                  playFrom(721)                     },
-    {727, s727,   byName, {cue(scripsound)},                  playFrom(721)                     },
-    {727,
-     coinBtn, byFrame,
-     {set(coin), show(coinInv), hide(coinBtn), cue(shorhsound)},
-     stays                                                                                      },
-    {728, s728,   byName, {},                                 playFrom(721)                     },
-    {728,
-     kanistraBtn,              byFrame,
-     {set(kanistra), show(kanistraInv), hide(kanistraBtn), cue(shorhsound)},
-     stays                                                                                      },
+    {673, s673,                byName,  {},                                                                     play                                },
+    {673, s2_673,              byName,  {},                                                                     playFrom(681)                       },
+    {681, s681,                byName,  {},                                                                     playFrom(673)                       },
+    {681, s2_681,              byName,  {call(pastTheGuardian)},                                                stays                               },
+    {682, tickettBtn,          byFrame, {hide(ticketInv), set(fishguardian), cue(shorhsound)},                  playFrom(1427)                      },
+    {682, s682,                byName,  {},                                                                     playFrom(681)                       },
+    {682, s2_682,              byName,  {},                                                                     play                                },
+    {693, tickettBtn,          byFrame, {hide(ticketInv), set(fishguardian), cue(shorhsound)},                  playFrom(1427)                      },
+    {693, s693,                byName,  {},                                                                     playFrom(681)                       },
+    {693, s2_693,              byName,  {},                                                                     play                                },
+    {702, s702,                byName,  {},                                                                     playFrom(681)                       },
+    {702, s2_702,              byName,  {},                                                                     play                                },
+    {703, s703,                byName,  {},                                                                     playFrom(702)                       },
+    {703, s2_703,              byName,  {},                                                                     play                                },
+    {704, s704,                byName,  {},                                                                     playFrom(703)                       },
+    {704, s2_704,              byName,  {cue(teleportsound)},                                                   play                                },
+    {705, s705,                byName,  {},                                                                     play                                },
+    {705, s2_705,              byName,  {},                                                                     playFrom(285)                       },
+    {705, s3_705,              byName,  {cue(teleportsound)},                                                   playFrom(703)                       },
+    {712, s712,                byName,  {},                                                                     play                                },
+    {712, s2_712,              byName,  {},                                                                     playFrom(720)                       },
+    {720, s720,                byName,  {cue(scripsound)},                                                      play                                },
+    {720, s2_720,              byName,  {},                                                                     playFrom(712)                       },
+    {721, s721,                byName,  {cue(scripsound)},                                                      playFrom(720)                       },
+    {721, s2_721,              byName,  {cue(scripsound), call(toTheFire)},                                     stays                               },
+    {721, s3_721,              byName,  {},                                                                     {playFromIf(golovarobota, 728, 722)}},
+    {722, maskaBtn,            byFrame, {hide(coinInv), set(golovarobota), cue(shorhsound)},                    playFrom(728)                       },
+    {722, s722,                byName,  {},                                                                     playFrom(721)                       },
+    {722, s2_722,              byName,  {},                                                                     play                                },
+    {723, s723,                byName,  {},                                                                     playFrom(722)                       },
+    {724, svistocksvistockBtn, byFrame, {cue(shorhsound)},                                                      playFrom(1531)                      },
+    {724, s724,                byName,  {},                                                                     playFrom(721)                       },
+    {724, s2_724,              byName,  {},                                                                     playFrom(725)                       },
+    {725, spreyBtn,            byFrame, {set(tarakanonfire), cue(shorhsound)},                                  playFrom(726)                       },
+    {725, svistocksvistockBtn, byFrame, {cue(shorhsound)},                                                      playFrom(1586)                      },
+    {725, s725,                byName,  {cue(scripsound)},                                                      playFrom(721)                       },
+    {726, svistocksvistockBtn, byFrame, {set(tarakanutaschen), cue(shorhsound)},                                playFrom(1641)                      },
+    {726, s726,                byName,  {cue(scripsound)},                                                      playFrom(721)                       },
+    {727, s727,                byName,  {cue(scripsound)},                                                      playFrom(721)                       },
+    {727, coinBtn,             byFrame, {set(coin), show(coinInv), hide(coinBtn), cue(shorhsound)},             stays                               },
+    {728, s728,                byName,  {},                                                                     playFrom(721)                       },
+    {728, kanistraBtn,         byFrame, {set(kanistra), show(kanistraInv), hide(kanistraBtn), cue(shorhsound)}, stays                               },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");
 
-// clang-format off
 // The train comes past the barrier on its own frame 195, while the player waits at the fish guardian.
 constexpr NestedClipRule clips[] = {
     {Symbol182_238, 240, 195, {call(checktrain)}},
 };
-// clang-format on
 
 }  // namespace
 

@@ -7,8 +7,7 @@ using namespace mirlox::rules;
 using enum Obj;
 using enum mirlox::Cue;
 
-// clang-format off
-//   frame  on entry                                        then
+//   frame  on entry                                   then
 constexpr SceneRule scenes[] = {
     {1013, {},                                         playFrom(1015)},
     {1054, {},                                         stops         },
@@ -19,14 +18,12 @@ constexpr SceneRule scenes[] = {
     {1143, {},                                         stops         },
     {1150, {call([](Ep1& e) { e.delayOpenHowTo(); })}, playFrom(212) },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
 // The skip is listed on 781 too: the intro starts playing inside run, so the watcher may first see 781.
-//   frame  hotspot  key     effects, in order     then
+//   frame  hotspot  key  effects, in order   then
 constexpr HotspotRule hotspots[] = {
     {780,  s780,  byName, {},                 playFrom(212)},
     {781,  s780,  byName, {},                 playFrom(212)},
@@ -37,7 +34,6 @@ constexpr HotspotRule hotspots[] = {
     {1127, s1127, byName, {cue(dialogsound)}, play         },
     {1143, s1143, byName, {cue(dialogsound)}, play         },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

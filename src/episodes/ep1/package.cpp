@@ -3,16 +3,11 @@
 
 namespace ep1 {
 
-mirlox::PackageContent content() {
-    return {
-        params,
-        packageNames,
-        savedArr(),
-        {introArea(), startingArea(), cockroachArea(), canisterArea(), beyondTheRopeArea(), sproutArea(),
-            guardianAndFireArea(), endingArea()},
-        pickups(),
-        nestedClips()
-    };
-}
+namespace {
+// The areas in order, apart from content(): the formatter mangles a list nested in a braced return.
+std::vector<mirlox::rules::Area> areas() { return {introArea(), startingArea(), cockroachArea(), canisterArea(), beyondTheRopeArea(), sproutArea(), guardianAndFireArea(), endingArea()}; }
+}  // namespace
+
+mirlox::PackageContent content() { return {params, packageNames, savedArr(), areas(), pickups(), nestedClips()}; }
 
 }  // namespace ep1

@@ -8,7 +8,6 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
-// clang-format off
 // The boards are picked up without a sound.
 constexpr PickupRule handlers[] = {
     {"onbankaBtn",    bankaBtn,    {set(banka), show(bankaInv), hide(bankaBtn), cue(shorhsound)}         },
@@ -18,7 +17,6 @@ constexpr PickupRule handlers[] = {
     {"ondoskiBtn",    doskiBtn,    {set(doski), hide(doskiBtn), show(doskiInv), set(doskisobrani)}       },
     {"onventilBtn",   ventilBtn,   {set(ventil), show(ventilInv), hide(ventilBtn), cue(shorhsound)}      },
 };
-// clang-format on
 
 }  // namespace
 

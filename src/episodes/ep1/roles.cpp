@@ -9,7 +9,6 @@ using enum Obj;
 
 using Role = mirlox::ObjectRole;
 
-// clang-format off
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
 constexpr mirlox::RoleRow rows[] = {
     {bankaBtn,            0,    Role::pickup, bankaInv      },
@@ -45,7 +44,6 @@ constexpr mirlox::RoleRow rows[] = {
     {tickettBtn,          0,    Role::use,    ticketInv     },
     {maskaBtn,            0,    Role::use,    coinInv       },
 };
-// clang-format on
 
 }  // namespace
 

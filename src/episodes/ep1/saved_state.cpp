@@ -6,18 +6,12 @@ namespace {
 using enum Obj;
 using enum Flag;
 
-// clang-format off
 constexpr mirlox::SavedName list[] = {
-    banka,        bankasvodoi,   tarakan,      lom,          lom1,         doski,          verevka,
-    head,         nitka,         bugsprey,     ventil,       key,          svistock,       kanistra,
-    coin,         ticket,        doskislomani, doskisobrani, doskiispol,   feed1,          tarakantake,
-    verevkaused,  verevkavzyal,  bugskilled,   ventilispol,  rostook,      brokenbox,      tarakann,
-    needletaken,  keyispol,      headispol,    nitkaispol,   fishguardian, tarakanonfire,  tarakanutaschen,
-    golovarobota, kanistraispol, bankaInv,     banka1Inv,    tarakan1Inv,  lomInv,         lom1Inv,
-    doskiInv,     verevkaInv,    headInv,      nitkaInv,     bugspreyInv,  bankasvodoiInv, ventilInv,
-    keyInv,       svistockInv,   kanistraInv,  coinInv,      ticketInv,
+    banka,       bankasvodoi, tarakan,      lom,          lom1,         doski,          verevka,         head,         nitka,         bugsprey,    ventil,      key,         svistock,  kanistra,
+    coin,        ticket,      doskislomani, doskisobrani, doskiispol,   feed1,          tarakantake,     verevkaused,  verevkavzyal,  bugskilled,  ventilispol, rostook,     brokenbox, tarakann,
+    needletaken, keyispol,    headispol,    nitkaispol,   fishguardian, tarakanonfire,  tarakanutaschen, golovarobota, kanistraispol, bankaInv,    banka1Inv,   tarakan1Inv, lomInv,    lom1Inv,
+    doskiInv,    verevkaInv,  headInv,      nitkaInv,     bugspreyInv,  bankasvodoiInv, ventilInv,       keyInv,       svistockInv,   kanistraInv, coinInv,     ticketInv,
 };
-// clang-format on
 static_assert(std::size(list) == 54, "the stored list holds 54 entries");
 
 }  // namespace

@@ -27,8 +27,7 @@ void offerCrowbar(Ep1& e) {
     }
 }
 
-// clang-format off
-//   frame  on entry             then
+//   frame  on entry            then
 constexpr SceneRule scenes[] = {
     {210, {},                   stops        },
     {211, {},                   stops        },
@@ -41,39 +40,33 @@ constexpr SceneRule scenes[] = {
     {593, {},                   stops        },
     {594, {},                   stops        },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
-//   frame  hotspot     key      effects, in order                                                   then
+// s5_210 on 210, the path to the rope: its place before and after the rope is taken.
+//   frame  hotspot   key      effects, in order                                                                       then
 constexpr HotspotRule hotspots[] = {
-    {210, s1_210, byName, {cue(scripsound)}, playFrom(212)                     },
-    {210, s2_210, byName, {cue(papersound)}, playFrom(211)                     },
-    {210, s3_210, byName, {},                playFrom(228)                     },
-    {210, s4_210, byName, {},                playFrom(270)                     },
-    // the path to the rope: its place before and after the rope is taken
-    {210, s5_210, byName, {},                playFromIf(verevkavzyal, 594, 593)},
-    {211, s211,   byName, {},                playFrom(210)                     },
-    {212, s212,   byName, {cue(scripsound)}, playFrom(210)                     },
-    {212, s2_212, byName, {},                play                              },
-    {212, s3_212, byName, {},                playFrom(259)                     },
-    {219, s219,   byName, {cue(scripsound)}, playFrom(210)                     },
-    {219, s2_219, byName, {},                play                              },
-    {219, s3_219, byName, {},                playFrom(262)                     },
-    {259, s259,   byName, {},                playFrom(212)                     },
-    {259, s2_259, byName, {cue(papersound)}, playFrom(260)                     },
-    {260, s260,   byName, {},                playFrom(259)                     },
-    {262, s262,   byName, {},                playFrom(219)                     },
-    {593, s593,   byName, {},                playFrom(210)                     },
-    {593,
-     verevkaBtn,  byFrame,
-     {set(verevka), set(verevkavzyal), show(verevkaInv), hide(verevkaBtn), cue(shorhsound)},
-     stays                                                                     },
-    {594, s594,   byName, {},                playFrom(210)                     },
+    {210, s1_210,     byName,  {cue(scripsound)},                                                                      playFrom(212)                       },
+    {210, s2_210,     byName,  {cue(papersound)},                                                                      playFrom(211)                       },
+    {210, s3_210,     byName,  {},                                                                                     playFrom(228)                       },
+    {210, s4_210,     byName,  {},                                                                                     playFrom(270)                       },
+    {210, s5_210,     byName,  {},                                                                                     {playFromIf(verevkavzyal, 594, 593)}},
+    {211, s211,       byName,  {},                                                                                     playFrom(210)                       },
+    {212, s212,       byName,  {cue(scripsound)},                                                                      playFrom(210)                       },
+    {212, s2_212,     byName,  {},                                                                                     play                                },
+    {212, s3_212,     byName,  {},                                                                                     playFrom(259)                       },
+    {219, s219,       byName,  {cue(scripsound)},                                                                      playFrom(210)                       },
+    {219, s2_219,     byName,  {},                                                                                     play                                },
+    {219, s3_219,     byName,  {},                                                                                     playFrom(262)                       },
+    {259, s259,       byName,  {},                                                                                     playFrom(212)                       },
+    {259, s2_259,     byName,  {cue(papersound)},                                                                      playFrom(260)                       },
+    {260, s260,       byName,  {},                                                                                     playFrom(259)                       },
+    {262, s262,       byName,  {},                                                                                     playFrom(219)                       },
+    {593, s593,       byName,  {},                                                                                     playFrom(210)                       },
+    {593, verevkaBtn, byFrame, {set(verevka), set(verevkavzyal), show(verevkaInv), hide(verevkaBtn), cue(shorhsound)}, stays                               },
+    {594, s594,       byName,  {},                                                                                     playFrom(210)                       },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

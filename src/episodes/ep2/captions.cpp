@@ -6,16 +6,13 @@ namespace ep2 {
 namespace {
 using enum Obj;
 
-// clang-format off
 constexpr mirlox::SceneCaption captions[] = {
-  // intro
-    {1122, "Intro: the first words"       },
+    {1122, "Intro: the first words"       }, // intro
     {1141, "Intro: the second words"      },
     {1153, "Intro: the third words"       },
     {1220, "Intro: the fourth words"      },
     {1252, "Intro: the last words"        },
- // starting area
-    {198,  "The first scene"              },
+    {198,  "The first scene"              }, // starting area
     {200,  "On the way to the key"        },
     {199,  "The key"                      },
     {201,  "The junction"                 },
@@ -38,8 +35,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {250,  "Before the tree area"         },
     {258,  "Between the worm and the tree"},
     {260,  "The other bird"               },
- // tree area
-    {261,  "The tree junction"            },
+    {261,  "The tree junction"            }, // tree area
     {262,  "Before the lock"              },
     {263,  "The lock"                     },
     {264,  "The head"                     },
@@ -61,8 +57,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {490,  "On the way to the umbrella"   },
     {170,  "The umbrella"                 },
     {488,  "The cart"                     },
- // corridor area
-    {282,  "The top of the lift"          },
+    {282,  "The top of the lift"          }, // corridor area
     {283,  "The crowbar"                  },
     {284,  "The corridor"                 },
     {291,  "The corridor: the slot door"  },
@@ -91,8 +86,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {445,  "The figure's body"            },
     {446,  "The bird-fly"                 },
     {447,  "Past the cat-spider"          },
- // generator area
-    {424,  "The cockroach's shadow"       },
+    {424,  "The cockroach's shadow"       }, // generator area
     {428,  "The cockroach"                },
     {429,  "The door"                     },
     {430,  "On the way to the sprouts"    },
@@ -107,8 +101,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {440,  "Before the box"               },
     {441,  "The box"                      },
     {442,  "The fuel"                     },
- // ticket area
-    {449,  "The ticket hall"              },
+    {449,  "The ticket hall"              }, // ticket area
     {456,  "On the way to the ticket"     },
     {457,  "The ticket"                   },
     {459,  "On the way to the gate"       },
@@ -121,8 +114,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {454,  "Below the hand"               },
     {280,  "The hand up high"             },
     {281,  "The hand"                     },
- // cart area
-    {464,  "The cart junction"            },
+    {464,  "The cart junction"            }, // cart area
     {465,  "The rock's place"             },
     {478,  "Past the rock"                },
     {487,  "The rock"                     },
@@ -133,9 +125,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {496,  "Where the rain was"           },
     {463,  "A look back"                  },
 };
-// clang-format on
 
-// clang-format off
 constexpr mirlox::ItemName itemNames[] = {
     {bankaInv,           "jar"               },
     {lomInv,             "crowbar"           },
@@ -161,19 +151,16 @@ constexpr mirlox::ItemName itemNames[] = {
     {telejkaInv,         "cart"              },
     {telejkawithrockInv, "cart with the rock"},
 };
-// clang-format on
 
-// clang-format off
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
-    {birdh,       "bird peeking out"},
-    {dojd,        "rain"},
+    {birdh,       "bird peeking out"  },
+    {dojd,        "rain"              },
     {nitkaa,      "thread on the twig"},
-    {seed1,       "planted seed"},
-    {seedheadBtn, "seed head"},
-    {wormm,       "worm"},
+    {seed1,       "planted seed"      },
+    {seedheadBtn, "seed head"         },
+    {wormm,       "worm"              },
 };
-// clang-format on
 
 }  // namespace
 

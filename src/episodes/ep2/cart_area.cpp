@@ -9,8 +9,7 @@ using enum Flag;
 using enum mirlox::Cue;
 using enum mirlox::Achievement;
 
-// clang-format off
-//   frame  on entry                                                  then
+//   frame  on entry                                                                     then
 constexpr SceneRule scenes[] = {
     {463,  {},                                                                           stops        },
     {464,  {},                                                                           stops        },
@@ -27,52 +26,40 @@ constexpr SceneRule scenes[] = {
     {990,  {},                                                                           playFrom(487)},
     {1040, {},                                                                           playFrom(487)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
 // 463 has no hotspot of its own: it lists s3_464, which lives on 463 and 464, so that its case (a jump to the
 // frame already shown) lets the timeline play on to 464, also when a saved game resumes on 463.
-//   frame  hotspot            key      effects, in order                                         then
+//   frame  hotspot           key      effects, in order                                                                                    then
 constexpr HotspotRule hotspots[] = {
-    {463, s3_464,  byName,  {},                 playFrom(463)                    },
-    {464, s464,    byName,  {},                 playFromIf(rockonplace, 478, 465)},
-    {464, s2_464,  byName,  {},                 playFrom(487)                    },
-    {464, s3_464,  byName,  {},                 playFrom(463)                    },
-    {464, s4_464,  byName,  {},                 playFrom(238)                    },
-    {464, s5_464,  byName,  {},                 playFromIf(zontikused, 496, 493) },
-    {465,
-     telejkawithrockBtn, byFrame,
-     {set(rockonplace), hide(telejkawithrockInv), hide(telejkawithrockBtn)},
-     playFrom(479)                                                               },
-    {465, s465,    byName,  {},                 playFrom(464)                    },
-    {478, s478,    byName,  {},                 playFrom(464)                    },
-    {478, s2_478,  byName,  {},                 playFrom(491)                    },
-    {487,
-     telejkaBtn,         byFrame,
-     {set(telejkawithrock), hide(telejkaInv), hide(telejkaBtn), show(telejkawithrockInv), hide(rockBtn)},
-     playFrom(991)                                                               },
-    {487, s487,    byName,  {},                 playFrom(464)                    },
-    {487, rockBtn, byFrame, {achieve(ep210kg)}, playFrom(951)                    },
-    {491, s491,    byName,  {},                 playFromIf(razmorozhen, 455, 451)},
-    {491, s2_491,  byName,  {},                 playFrom(478)                    },
-    {493, s493,    byName,  {},                 playFrom(464)                    },
-    {493, s2_493,  byName,  {},                 playFrom(494)                    },
-    {494,
-     zontikBtn, byFrame,
-     {set(zontikused), hide(zontikInv), cue(shorhsound)},
-     playFrom(731)                                                               },
-    {494, s494,    byName,  {},                 playFrom(493)                    },
-    {495, s495,    byName,  {},                 playFrom(496)                    },
-    {496, s496,    byName,  {},                 playFrom(464)                    },
-    {496, s2_496,  byName,  {},                 playFrom(495)                    },
-    {731, s731,    byName,  {},                 playFrom(495)                    },
-    {951, s951,    byName,  {},                 playFrom(487)                    },
-    {991, s991,    byName,  {},                 playFrom(487)                    },
+    {463, s3_464,             byName,  {},                                                                                                  playFrom(463)                      },
+    {464, s464,               byName,  {},                                                                                                  {playFromIf(rockonplace, 478, 465)}},
+    {464, s2_464,             byName,  {},                                                                                                  playFrom(487)                      },
+    {464, s3_464,             byName,  {},                                                                                                  playFrom(463)                      },
+    {464, s4_464,             byName,  {},                                                                                                  playFrom(238)                      },
+    {464, s5_464,             byName,  {},                                                                                                  {playFromIf(zontikused, 496, 493)} },
+    {465, telejkawithrockBtn, byFrame, {set(rockonplace), hide(telejkawithrockInv), hide(telejkawithrockBtn)},                              playFrom(479)                      },
+    {465, s465,               byName,  {},                                                                                                  playFrom(464)                      },
+    {478, s478,               byName,  {},                                                                                                  playFrom(464)                      },
+    {478, s2_478,             byName,  {},                                                                                                  playFrom(491)                      },
+    {487, telejkaBtn,         byFrame, {set(telejkawithrock), hide(telejkaInv), hide(telejkaBtn), show(telejkawithrockInv), hide(rockBtn)}, playFrom(991)                      },
+    {487, s487,               byName,  {},                                                                                                  playFrom(464)                      },
+    {487, rockBtn,            byFrame, {achieve(ep210kg)},                                                                                  playFrom(951)                      },
+    {491, s491,               byName,  {},                                                                                                  {playFromIf(razmorozhen, 455, 451)}},
+    {491, s2_491,             byName,  {},                                                                                                  playFrom(478)                      },
+    {493, s493,               byName,  {},                                                                                                  playFrom(464)                      },
+    {493, s2_493,             byName,  {},                                                                                                  playFrom(494)                      },
+    {494, zontikBtn,          byFrame, {set(zontikused), hide(zontikInv), cue(shorhsound)},                                                 playFrom(731)                      },
+    {494, s494,               byName,  {},                                                                                                  playFrom(493)                      },
+    {495, s495,               byName,  {},                                                                                                  playFrom(496)                      },
+    {496, s496,               byName,  {},                                                                                                  playFrom(464)                      },
+    {496, s2_496,             byName,  {},                                                                                                  playFrom(495)                      },
+    {731, s731,               byName,  {},                                                                                                  playFrom(495)                      },
+    {951, s951,               byName,  {},                                                                                                  playFrom(487)                      },
+    {991, s991,               byName,  {},                                                                                                  playFrom(487)                      },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -6,7 +6,6 @@ namespace {
 using namespace mirlox::rules;
 using enum Obj;
 
-// clang-format off
 //   frame  on entry  then
 constexpr SceneRule scenes[] = {
     {1122, {}, stops        },
@@ -16,14 +15,12 @@ constexpr SceneRule scenes[] = {
     {1252, {}, stops        },
     {1260, {}, playFrom(198)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
 // The first skip is listed on 1074 too: the intro starts playing inside run, so the watcher first sees 1074.
-//   frame  hotspot  key     effects  then
+//   frame  hotspot  key  effects  then
 constexpr HotspotRule hotspots[] = {
     {1073, s1073, byName, {}, playFrom(198)},
     {1074, s1073, byName, {}, playFrom(198)},
@@ -34,7 +31,6 @@ constexpr HotspotRule hotspots[] = {
     {1252, s1252, byName, {}, play         },
     {1256, s1256, byName, {}, playFrom(198)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -3,15 +3,11 @@
 
 namespace ep2 {
 
-mirlox::PackageContent content() {
-    return {
-        params,
-        packageNames,
-        savedArr(),
-        {introArea(),      startingArea(), treeArea(), corridorArea(), generatorArea(), ticketArea(), cartArea()},
-        pickups(),
-        {}
-    };
-}
+namespace {
+// The areas in order, apart from content(): the formatter mangles a list nested in a braced return.
+std::vector<mirlox::rules::Area> areas() { return {introArea(), startingArea(), treeArea(), corridorArea(), generatorArea(), ticketArea(), cartArea()}; }
+}  // namespace
+
+mirlox::PackageContent content() { return {params, packageNames, savedArr(), areas(), pickups(), {}}; }
 
 }  // namespace ep2

@@ -9,7 +9,6 @@ using enum Obj;
 
 using Role = mirlox::ObjectRole;
 
-// clang-format off
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
 constexpr mirlox::RoleRow rows[] = {
     {keyBtn,             0,   Role::pickup, keyInv            },
@@ -59,7 +58,6 @@ constexpr mirlox::RoleRow rows[] = {
     {telejkaBtn,         487, Role::use,    telejkaInv        },
     {zontikBtn,          494, Role::use,    zontikInv         },
 };
-// clang-format on
 
 }  // namespace
 

@@ -7,7 +7,6 @@ namespace {
 using enum Obj;
 using enum Flag;
 
-// clang-format off
 constexpr mirlox::SavedName list[] = {
     banka,
     matches,
@@ -108,7 +107,6 @@ constexpr mirlox::SavedName list[] = {
     telejkaInv,
     telejkawithrockInv,
 };
-// clang-format on
 static_assert(std::size(list) == 98, "the stored list holds 98 entries");
 
 }  // namespace

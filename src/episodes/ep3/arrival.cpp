@@ -8,8 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
-// clang-format off
-//   frame  on entry                               then
+//   frame  on entry                        then
 constexpr SceneRule scenes[] = {
     {171, {},                               stops        },
     {172, {},                               stops        },
@@ -26,15 +25,13 @@ constexpr SceneRule scenes[] = {
     {936, {offer(svistockBtn, svistock)},   stops        },
     {937, {},                               stops        },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
 // 173 has no object of its own: s2_172 lives on there and is wired again, so that its case (a jump to the
 // frame already shown) plays on through 174 to 175, also after a resume on 173.
-//   frame  hotspot  key     effects, in order  then
+//   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {171, s171,   byName, {},                playFrom(172)},
     {172, s172,   byName, {},                playFrom(171)},
@@ -57,7 +54,6 @@ constexpr HotspotRule hotspots[] = {
     {936, s2_936, byName, {cue(papersound)}, playFrom(937)},
     {937, s937,   byName, {},                playFrom(936)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

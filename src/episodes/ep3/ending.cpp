@@ -7,7 +7,6 @@ namespace {
 using namespace mirlox::rules;
 using enum Obj;
 
-// clang-format off
 //   frame  on entry  then
 constexpr SceneRule scenes[] = {
     {1637, {}, stops         },
@@ -16,20 +15,17 @@ constexpr SceneRule scenes[] = {
     {2176, {}, stops         },
     {2181, {}, playFrom(2356)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
-//   frame  hotspot  key     effects  then
+//   frame  hotspot  key  effects  then
 constexpr HotspotRule hotspots[] = {
     {1637, s1637, byName, {}, play},
     {1704, s1704, byName, {}, play},
     {2160, s2160, byName, {}, play},
     {2176, s2176, byName, {}, play},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

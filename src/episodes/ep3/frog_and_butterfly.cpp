@@ -36,8 +36,7 @@ void toTheFrog(Ep3& e) {
         e.playFrom(520);
 }
 
-// clang-format off
-//   frame  on entry                                             then
+//   frame  on entry                                                                then
 constexpr SceneRule scenes[] = {
     {39,   {},                                                                      playFrom(513) },
     {381,  {},                                                                      stops         },
@@ -61,56 +60,38 @@ constexpr SceneRule scenes[] = {
     {1239, {show(babochkaInv)},                                                     playsOn       },
     {1272, {},                                                                      playFrom(520) },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
 // s2_516 jumps to the frame already shown: the timeline plays on into 517.
-//   frame  hotspot  key     effects, in order  then
+//   frame  hotspot     key      effects, in order                                                                then
 constexpr HotspotRule hotspots[] = {
-    {381, s381,        byName,  {call(pastTheFrog)},   stays                               },
-    {381, s2_381,      byName,  {call(butterflyBack)}, play                                },
-    {381, s3_381,      byName,  {call(toTheFrog)},     stays                               },
-    {520,
-     svetlyakBtn,      byFrame,
-     {useItem(svetlyakvlyaguhe, svetlyakInv, svetlyakBtn)},
-     playFrom(581)                                                                         },
-    {520, s520,        byName,  {},                    playFrom(381)                       },
-    {524, s524,        byName,  {},                    playFrom(381)                       },
-    {516, s516,        byName,  {},                    playFrom(381)                       },
-    {516, s2_516,      byName,  {},                    playFrom(516)                       },
-    {516, s3_516,      byName,  {},                    playFromIf(babochkavbanke, 527, 518)},
-    {517, s517,        byName,  {},                    playFrom(516)                       },
-    {518,
-     babochkaBtn,      byFrame,
-     {useItem(babochkavbanke, babochkaInv, babochkaBtn)},
-     playFrom(527)                                                                         },
-    {518, s518,        byName,  {},                    playFrom(516)                       },
-    {527, s527,        byName,  {},                    playFrom(516)                       },
-    {519,
-     kanistraBtn,      byFrame,
-     {useItem(cvetockpopil, toplivoInv, kanistraBtn)},
-     playFrom(530)                                                                         },
-    {519, s519,        byName,  {},                    playFrom(366)                       },
-    {530, s530,        byName,  {},                    playFrom(366)                       },
-    {512, s512,        byName,  {},                    playFrom(514)                       },
-    {512, s2_512,      byName,  {},                    playFrom(417)                       },
-    {513, babochkaBtn, byFrame, {},                    playFrom(5)                         },
-    {513,
-     sachokBtn,        byFrame,
-     {useItem(babochka, sachokInv, sachokBtn), show(babochkaInv), hide(babochkaBtn)},
-     playFrom(607)                                                                         },
-    {513, s513,        byName,  {},                    playFrom(417)                       },
-    {514,
-     lampochkaBtn,     byFrame,
-     {useItem(lampochkaUsed, lampochkaInv, lampochkaBtn)},
-     playFrom(515)                                                                         },
-    {514, s514,        byName,  {},                    playFrom(512)                       },
-    {515, s515,        byName,  {},                    playFrom(513)                       },
+    {381, s381,         byName,  {call(pastTheFrog)},                                                             stays                                 },
+    {381, s2_381,       byName,  {call(butterflyBack)},                                                           play                                  },
+    {381, s3_381,       byName,  {call(toTheFrog)},                                                               stays                                 },
+    {520, svetlyakBtn,  byFrame, {useItem(svetlyakvlyaguhe, svetlyakInv, svetlyakBtn)},                           playFrom(581)                         },
+    {520, s520,         byName,  {},                                                                              playFrom(381)                         },
+    {524, s524,         byName,  {},                                                                              playFrom(381)                         },
+    {516, s516,         byName,  {},                                                                              playFrom(381)                         },
+    {516, s2_516,       byName,  {},                                                                              playFrom(516)                         },
+    {516, s3_516,       byName,  {},                                                                              {playFromIf(babochkavbanke, 527, 518)}},
+    {517, s517,         byName,  {},                                                                              playFrom(516)                         },
+    {518, babochkaBtn,  byFrame, {useItem(babochkavbanke, babochkaInv, babochkaBtn)},                             playFrom(527)                         },
+    {518, s518,         byName,  {},                                                                              playFrom(516)                         },
+    {527, s527,         byName,  {},                                                                              playFrom(516)                         },
+    {519, kanistraBtn,  byFrame, {useItem(cvetockpopil, toplivoInv, kanistraBtn)},                                playFrom(530)                         },
+    {519, s519,         byName,  {},                                                                              playFrom(366)                         },
+    {530, s530,         byName,  {},                                                                              playFrom(366)                         },
+    {512, s512,         byName,  {},                                                                              playFrom(514)                         },
+    {512, s2_512,       byName,  {},                                                                              playFrom(417)                         },
+    {513, babochkaBtn,  byFrame, {},                                                                              playFrom(5)                           },
+    {513, sachokBtn,    byFrame, {useItem(babochka, sachokInv, sachokBtn), show(babochkaInv), hide(babochkaBtn)}, playFrom(607)                         },
+    {513, s513,         byName,  {},                                                                              playFrom(417)                         },
+    {514, lampochkaBtn, byFrame, {useItem(lampochkaUsed, lampochkaInv, lampochkaBtn)},                            playFrom(515)                         },
+    {514, s514,         byName,  {},                                                                              playFrom(512)                         },
+    {515, s515,         byName,  {},                                                                              playFrom(513)                         },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -6,7 +6,6 @@ namespace {
 using namespace mirlox::rules;
 using enum Obj;
 
-// clang-format off
 //   frame  on entry  then
 constexpr SceneRule scenes[] = {
     {1463, {}, stops        },
@@ -14,19 +13,16 @@ constexpr SceneRule scenes[] = {
     {1518, {}, stops        },
     {1565, {}, playFrom(171)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
-//   frame  hotspot  key     effects  then
+//   frame  hotspot  key  effects  then
 constexpr HotspotRule hotspots[] = {
     {1463, s1463, byName, {}, play},
     {1477, s1477, byName, {}, play},
     {1518, s1518, byName, {}, play},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

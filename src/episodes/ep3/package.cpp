@@ -3,17 +3,14 @@
 
 namespace ep3 {
 
-mirlox::PackageContent content() {
-    return {
-        params,
-        packageNames,
-        savedArr(),
-        {introArea(),          arrivalArea(), headAndPepperArea(), smileyCoinRecordArea(), leverAndKeyArea(),
-            boneAndPotArea(), twoHeadsArea(), pathsArea(), frogAndButterflyArea(), fireAndPotionArea(),
-            endingArea()},
-        pickups(),
-        {  }
-    };
+namespace {
+// The areas in order, apart from content(): the formatter mangles a list nested in a braced return.
+std::vector<mirlox::rules::Area> areas() {
+    return {introArea(),    arrivalArea(), headAndPepperArea(),    smileyCoinRecordArea(), leverAndKeyArea(), boneAndPotArea(),
+            twoHeadsArea(), pathsArea(),   frogAndButterflyArea(), fireAndPotionArea(),    endingArea()};
 }
+}  // namespace
+
+mirlox::PackageContent content() { return {params, packageNames, savedArr(), areas(), pickups(), {}}; }
 
 }  // namespace ep3

@@ -9,7 +9,6 @@ using enum Obj;
 
 using Role = mirlox::ObjectRole;
 
-// clang-format off
 // Objects not listed here are ways to other views (the pepper and the butterfly themselves, the claw, the
 // pot and the ladder on 311 among them), or props and slots as names.def places them.
 constexpr mirlox::RoleRow rows[] = {
@@ -65,7 +64,6 @@ constexpr mirlox::RoleRow rows[] = {
     {sklyankaBtn,      531, Role::use,    sklyankaInv     },
     {sklyankaBtn,      528, Role::use,    sklyankafullInv },
 };
-// clang-format on
 
 }  // namespace
 

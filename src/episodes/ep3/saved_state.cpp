@@ -6,7 +6,6 @@ namespace {
 using enum Obj;
 using enum Flag;
 
-// clang-format off
 constexpr mirlox::SavedName list[] = {
     pepper,
     fireHead,
@@ -103,7 +102,6 @@ constexpr mirlox::SavedName list[] = {
     sklyankafullInv,
     svistockInv,
 };
-// clang-format on
 static_assert(std::size(list) == 94, "the stored list holds 94 entries");
 
 }  // namespace

@@ -8,8 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
-// clang-format off
-//   frame  on entry                                       then
+//   frame  on entry                                then
 constexpr SceneRule scenes[] = {
     {215, {},                                       stops        },
     {245, {},                                       stops        },
@@ -25,43 +24,37 @@ constexpr SceneRule scenes[] = {
     {292, {},                                       stops        },
     {297, {},                                       stops        },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
-//   frame  hotspot  key     effects, in order  then
+//   frame  hotspot  key     effects, in order                                   then
 constexpr HotspotRule hotspots[] = {
-    {260, s260,     byName,  {},                                     playFrom(230)                       },
-    {260, s2_260,   byName,  {},                                     playFromIf(coinUsed, 291, 261)      },
-    {261, coinBtn,  byFrame, {useItem(coinUsed, coinInv, coinBtn)},  playFrom(291)                       },
-    {261, s261,     byName,  {},                                     playFrom(260)                       },
-    {291, s291,     byName,  {},                                     playFrom(260)                       },
-    {286, s286,     byName,  {},                                     playFrom(257)                       },
-    {286, s2_286,   byName,  {},                                     playFromIf(smilUsed, 288, 287)      },
-    {287, smileBtn, byFrame, {useItem(smilUsed, smilInv, smileBtn)}, playFrom(288)                       },
-    {287, s287,     byName,  {},                                     playFrom(286)                       },
-    {288, s288,     byName,  {},                                     playFrom(286)                       },
-    {215, s215,     byName,  {},                                     play                                },
-    {215, s2_215,   byName,  {},                                     playFrom(238)                       },
-    {215, s3_215,   byName,  {},                                     playFrom(281)                       },
-    {245, s245,     byName,  {},                                     play                                },
-    {245, s2_245,   byName,  {},                                     play                                },
-    {245, s3_245,   byName,  {},                                     playFromIf(musicvinylUsed, 297, 292)},
-    {289,
-     VinylBtn,      byFrame,
-     {useItem(musicvinylUsed, musicvinylInv, VinylBtn)},
-     playFrom(290)                                                                                       },
-    {289, s289,     byName,  {},                                     playFrom(292)                       },
-    {290, s290,     byName,  {},                                     playFrom(297)                       },
-    {292, s292,     byName,  {},                                     playFromIf(musicvinylUsed, 290, 289)},
-    {292, s2_292,   byName,  {},                                     playFrom(245)                       },
-    {297, s297,     byName,  {},                                     playFrom(245)                       },
-    {297, s2_297,   byName,  {},                                     playFromIf(musicvinylUsed, 290, 289)},
-    {297, s3_297,   byName,  {},                                     playFrom(308)                       },
+    {260, s260,     byName,  {},                                                 playFrom(230)                         },
+    {260, s2_260,   byName,  {},                                                 {playFromIf(coinUsed, 291, 261)}      },
+    {261, coinBtn,  byFrame, {useItem(coinUsed, coinInv, coinBtn)},              playFrom(291)                         },
+    {261, s261,     byName,  {},                                                 playFrom(260)                         },
+    {291, s291,     byName,  {},                                                 playFrom(260)                         },
+    {286, s286,     byName,  {},                                                 playFrom(257)                         },
+    {286, s2_286,   byName,  {},                                                 {playFromIf(smilUsed, 288, 287)}      },
+    {287, smileBtn, byFrame, {useItem(smilUsed, smilInv, smileBtn)},             playFrom(288)                         },
+    {287, s287,     byName,  {},                                                 playFrom(286)                         },
+    {288, s288,     byName,  {},                                                 playFrom(286)                         },
+    {215, s215,     byName,  {},                                                 play                                  },
+    {215, s2_215,   byName,  {},                                                 playFrom(238)                         },
+    {215, s3_215,   byName,  {},                                                 playFrom(281)                         },
+    {245, s245,     byName,  {},                                                 play                                  },
+    {245, s2_245,   byName,  {},                                                 play                                  },
+    {245, s3_245,   byName,  {},                                                 {playFromIf(musicvinylUsed, 297, 292)}},
+    {289, VinylBtn, byFrame, {useItem(musicvinylUsed, musicvinylInv, VinylBtn)}, playFrom(290)                         },
+    {289, s289,     byName,  {},                                                 playFrom(292)                         },
+    {290, s290,     byName,  {},                                                 playFrom(297)                         },
+    {292, s292,     byName,  {},                                                 {playFromIf(musicvinylUsed, 290, 289)}},
+    {292, s2_292,   byName,  {},                                                 playFrom(245)                         },
+    {297, s297,     byName,  {},                                                 playFrom(245)                         },
+    {297, s2_297,   byName,  {},                                                 {playFromIf(musicvinylUsed, 290, 289)}},
+    {297, s3_297,   byName,  {},                                                 playFrom(308)                         },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

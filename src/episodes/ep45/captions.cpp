@@ -6,10 +6,8 @@ namespace ep45 {
 namespace {
 using enum Obj;
 
-// clang-format off
 constexpr mirlox::SceneCaption captions[] = {
-  // episode 4
-    {1454, "Intro: the first stop"                          },
+    {1454, "Intro: the first stop"                          }, // episode 4
     {1472, "Intro: the second stop"                         },
     {1498, "Intro: the last stop"                           },
     {6,    "First ring, view 1"                             },
@@ -101,8 +99,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {159,  "The toothy key"                                 },
     {1080, "Rooms off 93, view 7"                           },
     {1815, "The end of episode 4"                           },
- // episode 5
-    {194,  "Ring, view 1"                                   },
+    {194,  "Ring, view 1"                                   }, // episode 5
     {201,  "Ring, view 2"                                   },
     {218,  "Ring, view 3"                                   },
     {263,  "Ring, view 4"                                   },
@@ -223,9 +220,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {1306, "Ending: the last stop"                          },
     {1388, "The end of episode 5"                           },
 };
-// clang-format on
 
-// clang-format off
 constexpr mirlox::ItemName itemNames[] = {
     {pultInv,           "remote control"           },
     {bumagasparolemInv, "paper with the password"  },
@@ -273,30 +268,27 @@ constexpr mirlox::ItemName itemNames[] = {
     {amuletInv,         "amulet"                   },
     {tarakaniyusInv,    "cockroach's whisker"      },
 };
-// clang-format on
 
-// clang-format off
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
-    {birdegg,           "egg"},
-    {boxonground,       "box on the ground"},
-    {boxwithbaloon,     "box with a balloon"},
-    {btn2,              "second button"},
-    {cat,               "cat"},
-    {fariBtn191,        "headlights"},
-    {fariglazaBtn,      "headlight eyes"},
+    {birdegg,           "egg"                 },
+    {boxonground,       "box on the ground"   },
+    {boxwithbaloon,     "box with a balloon"  },
+    {btn2,              "second button"       },
+    {cat,               "cat"                 },
+    {fariBtn191,        "headlights"          },
+    {fariglazaBtn,      "headlight eyes"      },
     {handpaperBtn,      "hand holding a paper"},
-    {meatvpakete,       "meat in a bag"},
-    {protivogazz,       "gas mask"},
-    {pticaskranomBtn54, "bird with a tap"},
-    {pticpoel,          "fed bird"},
-    {pticukostranepoel, "hungry bird"},
-    {pultBtn134,        "remote"},
-    {smellymeatBtn137,  "smelly meat"},
-    {smellymeatBtn139,  "smelly meat"},
-    {smellymeatBtn140,  "smelly meat"},
+    {meatvpakete,       "meat in a bag"       },
+    {protivogazz,       "gas mask"            },
+    {pticaskranomBtn54, "bird with a tap"     },
+    {pticpoel,          "fed bird"            },
+    {pticukostranepoel, "hungry bird"         },
+    {pultBtn134,        "remote"              },
+    {smellymeatBtn137,  "smelly meat"         },
+    {smellymeatBtn139,  "smelly meat"         },
+    {smellymeatBtn140,  "smelly meat"         },
 };
-// clang-format on
 
 }  // namespace
 

@@ -20,8 +20,7 @@ void toTheHands(Ep45& e) {
         e.playFrom(178);
 }
 
-// clang-format off
-//   frame  on entry   then
+//   frame  on entry                                                                       then
 constexpr SceneRule scenes[] = {
     {117, {},                                                                              stops        },
     {160, {},                                                                              stops        },
@@ -43,59 +42,44 @@ constexpr SceneRule scenes[] = {
     {521, {},                                                                              playFrom(177)},
     {526, {},                                                                              playFrom(176)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
-//   frame  hotspot  key  effects, in order  then
+//   frame  hotspot          key      effects, in order                                                    then
 constexpr HotspotRule hotspots[] = {
-    {117, s117,   byName, {},                 playFrom(28)                           },
-    {117, s2_117, byName, {},                 playFrom(168)                          },
-    {160, s160,   byName, {},                 playFrom(151)                          },
-    {160, s2_160, byName, {},                 play                                   },
-    {151, s151,   byName, {},                 playFromIf(kanistraUsed, 152, 154)     },
-    {151, s2_151, byName, {},                 playFromIf(kluchzubastiyUsed, 191, 153)},
-    {151, s3_151, byName, {},                 playFrom(117)                          },
-    {151, s4_151, byName, {},                 playFrom(160)                          },
-    {154, s154,   byName, {},                 playFrom(151)                          },
-    {154, s2_154, byName, {},                 playFrom(896)                          },
-    {896,
-     toplivoBtn,        byFrame,
-     {useItem(kanistraUsed, kanistraInv, toplivoBtn)},
-     playFrom(152)                                                                   },
-    {896, s896,   byName, {},                 playFrom(154)                          },
-    {153,
-     keyBtn,            byFrame,
-     {useItem(kluchzubastiyUsed, kluchzubastiyInv, keyBtn)},
-     playFrom(191)                                                                   },
-    {153, s153,   byName, {},                 playFrom(151)                          },
-    {191, s191,   byName, {},                 playFrom(151)                          },
-    {191, s2_191, byName, {},                 playFrom(192)                          },
-    {192, s192,   byName, {},                 playFrom(191)                          },
-    {152, s152,   byName, {},                 playFrom(175)                          },
-    {152, s2_152, byName, {},                 playFrom(151)                          },
-    {175, s175,   byName, {},                 playFrom(152)                          },
-    {175, s2_175, byName, {call(toTheHands)}, stays                                  },
-    {175, s3_175, byName, {},                 playFrom(179)                          },
-    {176,
-     parolBtn,          byFrame,
-     {useItem(parolUsed, bumagasparolemInv, parolBtn)},
-     playFrom(509)                                                                   },
-    {176, s176,   byName, {},                 playFrom(175)                          },
-    {176, s2_176, byName, {},                 playFrom(897)                          },
-    {177, s177,   byName, {},                 playFrom(175)                          },
-    {178,
-     rukabezparolyaBtn, byFrame,
-     {useItem(rukabezparolyaUsed, rukabezparolyaInv, rukabezparolyaBtn)},
-     playFrom(522)                                                                   },
-    {178, s178,   byName, {},                 playFrom(175)                          },
-    {178, ss178,  byName, {},                 playFrom(897)                          },
-    {179, s179,   byName, {},                 playFrom(175)                          },
-    {897, s897,   byName, {call(toTheHands)}, stays                                  },
+    {117, s117,              byName,  {},                                                                  playFrom(28)                             },
+    {117, s2_117,            byName,  {},                                                                  playFrom(168)                            },
+    {160, s160,              byName,  {},                                                                  playFrom(151)                            },
+    {160, s2_160,            byName,  {},                                                                  play                                     },
+    {151, s151,              byName,  {},                                                                  {playFromIf(kanistraUsed, 152, 154)}     },
+    {151, s2_151,            byName,  {},                                                                  {playFromIf(kluchzubastiyUsed, 191, 153)}},
+    {151, s3_151,            byName,  {},                                                                  playFrom(117)                            },
+    {151, s4_151,            byName,  {},                                                                  playFrom(160)                            },
+    {154, s154,              byName,  {},                                                                  playFrom(151)                            },
+    {154, s2_154,            byName,  {},                                                                  playFrom(896)                            },
+    {896, toplivoBtn,        byFrame, {useItem(kanistraUsed, kanistraInv, toplivoBtn)},                    playFrom(152)                            },
+    {896, s896,              byName,  {},                                                                  playFrom(154)                            },
+    {153, keyBtn,            byFrame, {useItem(kluchzubastiyUsed, kluchzubastiyInv, keyBtn)},              playFrom(191)                            },
+    {153, s153,              byName,  {},                                                                  playFrom(151)                            },
+    {191, s191,              byName,  {},                                                                  playFrom(151)                            },
+    {191, s2_191,            byName,  {},                                                                  playFrom(192)                            },
+    {192, s192,              byName,  {},                                                                  playFrom(191)                            },
+    {152, s152,              byName,  {},                                                                  playFrom(175)                            },
+    {152, s2_152,            byName,  {},                                                                  playFrom(151)                            },
+    {175, s175,              byName,  {},                                                                  playFrom(152)                            },
+    {175, s2_175,            byName,  {call(toTheHands)},                                                  stays                                    },
+    {175, s3_175,            byName,  {},                                                                  playFrom(179)                            },
+    {176, parolBtn,          byFrame, {useItem(parolUsed, bumagasparolemInv, parolBtn)},                   playFrom(509)                            },
+    {176, s176,              byName,  {},                                                                  playFrom(175)                            },
+    {176, s2_176,            byName,  {},                                                                  playFrom(897)                            },
+    {177, s177,              byName,  {},                                                                  playFrom(175)                            },
+    {178, rukabezparolyaBtn, byFrame, {useItem(rukabezparolyaUsed, rukabezparolyaInv, rukabezparolyaBtn)}, playFrom(522)                            },
+    {178, s178,              byName,  {},                                                                  playFrom(175)                            },
+    {178, ss178,             byName,  {},                                                                  playFrom(897)                            },
+    {179, s179,              byName,  {},                                                                  playFrom(175)                            },
+    {897, s897,              byName,  {call(toTheHands)},                                                  stays                                    },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,13 +8,11 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
-// clang-format off
-//   frame  on entry   then
+//   frame  on entry          then
 constexpr SceneRule scenes[] = {
     {925,  {},                playFrom(1727)},
     {1727, {cue(finalsound)}, playsOn       },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");

@@ -8,8 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
-// clang-format off
-//   frame  on entry   then
+//   frame  on entry  then
 constexpr SceneRule scenes[] = {
     {60,  {}, stops       },
     {61,  {}, stops       },
@@ -23,12 +22,10 @@ constexpr SceneRule scenes[] = {
     {101, {}, playFrom(93)},
     {108, {}, playFrom(92)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {60, s60,   byName, {}, play         },
@@ -44,7 +41,6 @@ constexpr HotspotRule hotspots[] = {
     {93, s2_93, byName, {}, playFrom(102)},
     {93, s3_93, byName, {}, playFrom(109)},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

@@ -8,8 +8,7 @@ using enum Obj;
 using enum Flag;
 using enum mirlox::Cue;
 
-// clang-format off
-//   frame  on entry   then
+//   frame  on entry          then
 constexpr SceneRule scenes[] = {
     {826,  {},                stops  },
     {1216, {},                stops  },
@@ -17,12 +16,10 @@ constexpr SceneRule scenes[] = {
     {1306, {},                stops  },
     {1176, {hide(amuletInv)}, playsOn},
 };
-// clang-format on
 static_assert(liveOnTheirFrames(scenes), "a scene rule touches an object that is not on its frame");
 static_assert(jumpTargetsExist(scenes), "a scene rule jumps off the timeline");
 static_assert(oneRuleEachFrame(scenes), "two scene rules for one frame");
 
-// clang-format off
 //   frame  hotspot  key  effects, in order  then
 constexpr HotspotRule hotspots[] = {
     {826,  s826,  byName, {},                playFrom(1176)},
@@ -30,7 +27,6 @@ constexpr HotspotRule hotspots[] = {
     {1237, s1237, byName, {},                play          },
     {1306, s1306, byName, {cue(finalsound)}, play          },
 };
-// clang-format on
 static_assert(liveOnTheirFrames(hotspots), "a rule wires an object that is not on its frame");
 static_assert(jumpTargetsExist(hotspots), "a rule jumps off the timeline");
 static_assert(oneCaseEachClick(hotspots), "two rows answer the same click");

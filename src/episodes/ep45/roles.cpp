@@ -9,7 +9,6 @@ using enum Obj;
 
 using Role = mirlox::ObjectRole;
 
-// clang-format off
 // Objects not listed here are ways to other views, or props and slots as names.def places them.
 constexpr mirlox::RoleRow rows[] = {
     {bumagasparolemBtn,  53,  Role::pickup, bumagasparolemInv},
@@ -104,7 +103,6 @@ constexpr mirlox::RoleRow rows[] = {
     {lomBtn,             698, Role::use,    lomInv           },
     {kojaBtn701,         701, Role::use,    kojaInv          },
 };
-// clang-format on
 
 }  // namespace
 

@@ -7,7 +7,6 @@ namespace {
 using enum Obj;
 using enum Flag;
 
-// clang-format off
 constexpr mirlox::SavedName list[] = {
     pepper,
     pult,
@@ -182,7 +181,6 @@ constexpr mirlox::SavedName list[] = {
     amuletInv,
     tarakaniyusInv,
 };
-// clang-format on
 static_assert(std::size(list) == 172, "the stored list holds 172 entries");
 
 }  // namespace

@@ -1,8 +1,13 @@
 // Every thing a package shows has its picture in the package's art folder: each area, each held item, and
 // each pickup, use target and prop on the frames where it is one.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "episode_look/look_tables.h"
 #include "frontend/art_book.h"
 #include "package_table.h"
+#include "platform/display/picture_keys.h"
 
 namespace mirlox {
 namespace {
@@ -49,6 +54,35 @@ TEST_P(PackageArt, EveryPickupOfTheRulesHasItsItemsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPackage, PackageArt, ::testing::ValuesIn(packages()), packageName);
+
+// The shell's manifest names exactly the keys of picture_keys.def ("SECTION:NAME" for a section's entry), and
+// each has its file.
+TEST(ShellArt, TheManifestAndThePictureKeysNameTheSamePictures) {
+    std::ifstream in(std::string(MIRLOX_ART_DIR) + "/shell/art.json");
+    nlohmann::json manifest = nlohmann::json::parse(in);
+    std::set<std::string> inManifest;
+    for (auto& [key, value] : manifest.items()) {
+        if (value.is_string()) inManifest.insert(key);
+        if (value.is_object())
+            for (auto& [name, file] : value.items()) inManifest.insert(key + ":" + name);
+    }
+    std::set<std::string> inList(pictureKeys.begin(), pictureKeys.end());
+    EXPECT_EQ(inList.size(), pictureKeys.size()) << "a key is listed twice";
+    for (const std::string& key : inManifest)
+        EXPECT_TRUE(inList.contains(key)) << key << " has no PictureKey";
+    for (const std::string& key : inList)
+        EXPECT_TRUE(inManifest.contains(key)) << key << " is not in the manifest";
+
+    Log log{[](std::string_view line) { ADD_FAILURE() << line; }};
+    const ArtBook art{MIRLOX_ART_DIR, log};
+    for (std::size_t i = 0; i < pictureKeys.size(); ++i) {
+        SCOPED_TRACE(pictureKeys[i]);
+        auto key = static_cast<PictureKey>(i);
+        EXPECT_NE(art.fileFor(key), "");
+        EXPECT_EQ(art.fileFor(artName(key)), art.fileFor(key))
+            << "the art name the shell sets finds the same file";
+    }
+}
 
 }  // namespace
 }  // namespace mirlox

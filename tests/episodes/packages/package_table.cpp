@@ -3,14 +3,53 @@
 
 #include "episodes/ep1/ep1.h"
 #include "episodes/ep1/look.h"
+#include "episodes/ep1/walkthrough.h"
 #include "episodes/ep2/ep2.h"
 #include "episodes/ep2/look.h"
+#include "episodes/ep2/walkthrough.h"
 #include "episodes/ep3/ep3.h"
 #include "episodes/ep3/look.h"
+#include "episodes/ep3/walkthrough.h"
 #include "episodes/ep45/ep45.h"
 #include "episodes/ep45/look.h"
+#include "episodes/ep45/walkthrough.h"
 
 namespace mirlox {
+namespace {
+
+// A package's own walkthrough, by the plain ids of its names.
+template <class Step>
+std::vector<PlayStep> stepsOf(const std::vector<Step>& walkthrough) {
+    std::vector<PlayStep> steps;
+    for (const Step& s : walkthrough) steps.push_back({id(s.tap), s.rest});
+    return steps;
+}
+
+// The plays of episodes 1 and 2 offer other taps than a walk in on some scenes: the intro's skip stays wired
+// through its stops, a pickup just taken is not offered again, hotspots come in another order.
+std::vector<Play> ep1Plays() {
+    return {
+        {"", 2285, stepsOf(ep1::walkthrough()), false}
+    };
+}
+std::vector<Play> ep2Plays() {
+    return {
+        {"", 1574, stepsOf(ep2::walkthrough()), false}
+    };
+}
+std::vector<Play> ep3Plays() {
+    return {
+        {"", 2551, stepsOf(ep3::walkthrough())}
+    };
+}
+std::vector<Play> ep45Plays() {
+    return {
+        {"ep4", 1815, stepsOf(ep45::ep4Walkthrough())},
+        {"ep5", 1388, stepsOf(ep45::ep5Walkthrough())}
+    };
+}
+
+}  // namespace
 
 std::vector<Package> packages() {
     using enum ObjectRole;
@@ -24,6 +63,7 @@ std::vector<Package> packages() {
             .look = ep1::look,
             .part = "",
             .slotsOnlyFrame = 2,
+            .plays = ep1Plays,
             .savedPart = "",
             .store = "mirlox1",
             .savedSize = 54,
@@ -57,6 +97,7 @@ std::vector<Package> packages() {
             .look = ep2::look,
             .part = "",
             .slotsOnlyFrame = 2,
+            .plays = ep2Plays,
             .savedPart = "",
             .store = "mirlox2",
             .savedSize = 98,
@@ -99,6 +140,7 @@ std::vector<Package> packages() {
             .look = ep3::look,
             .part = "",
             .slotsOnlyFrame = 40,
+            .plays = ep3Plays,
             .savedPart = "",
             .store = "mirlox3",
             .savedSize = 94,
@@ -140,6 +182,7 @@ std::vector<Package> packages() {
             .look = ep45::look,
             .part = "ep4",
             .slotsOnlyFrame = 2,
+            .plays = ep45Plays,
             .savedPart = "ep5",
             .store = "mirlox4ep5",
             .savedSize = 172,

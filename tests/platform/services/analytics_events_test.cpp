@@ -11,25 +11,24 @@ TEST(EventName, CategoryBecomesAValidUnreservedName) {
     struct Case {
         std::string category, action, name;
     };
-    // clang-format off
+    const std::string sixtyLetters(60, 'a'), fortyLetters(40, 'a');
     const Case cases[] = {
-        {"play", "level", "play"},
-        {"win", "level", "win"},
-        {"level up", "x", "level_up"},
-        {"", "level", "level"},
-        {"!!", "level", "level"},
-        {"", "", "game_event"},
-        {"9lives", "", "game_9lives"},
-        {"_hidden", "", "game__hidden"},
-        {"Épisode", "", "game___pisode"},
-        {"error", "", "game_error"},
-        {"screen_view", "", "game_screen_view"},
-        {"session_start", "", "game_session_start"},
-        {"ga_thing", "", "game_ga_thing"},
-        {"Error", "", "Error"},  // names are case-sensitive; only the exact reserved names clash
-        {std::string(60, 'a'), "", std::string(40, 'a')},
+        {"play",          "level", "play"              },
+        {"win",           "level", "win"               },
+        {"level up",      "x",     "level_up"          },
+        {"",              "level", "level"             },
+        {"!!",            "level", "level"             },
+        {"",              "",      "game_event"        },
+        {"9lives",        "",      "game_9lives"       },
+        {"_hidden",       "",      "game__hidden"      },
+        {"\u00C9pisode",  "",      "game___pisode"     },
+        {"error",         "",      "game_error"        },
+        {"screen_view",   "",      "game_screen_view"  },
+        {"session_start", "",      "game_session_start"},
+        {"ga_thing",      "",      "game_ga_thing"     },
+        {"Error",         "",      "Error"             }, // names are case-sensitive; only the exact reserved names clash
+        {sixtyLetters,    "",      fortyLetters        },
     };
-    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category + " / " + c.action);
         EXPECT_EQ(eventName(c.category, c.action), c.name);

@@ -67,15 +67,24 @@ TEST_F(StoreTest, OnlyPlainNamesAreAccepted) {
         std::string name;
         bool valid;
     };
-    // clang-format off
+    const std::string withNul("a\0b", 3), longest(64, 'x'), oneTooLong(65, 'x');
     const Case cases[] = {
-        {"", false},          {"../x", false},        {"a/b", false},
-        {"a.b", false},       {"mirlox1", true},      {"mirloxvenda3", true},
-        {"mirlox4ep5", true}, {"MiXed09", true},      {"..", false},
-        {"a b", false},       {"a\\b", false},        {std::string("a\0b", 3), false},
-        {"é", false},         {std::string(64, 'x'), true}, {std::string(65, 'x'), false},
+        {"",             false},
+        {"../x",         false},
+        {"a/b",          false},
+        {"a.b",          false},
+        {"mirlox1",      true },
+        {"mirloxvenda3", true },
+        {"mirlox4ep5",   true },
+        {"MiXed09",      true },
+        {"..",           false},
+        {"a b",          false},
+        {"a\\b",         false},
+        {withNul,        false},
+        {"\u00E9",       false},
+        {longest,        true },
+        {oneTooLong,     false},
     };
-    // clang-format on
     Stores stores(folder.path, log);
     for (const auto& c : cases) {
         SCOPED_TRACE("name \"" + c.name + "\"");
@@ -244,14 +253,12 @@ TEST_F(StoreTest, TheLatestValueWins) {
         int expected;
         int writes;
     };
-    // clang-format off
     const Case cases[] = {
-        {"several queued", {1, 2, 3, 4}, 4, 2},
-        {"back to the file's value", {1, 2, 0}, 0, 2},
-        {"back to the file's value, nothing held", {0}, 0, 0},
-        {"the same again", {1, 1, 1}, 1, 1},
+        {"several queued",                         {1, 2, 3, 4}, 4, 2},
+        {"back to the file's value",               {1, 2, 0},    0, 2},
+        {"back to the file's value, nothing held", {0},          0, 0},
+        {"the same again",                         {1, 1, 1},    1, 1},
     };
-    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DataFolder here;
@@ -373,16 +380,14 @@ TEST_F(StoreTest, StoresFlushedInOneMomentShareOneFolderSync) {
         Flushes flushes;
         int folderSyncs;
     };
-    // clang-format off
     const Case cases[] = {
-        {"writer thread, each waited for",        StoreWriter::ownThread, Flushes::eachWaitedFor,        3},
-        {"writer thread, in one moment",          StoreWriter::ownThread, Flushes::inOneMoment,          1},
-        {"writer thread, waited for in it",       StoreWriter::ownThread, Flushes::waitedForInTheMoment, 1},
-        {"in the flush, each on its own",         StoreWriter::inFlush,   Flushes::eachWaitedFor,        3},
-        {"in the flush, in one moment",           StoreWriter::inFlush,   Flushes::inOneMoment,          1},
-        {"in the flush, waited for in it",        StoreWriter::inFlush,   Flushes::waitedForInTheMoment, 1},
+        {"writer thread, each waited for",  StoreWriter::ownThread, Flushes::eachWaitedFor,        3},
+        {"writer thread, in one moment",    StoreWriter::ownThread, Flushes::inOneMoment,          1},
+        {"writer thread, waited for in it", StoreWriter::ownThread, Flushes::waitedForInTheMoment, 1},
+        {"in the flush, each on its own",   StoreWriter::inFlush,   Flushes::eachWaitedFor,        3},
+        {"in the flush, in one moment",     StoreWriter::inFlush,   Flushes::inOneMoment,          1},
+        {"in the flush, waited for in it",  StoreWriter::inFlush,   Flushes::waitedForInTheMoment, 1},
     };
-    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DataFolder here;

@@ -1,5 +1,5 @@
 #pragma once
-// The shell with np1 loaded from a module folder, as the reliability tests of the packages play it.
+// The shell on a rig, as the player drives it in the reliability tests of the packages.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,21 +20,15 @@ inline std::filesystem::path builtModule(const char* file = "np1.so") {
     return std::filesystem::path(bin ? bin : ".") / file;
 }
 
-// The shell with np1 from the module folder `modules`, on a fresh saves folder: the player taps through to
-// episode 1, and leaves through the options overlay.
-struct EpisodeOneTry {
-    TempDir saves;
-    PlatformRig rig;
+// The shell started on a rig, with the player's taps and the ticks it takes to come to rest.
+struct ShellPlayer {
+    PlatformRig& rig;
     std::shared_ptr<GameShell> shell;
-
-    explicit EpisodeOneTry(const std::filesystem::path& modules)
-        : rig(saves.path, nullptr, modules),
-          shell(std::make_shared<GameShell>(rig.platform, ShellSettings{})) {
+    explicit ShellPlayer(PlatformRig& rig)
+        : rig(rig), shell(std::make_shared<GameShell>(rig.platform, ShellSettings{})) {
         shell->start();
-        tick(4);
-        settle();
     }
-    ~EpisodeOneTry() { rig.platform.stage.removeChild(*shell); }
+    ~ShellPlayer() { rig.platform.stage.removeChild(*shell); }
 
     void tick(int n) {
         for (int i = 0; i < n; ++i) rig.platform.tick();
@@ -55,8 +49,8 @@ struct EpisodeOneTry {
             tick(1);
         }
     }
-    // Taps through to episode 1 and settles; the log lines that came meanwhile.
-    std::vector<std::string> play() {
+    // Plays episode 1 from its card and comes to rest; the log lines that came meanwhile.
+    std::vector<std::string> playEpisodeOne() {
         const std::size_t before = rig.kept.taken().size();
         if (shell->currentWindow == "mm") tap("mm_mc_6/play_btn");
         tap("lvl_mc_11/card1/btn");
@@ -67,6 +61,7 @@ struct EpisodeOneTry {
         lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
         return lines;
     }
+    // The options lead back to the episodes.
     void leave() {
         tap("side_mc_3/opt_btn");
         tap("menumc/menu_btn");
