@@ -6,6 +6,7 @@
 #include "app/game/save_notice.h"
 #include "platform/store/store_test_support.h"
 #include "reliability_support.h"
+#include "running_game.h"
 
 #ifdef MIRLOX_HAS_WINDOW
 #include "platform_sdl/window_front_end.h"
@@ -111,6 +112,33 @@ TEST(RendererFile, ADriverNameThisMachineCannotHaveFoundIsNotTaken) {
     ::unsetenv("SDL_RENDER_DRIVER");
     figures.add("names", static_cast<long long>(std::size(cases))).add("not_taken", refused);
     figures.print();
+}
+
+// The game in the window on a folder whose renderer file is a link: it plays into episode 1 and quits, its
+// record and episode are on disk, and it ends without a line that progress is lost.
+TEST(RendererFile, AGameWithAnUnusableRendererFileSaysNothingIsLost) {
+    ASSERT_TRUE(fs::exists(game())) << game();
+    DataFolder folder, files;
+    storetest::writeFile(files.path / "elsewhere.json", "{\"softwareDriver\":\"llvmpipe\"}");
+    fs::create_symlink(files.path / "elsewhere.json", folder.path / "mirloxwindow.json");
+    storetest::writeFile(files.path / "play",
+                         "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\nquit\n");
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    RunningGame g(folder.path, (files.path / "err").string(), false, {},
+                  {"--script", (files.path / "play").string()});
+    const std::string out = g.rest();
+    const int status = g.end();
+    for (const char* v : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER"}) ::unsetenv(v);
+    const std::string err = storetest::fileText(files.path / "err");
+    if (err.find("no window can be opened") != std::string::npos) GTEST_SKIP() << err;
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, "");
+    EXPECT_NE(out.find("mirloxwindow.json is a symbolic link"), std::string::npos) << out;
+    for (const char* store : {"mirloxvenda3.json", "mirlox1.json"})
+        EXPECT_TRUE(fs::exists(folder.path / store));
+    EXPECT_TRUE(fs::is_symlink(folder.path / "mirloxwindow.json"));
 }
 #endif
 

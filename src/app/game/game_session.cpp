@@ -94,8 +94,10 @@ void GameSession::quit() {
 }
 
 // The game ends with these stores' latest values not on disk: what was played since they last landed is lost.
+// The game's memory of the machine (the renderer, the analytics id) is no play, and is not said.
 void GameSession::reportUnsaved() {
     for (const auto& [store, why] : stores.unsavedWithReasons()) {
+        if (!holdsProgress(store)) continue;
         const std::string line = "store " + store + ": the game ends with " + store + ".json not saved (" +
                                  why + "); what was played since it last landed is lost";
         log.line(line);
