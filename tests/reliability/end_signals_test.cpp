@@ -64,10 +64,6 @@ TEST(EndSignals, EndTheGameAsQuitDoesWithEveryStoreWritten) {
         {"SIGINT, in the window",                 SIGINT,  true,  ""               },
         {"SIGHUP, in the window",                 SIGHUP,  true,  ""               },
     };
-    // The window draws off the screen, with SDL's own renderer and no sound device.
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
     Figures figures("end signals");
     long ended = 0, noWindow = 0;
     double slowest = 0;
@@ -78,7 +74,8 @@ TEST(EndSignals, EndTheGameAsQuitDoesWithEveryStoreWritten) {
         storetest::writeFile(script, kPlay);
         std::vector<std::string> how = {"--headless"};
         if (c.window) how = {"--script", script.string()};
-        RunningGame g(folder.path, (scripts.path / "err").string(), false, {}, how);
+        RunningGame g(folder.path, (scripts.path / "err").string(), false,
+                      c.window ? std::function<void()>(inAnOffscreenWindow) : std::function<void()>(), how);
         if (!c.window) g.send(kPlay);
         if (!g.waitFor("state ")) {
             const std::string err = fileText(scripts.path / "err");
@@ -101,7 +98,6 @@ TEST(EndSignals, EndTheGameAsQuitDoesWithEveryStoreWritten) {
         EXPECT_EQ(progress(folder.path), quitLeft);
         ++ended;
     }
-    for (const char* v : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER"}) ::unsetenv(v);
     char time[16];
     std::snprintf(time, sizeof time, "%.2fs", slowest);
     figures.add("signals", ended).add("without_a_window", noWindow).add("slowest_end", time);

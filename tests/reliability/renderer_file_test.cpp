@@ -123,14 +123,10 @@ TEST(RendererFile, AGameWithAnUnusableRendererFileSaysNothingIsLost) {
     fs::create_symlink(files.path / "elsewhere.json", folder.path / "mirloxwindow.json");
     storetest::writeFile(files.path / "play",
                          "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\nquit\n");
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    RunningGame g(folder.path, (files.path / "err").string(), false, {},
+    RunningGame g(folder.path, (files.path / "err").string(), false, inAnOffscreenWindow,
                   {"--script", (files.path / "play").string()});
     const std::string out = g.rest();
     const int status = g.end();
-    for (const char* v : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER"}) ::unsetenv(v);
     const std::string err = storetest::fileText(files.path / "err");
     if (err.find("no window can be opened") != std::string::npos) GTEST_SKIP() << err;
     EXPECT_EQ(status, 0);

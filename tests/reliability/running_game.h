@@ -34,6 +34,18 @@ inline std::function<void()> withFileSystemFault(const std::string& name, const 
     };
 }
 
+// For `beforeStart`: the game's window on SDL's offscreen display, with SDL's own renderer and no sound
+// device. A bare SDL window leaks a little inside the libraries SDL loads and unloads itself, where
+// LeakSanitizer cannot name them; the game's own leaks are checked headless.
+inline void inAnOffscreenWindow() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+}
+
 // A headless game on `folder`, its standard input and output on pipes.
 struct RunningGame {
     pid_t pid = -1;
