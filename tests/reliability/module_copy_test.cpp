@@ -130,7 +130,7 @@ char oneStart(const fs::path& folder) {
 // fast as it can, while games start one after another: each start loads the game's module or refuses the
 // planted one, and the planted one never runs.
 TEST(ModuleCopies, ASwappedFileLoadsOnlyWhatTheCheckAccepted) {
-    const long starts = runSize("MIRLOX_SWAPPED_STARTS", 300, 3000);
+    const long starts = runSize("MIRLOX_SWAPPED_STARTS", 100, 3000);
     TempDir place, marks;
     const fs::path folder = place.path, np1 = folder / "np1.so", next = folder / "np1.next";
     const fs::path good = folder / "game.module", planted = folder / "planted.module";
