@@ -119,6 +119,40 @@ void ScriptRunner::tick() {
 
 bool ScriptRunner::settled() { return target.platform().idle() && target.atRest(); }
 
+void ScriptRunner::wait(double seconds) {
+    auto n = static_cast<std::int64_t>(std::ceil(seconds * target.platform().clock.tickRate() - 1e-9));
+    // The parser cannot know the tick rate, so the tick limit of a wait is kept here.
+    if (n > kMaxTicks) {
+        std::ostringstream why;
+        why << "error: wait " << seconds << " is more than " << kMaxTicks << " ticks at "
+            << target.platform().clock.tickRate() << " ticks per second";
+        writeLine(err, why.str());
+        return;
+    }
+    ticks(n);
+}
+
+void ScriptRunner::settle(std::int64_t maxTicks) {
+    std::int64_t n = 0;
+    while (!settled() && n < maxTicks && !target.ended()) {
+        tick();
+        ++n;
+    }
+    if (!settled() && !target.ended())
+        writeLine(err, "error: not at rest after " + std::to_string(n) + " ticks");
+}
+
+// The drawn box of the thing at `path`, as describe gives it, in whole pixels.
+void ScriptRunner::where(const std::string& path) {
+    std::string said = "where " + path;
+    if (auto box = drawnBox(target.platform().stage, target.describe(), path)) {
+        for (double v : {box->x, box->y, box->w, box->h}) said += " " + std::to_string(std::lround(v));
+    } else {
+        said += " none";
+    }
+    writeLine(out, said);
+}
+
 void ScriptRunner::apply(const Command& c) {
     using K = Command::Kind;
     Stage& stage = target.platform().stage;
@@ -151,30 +185,12 @@ void ScriptRunner::apply(const Command& c) {
         case K::Tick:
             ticks(c.a);
             return;
-        case K::Wait: {
-            auto n =
-                static_cast<std::int64_t>(std::ceil(c.seconds * target.platform().clock.tickRate() - 1e-9));
-            // The parser cannot know the tick rate, so the tick limit of a wait is kept here.
-            if (n > kMaxTicks) {
-                std::ostringstream why;
-                why << "error: wait " << c.seconds << " is more than " << kMaxTicks << " ticks at "
-                    << target.platform().clock.tickRate() << " ticks per second";
-                writeLine(err, why.str());
-                return;
-            }
-            ticks(n);
+        case K::Wait:
+            wait(c.seconds);
             return;
-        }
-        case K::Settle: {
-            std::int64_t n = 0;
-            while (!settled() && n < c.a && !target.ended()) {
-                tick();
-                ++n;
-            }
-            if (!settled() && !target.ended())
-                writeLine(err, "error: not at rest after " + std::to_string(n) + " ticks");
+        case K::Settle:
+            settle(c.a);
             return;
-        }
         case K::State:
             writeLine(out, "state " +
                                target.state().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -188,17 +204,9 @@ void ScriptRunner::apply(const Command& c) {
                 "describe " +
                     toJson(target.describe()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             return;
-        case K::Where: {
-            std::string said = "where " + c.text;
-            if (auto box = drawnBox(stage, target.describe(), c.text)) {
-                for (double v : {box->x, box->y, box->w, box->h})
-                    said += " " + std::to_string(std::lround(v));
-            } else {
-                said += " none";
-            }
-            writeLine(out, said);
+        case K::Where:
+            where(c.text);
             return;
-        }
         case K::Quit:
             target.quit();
             over = true;

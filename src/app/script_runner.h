@@ -65,6 +65,9 @@ class ScriptRunner {
 
   private:
     void apply(const Command& c);
+    void wait(double seconds);
+    void settle(std::int64_t maxTicks);
+    void where(const std::string& path);
     void ticks(std::int64_t n);
     void tick();
     bool settled();

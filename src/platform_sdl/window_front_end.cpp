@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "frontend/role_looks.h"
 #include "renderer.h"
 #include "screenshot.h"
 #include "sdl_surface.h"
@@ -328,7 +329,7 @@ void WindowFrontEnd::draw(bool always) {
     picture ^= hotspotKey ? 0x5bd1e995ull : 0;
     picture ^= std::hash<double>{}(pointerX * 3 + pointerY * 10007);
     for (auto& s : layout.shapes)
-        if (s.role == Role::Indicator || s.role == Role::Hint)
+        if (lookOf(s.role).movesWithClock)
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
     if (!always && !exposed && picture == lastPicture) return;  // the same picture is on the screen already

@@ -169,7 +169,7 @@ TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheN
     DisplayObject* key = timeline.timeline()->child("keyBtn");
     ASSERT_NE(key, nullptr);
     EXPECT_TRUE(mark->visible);
-    EXPECT_EQ(mark->role, "hint");
+    EXPECT_EQ(mark->role, Role::Hint);
     EXPECT_EQ(mark->caption, "Tap \u2192 " + key->caption + " \u00b7 3 taps left");
     EXPECT_EQ(mark->x, key->x);
     EXPECT_EQ(mark->y, key->y);
