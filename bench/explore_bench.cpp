@@ -5,7 +5,7 @@
 #include "episode_search/walker.h"
 #include "episodes/ep1/ep1.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 namespace {
 
 void BM_WalkEpisode1(benchmark::State& state) {
@@ -23,4 +23,4 @@ void BM_WalkEpisode1(benchmark::State& state) {
 BENCHMARK(BM_WalkEpisode1)->Arg(20000)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -15,7 +15,7 @@
 #include "episodes/ep3/ep3.h"
 #include "episodes/ep45/ep45.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 namespace {
 
 struct Subject {
@@ -87,4 +87,4 @@ void BM_Hint(benchmark::State& state) {
 BENCHMARK(BM_Hint)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop_services/desktop_lifecycle.h"
 #include "episode_look/scene_look.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
@@ -17,7 +18,6 @@
 #include "platform/services/absent_services.h"
 #include "platform/services/browsers.h"
 #include "platform/services/fakes.h"
-#include "platform_desktop/desktop_lifecycle.h"
 #include "platform_sdl/sdl_surface.h"
 
 namespace mirlox {

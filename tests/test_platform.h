@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop_services/desktop_lifecycle.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/platform.h"
 #include "platform/services/browsers.h"
 #include "platform/services/fakes.h"
-#include "platform_desktop/desktop_lifecycle.h"
 
 namespace mirlox {
 

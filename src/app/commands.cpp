@@ -53,6 +53,8 @@ std::string shown(std::string_view text) {
 
 Parsed parseCommand(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kMaxLineBytes)
+        return ParseError{"the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
     auto w = words(line);
     if (w.empty() || w[0].front() == '#') return Skip{};
     if (!printable(line)) return ParseError{"control characters in the command"};
@@ -61,17 +63,18 @@ Parsed parseCommand(std::string_view line) {
     auto wrongArgs = [&](const char* usage) { return ParseError{"usage: " + std::string(usage)}; };
     using K = Command::Kind;
 
-    if (verb == "tap" || verb == "press") {
-        if (args != 1) return wrongArgs(verb == "tap" ? "tap PATH" : "press PATH");
-        return Command{verb == "tap" ? K::Tap : K::Press, std::string(w[1])};
+    if (verb == "tap" || verb == "press" || verb == "where") {
+        if (args != 1)
+            return wrongArgs(verb == "tap" ? "tap PATH" : verb == "press" ? "press PATH" : "where PATH");
+        return Command{verb == "tap" ? K::Tap : verb == "press" ? K::Press : K::Where, std::string(w[1])};
     }
     if (verb == "back" || verb == "state" || verb == "quit") {
         if (args != 0) return wrongArgs(verb == "back" ? "back" : verb == "state" ? "state" : "quit");
         return Command{verb == "back" ? K::Back : verb == "state" ? K::State : K::Quit};
     }
-    if (verb == "hint") {
-        if (args != 0) return wrongArgs("hint");
-        return Command{K::Hint};
+    if (verb == "hint" || verb == "describe") {
+        if (args != 0) return wrongArgs(verb == "hint" ? "hint" : "describe");
+        return Command{verb == "hint" ? K::Hint : K::Describe};
     }
     if (verb == "focus") {
         if (args == 1 && w[1] == "lost") return Command{K::FocusLost};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands.h"
+#include "frontend/screen_description.h"
 #include "platform/platform.h"
 
 namespace mirlox {
@@ -34,6 +35,9 @@ class RunTarget {
     virtual std::string hint();
     // A press and release at window pixel (x, y); false with a reason when there is no such place.
     virtual bool click(int x, int y, std::string& why);
+    // What the screen shows, as the front end lays it out and draws it; by default headless, in the plain
+    // look with the rough text measure.
+    virtual ScreenDescription describe();
     // A picture of what the window shows (or would show) as a PNG file.
     // `hotspotKey`: as the window shows it while the hotspot key is held.
     virtual bool shot(const std::string& file, bool hotspotKey, std::string& why);
@@ -41,6 +45,10 @@ class RunTarget {
 
 // Opens the script file of --script; false, with an `error: ` line on `err`, when it cannot be read.
 bool openScript(const std::string& file, std::ifstream& in, std::ostream& err);
+
+// The next line of `in` as std::getline gives it, but of a line longer than kMaxLineBytes only its first
+// kMaxLineBytes + 1 bytes (enough for the command to refuse it); the rest is read past, never held.
+bool readLine(std::istream& in, std::string& line);
 
 class ScriptRunner {
   public:
@@ -57,6 +65,9 @@ class ScriptRunner {
 
   private:
     void apply(const Command& c);
+    void wait(double seconds);
+    void settle(std::int64_t maxTicks);
+    void where(const std::string& path);
     void ticks(std::int64_t n);
     void tick();
     bool settled();

@@ -11,21 +11,21 @@ namespace {
 constexpr int longRunTicks = 2 * 24;
 
 // What the art would show of an object of that kind.
-const char* kindRole(ObjectKind kind) {
+Role kindRole(ObjectKind kind) {
     switch (kind) {
         case ObjectKind::prop:
-            return "prop";
+            return Role::Prop;
         case ObjectKind::slot:
-            return "item";
+            return Role::Item;
         default:
-            return "hotspot";
+            return Role::Hotspot;
     }
 }
 
 // A part of the scene around the episode's objects: drawn, never tapped.
-std::shared_ptr<DisplayObject> scenePart(std::string name, std::string role) {
+std::shared_ptr<DisplayObject> scenePart(std::string name, Role role) {
     auto part = std::make_shared<DisplayObject>(std::move(name));
-    part->role = std::move(role);
+    part->role = role;
     part->tapsIgnored = true;
     return part;
 }
@@ -49,7 +49,7 @@ void place(DisplayObject& object, const Rect& box) {
 std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int frame) const {
     if (folder.empty() || !o.drawn) return {};
     std::string at = ":" + std::to_string(frame);
-    if (o.role == "hotspot")
+    if (o.role == Role::Hotspot)
         return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" +
                std::string(wayWord(sideOf(o.box)));
     return folder + ":object:" + std::string(name) + at;
@@ -58,14 +58,14 @@ std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int
 SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
     : look(content, look),
       folder(look.artFolder),
-      backdrop(scenePart("scene_backdrop", "backdrop")),
-      strip(scenePart("inventory_strip", "panel")),
-      caption(scenePart("scene_caption", "caption")),
-      progress(scenePart("scene_progress", "indicator")),
-      speedHint(scenePart("speed_hint", "advice")),
-      mark(scenePart("hint_mark", "hint")),
-      story(scenePart("scene_story", "panel")),
-      flyer(scenePart("scene_flyer", "item")) {
+      backdrop(scenePart("scene_backdrop", Role::Backdrop)),
+      strip(scenePart("inventory_strip", Role::Panel)),
+      caption(scenePart("scene_caption", Role::Caption)),
+      progress(scenePart("scene_progress", Role::Indicator)),
+      speedHint(scenePart("speed_hint", Role::Advice)),
+      mark(scenePart("hint_mark", Role::Hint)),
+      story(scenePart("scene_story", Role::Panel)),
+      flyer(scenePart("scene_flyer", Role::Item)) {
     speedHint->caption = "Hold Space (or press and hold) to speed up";
 }
 
@@ -151,10 +151,10 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     story->visible = !line.empty();
     story->caption = std::string(line);
     // a use answers in green, a use that fits nothing is turned down in grey
-    story->role = feedback.message().empty() ? "panel"
-                  : feedback.used()          ? "target"
-                  : feedback.refused()       ? "unavailable"
-                                             : "panel";
+    story->role = feedback.message().empty() ? Role::Panel
+                  : feedback.used()          ? Role::Target
+                  : feedback.refused()       ? Role::Unavailable
+                                             : Role::Panel;
     place(*story,
           {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
 

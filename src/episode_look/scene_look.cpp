@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -226,6 +227,40 @@ bool SceneLook::workAhead(const EpisodeMachine& m) {
     return false;
 }
 
+// One scene's look in the making, step by step: the scene's own caption, what takes taps there, the role
+// and caption of each object, and the boxes they are laid out in.
+struct SceneLook::Making {
+    const PackageContent& content;
+    const LookTables& tables;
+    Quiet* quiet;
+    const EpisodeMachine& m;
+    SceneLayout& out;
+    const EpisodeState& s = m.state;
+    const std::span<const ObjectInfo> objects = content.names.objects;
+
+    std::vector<bool> wired = std::vector<bool>(objects.size());
+    std::vector<ObjId> order{};
+    std::vector<bool> listed = std::vector<bool>(objects.size());
+    std::vector<Piece> taps{}, props{}, held{}, strip{};
+
+    // The names the look gives.
+    std::string_view areaNameOf(int frame) const;
+    std::string areaOf(int frame) const { return capitalised(areaNameOf(frame)); }
+    std::string captionOf(int frame) const;
+    std::string itemName(int slot) const;
+    int pickedSlot(ObjId id) const;
+    std::string thingName(ObjId id) const;
+    Role roleOf(ObjId id) const;
+    bool live(ObjId id) const { return s.objects[id].live; }
+    bool visible(ObjId id) const { return s.objects[id].live && s.objects[id].visible; }
+
+    // The steps, in order.
+    void nameTheScene();
+    void listWhatTakesTaps();
+    void giveEachObjectItsLook();
+    void layOut();
+};
+
 SceneLayout SceneLook::make(const EpisodeMachine& m) {
     const EpisodeState& s = m.state;
     const auto& objects = content.names.objects;
@@ -233,61 +268,75 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     out.objects.resize(objects.size());
     if (s.frame == 0 || !s.watching || !s.shown) return out;  // nothing to see: not on the screen yet
 
-    // The area: the one whose rows name the frame, else the nearest frame before it.
-    auto areaNameOf = [&](int frame) {
-        int best = 0;
-        std::string_view name;
-        for (const rules::Area& area : content.areas) {
-            auto consider = [&](int f) {
-                if (f <= frame && f > best) {
-                    best = f;
-                    name = area.name;
-                }
-            };
-            for (const auto& r : area.scenes) consider(r.frame);
-            for (const auto& r : area.hotspots) consider(r.frame);
-        }
-        return name;
-    };
-    auto areaOf = [&](int frame) { return capitalised(areaNameOf(frame)); };
-    // A frame the tables give no caption (a frame the story passes on its way) is named by its area.
-    auto captionOf = [&](int frame) {
-        std::string_view c = tables.captionOf(frame);
-        if (!c.empty()) return std::string(c);
-        std::string area = areaOf(frame);
-        return area.empty() ? std::string("On its way") : area;
-    };
-    auto itemName = [&](int slot) -> std::string {
-        if (slot < 0 || static_cast<std::size_t>(slot) >= objects.size()) return {};
-        std::string_view n = tables.itemNameOf(static_cast<ObjId>(slot));
-        return std::string(n.empty() ? objects[static_cast<std::size_t>(slot)].name : n);
-    };
-    // The item's slot as the package names it, or else the first slot the pickup handler shows.
-    auto pickedSlot = [&](ObjId id) -> int {
-        if (std::optional<ObjId> slot = tables.itemOf(id, s.frame)) return *slot;
-        if (const rules::PickupRule* p = m.index().pickupOf[id])
-            for (const rules::Effect& e : p->effects)
-                if (e.kind == rules::Effect::Kind::show && objects[e.id].kind == ObjectKind::slot)
-                    return e.id;
-        return -1;
-    };
-    // A thing's name in the game's words; the internal name only where the package gives none.
-    auto thingName = [&](ObjId id) {
-        std::string_view n = tables.thingNameOf(id);
-        return std::string(n.empty() ? objects[id].name : n);
-    };
-    auto roleOf = [&](ObjId id) {
-        if (tables.hasRoles()) return tables.roleOf(id, s.frame);
-        switch (objects[id].kind) {
-            case ObjectKind::prop:
-                return ObjectRole::prop;
-            case ObjectKind::slot:
-                return ObjectRole::slot;
-            default:
-                return m.index().pickupOf[id] ? ObjectRole::pickup : ObjectRole::navigation;
-        }
-    };
+    Making scene{content, tables, quiet.get(), m, out};
+    scene.nameTheScene();
+    scene.listWhatTakesTaps();
+    scene.giveEachObjectItsLook();
+    scene.layOut();
+    return out;
+}
 
+// The area: the one whose rows name the frame, else the nearest frame before it.
+std::string_view SceneLook::Making::areaNameOf(int frame) const {
+    int best = 0;
+    std::string_view name;
+    for (const rules::Area& area : content.areas) {
+        auto consider = [&](int f) {
+            if (f <= frame && f > best) {
+                best = f;
+                name = area.name;
+            }
+        };
+        for (const auto& r : area.scenes) consider(r.frame);
+        for (const auto& r : area.hotspots) consider(r.frame);
+    }
+    return name;
+}
+
+// A frame the tables give no caption (a frame the story passes on its way) is named by its area.
+std::string SceneLook::Making::captionOf(int frame) const {
+    std::string_view c = tables.captionOf(frame);
+    if (!c.empty()) return std::string(c);
+    std::string area = areaOf(frame);
+    return area.empty() ? std::string("On its way") : area;
+}
+
+std::string SceneLook::Making::itemName(int slot) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= objects.size()) return {};
+    std::string_view n = tables.itemNameOf(static_cast<ObjId>(slot));
+    return std::string(n.empty() ? objects[static_cast<std::size_t>(slot)].name : n);
+}
+
+// The item's slot as the package names it, or else the first slot the pickup handler shows.
+int SceneLook::Making::pickedSlot(ObjId id) const {
+    if (std::optional<ObjId> slot = tables.itemOf(id, s.frame)) return *slot;
+    if (const rules::PickupRule* p = m.index().pickupOf[id])
+        for (const rules::Effect& e : p->effects)
+            if (e.kind == rules::Effect::Kind::show && objects[e.id].kind == ObjectKind::slot) return e.id;
+    return -1;
+}
+
+// A thing's name in the game's words; the internal name only where the package gives none.
+std::string SceneLook::Making::thingName(ObjId id) const {
+    std::string_view n = tables.thingNameOf(id);
+    return std::string(n.empty() ? objects[id].name : n);
+}
+
+Role SceneLook::Making::roleOf(ObjId id) const {
+    if (tables.hasRoles()) return tables.roleOf(id, s.frame);
+    switch (objects[id].kind) {
+        case ObjectKind::prop:
+            return Role::Prop;
+        case ObjectKind::slot:
+            return Role::Slot;
+        default:
+            return m.index().pickupOf[id] ? Role::Item : Role::Hotspot;
+    }
+}
+
+// The scene's caption, or between scenes where the timeline comes to rest; the scene and area whose backdrop
+// shows.
+void SceneLook::Making::nameTheScene() {
     out.shown = true;
     int frame = s.frame;
     if (s.playing) {
@@ -302,16 +351,12 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     out.scene = frame;
     out.areaName = std::string(areaNameOf(frame));
     out.area = capitalised(out.areaName);
+}
 
-    std::vector<bool> wired(objects.size());
+// Every object that may take taps on this frame keeps its place whether it is shown now or not: the
+// pickups that live here, then the hotspots the frame wires, in table order, then anything else wired.
+void SceneLook::Making::listWhatTakesTaps() {
     for (const Attachment& a : s.attached) wired[a.object] = true;
-    auto live = [&](ObjId id) { return s.objects[id].live; };
-    auto visible = [&](ObjId id) { return s.objects[id].live && s.objects[id].visible; };
-
-    // Every object that may take taps on this frame keeps its place whether it is shown now or not: the
-    // pickups that live here, then the hotspots the frame wires, in table order, then anything else wired.
-    std::vector<ObjId> order;
-    std::vector<bool> listed(objects.size());
     auto list = [&](ObjId id) {
         if (id < objects.size() && live(id) && !listed[id] && objects[id].kind != ObjectKind::slot) {
             listed[id] = true;
@@ -324,13 +369,16 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
         for (const rules::HotspotRule* r : m.index().wiringAt[static_cast<std::size_t>(s.frame)])
             list(r->hotspot.id);
     for (const Attachment& a : s.attached) list(a.object);
+}
 
-    std::vector<Piece> taps, props, held, strip;
+// The role and caption of each object that lives on the frame, and the piece it takes in its row: the taps,
+// then the slots in the strip and the props.
+void SceneLook::Making::giveEachObjectItsLook() {
     // what each drawn hotspot and target does, for telling them apart
     std::vector<std::pair<ObjId, Outcome>> ways;
     // a slot stands in the strip, which keeps room for it; it is drawn while it is held
     auto inStrip = [&](ObjId id, ObjectLook& o) {
-        o.role = "slot";
+        o.role = Role::Slot;
         o.caption = itemName(id);
         Piece p{id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24};
         strip.push_back(p);
@@ -339,26 +387,26 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     };
     for (ObjId id : order) {
         ObjectLook& o = out.objects[id];
-        ObjectRole role = roleOf(id);
+        Role role = roleOf(id);
         o.drawn = wired[id] && visible(id);
-        if (role == ObjectRole::slot) {  // a slot the frame wires stands in the strip like any other
+        if (role == Role::Slot) {  // a slot the frame wires stands in the strip like any other
             inStrip(id, o);
             continue;
         }
-        bool token = role == ObjectRole::pickup;
+        bool token = role == Role::Item;
         if (token) {
-            o.role = "item";
+            o.role = Role::Item;
             o.caption = itemName(pickedSlot(id));
             if (o.caption.empty()) o.caption = thingName(id);
-        } else if (role == ObjectRole::use) {
+        } else if (role == Role::Target) {
             int slot = pickedSlot(id);
             bool holding = slot >= 0 && visible(static_cast<ObjId>(slot));
-            o.role = "target";
+            o.role = Role::Target;
             o.caption = holding ? "Use the " + itemName(slot) : std::string("Use an item");
             if (o.drawn) ways.emplace_back(id, quiet->run(s, id));  // only what is seen needs telling apart
         } else if (o.drawn) {
             Outcome after = quiet->run(s, id);
-            o.role = "hotspot";
+            o.role = Role::Hotspot;
             o.leadsTo = after.rest;
             o.caption = after.rest == 0                       ? std::string("Go on")
                         : after.rest == s.frame && !s.playing ? std::string("Look")
@@ -379,12 +427,16 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
             inStrip(id, o);
         } else if (objects[i].kind != ObjectKind::hotspot) {
             o.drawn = visible(id);  // a picture of its own that nobody taps
-            o.role = "prop";
+            o.role = Role::Prop;
             o.caption = thingName(id);
             props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
         }
     }
+}
 
+// The boxes: the strip at the bottom with what is held, the props above it, the caption, progress and hint
+// lines at the top, and the taps in rows between.
+void SceneLook::Making::layOut() {
     using namespace sceneArea;
     constexpr double side = 10, inner = width - 2 * side;
     // The strip keeps room for the frame's whole inventory up to two rows, so picking up moves nothing above
@@ -413,7 +465,6 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     flow(taps, side, inner, top + std::max(0.0, (bottom - top - tapsH) / 2), gap, gap, true, &out.objects);
     for (ObjectLook& o : out.objects)
         if (!o.drawn) o.box = {};
-    return out;
 }
 
 }  // namespace mirlox

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 struct HintSearch::Reached {
     std::uint32_t parent = 0;  // the state it was reached from; the start's is itself
@@ -177,4 +177,4 @@ Hint hintFor(const PackageContent& content, const EpisodeState& from, const WayT
     return search.finish();
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -18,7 +18,7 @@
 #include "episode_search/state_codec.h"
 #include "episode_search/way_table.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 struct Hint {
     enum class Kind : std::uint8_t {
@@ -87,4 +87,4 @@ class HintSearch {
 // The hint for `from` at once.
 Hint hintFor(const PackageContent& content, const EpisodeState& from, const WayTable* table = nullptr);
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -1,6 +1,6 @@
 #include "episode_search/hinted_timeline.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 namespace {
 
@@ -127,4 +127,4 @@ EpisodeHint HintedTimeline::hintNow() {
     return shown(hintFor(machine().content(), s, table.get()));
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

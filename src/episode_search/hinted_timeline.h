@@ -14,7 +14,7 @@
 #include "episode_search/hint_search.h"
 #include "episode_search/way_table.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 class HintedTimeline : public EpisodeTimeline {
   public:
@@ -58,4 +58,4 @@ class HintedTimeline : public EpisodeTimeline {
     std::atomic<bool> walkDone{false}, walkStop{false};
 };
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -4,7 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 namespace {
 
@@ -122,4 +122,4 @@ void PackedQueue::pop() {
     }
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 class KeySet {
   public:
@@ -56,4 +56,4 @@ class PackedQueue {
     std::size_t head = 0;  // lengths[head] is the front's
 };
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -4,7 +4,7 @@
 
 #include "episode_runtime/content_index.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 Player::Player(const PackageContent& content, int maxTicks)
     : maxTicks(maxTicks),
@@ -142,4 +142,4 @@ std::vector<std::string> failingWiring(const PackageContent& content) {
     return out;
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -11,7 +11,7 @@
 #include "episode_runtime/episode_machine.h"
 #include "platform/audio/no_audio.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 // Where the player can act: a resting scene, or a frame of an animation on which something can be tapped.
 enum class NodeKind : std::uint8_t {
@@ -111,4 +111,4 @@ class Player {
 // succeeds.
 std::vector<std::string> failingWiring(const PackageContent& content);
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -1,6 +1,6 @@
 #include "episode_search/state_codec.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 // The key must cover every field of the state: a field added to the state must be added here as well.
 // (its size with 64-bit and with 32-bit pointers: the browser build is 32-bit)
@@ -219,4 +219,4 @@ std::string stateKey(const PackageContent& content, const EpisodeState& state) {
     return out;
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -15,7 +15,7 @@
 #include "episode_runtime/episode_state.h"
 #include "episode_runtime/package.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 class StateCodec {
   public:
@@ -38,4 +38,4 @@ class StateCodec {
 // The key of `state` alone, for tests and tools that compare a few states.
 std::string stateKey(const PackageContent& content, const EpisodeState& state);
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

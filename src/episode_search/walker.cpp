@@ -13,7 +13,7 @@
 #include <sched.h>
 #endif
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 namespace {
 
@@ -277,4 +277,4 @@ Walk walk(const PackageContent& content, std::string_view part, const WalkLimits
     return run.take();
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

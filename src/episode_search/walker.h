@@ -16,7 +16,7 @@
 #include "episode_search/key_set.h"
 #include "episode_search/player.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 using NodeId = std::uint32_t;
 
@@ -87,4 +87,4 @@ EpisodeState replay(const PackageContent& content, std::string_view part, std::s
 // The cores this process may run on (at least 1).
 unsigned usableCores();
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 WayTable::WayTable(const Walk& walk, KeySet keys) : keys(std::move(keys)), taps(walk.nodes.size(), noWay) {
     // breadth first backwards from the finishes: a tap's edge costs one, a tick or a wait none
@@ -51,4 +51,4 @@ std::unique_ptr<WayTable> WayTableBuilder::take() {
     return std::make_unique<WayTable>(walk, run.takeKeys());
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

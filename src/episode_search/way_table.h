@@ -12,7 +12,7 @@
 #include "episode_search/key_set.h"
 #include "episode_search/walker.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 
 class WayTable {
   public:
@@ -42,4 +42,4 @@ class WayTableBuilder {
     bool done = false;
 };
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

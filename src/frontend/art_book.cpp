@@ -53,7 +53,7 @@ std::string found(const Table& t, std::string_view key) {
 
 }  // namespace
 
-ArtBook::ArtBook(const std::filesystem::path& root, Log& log) {
+ArtBook::ArtBook(const std::filesystem::path& root, Log& log) : root(root) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
         if (!entry.is_directory(ec)) continue;
@@ -141,6 +141,10 @@ std::string ArtBook::fileFor(std::string_view art) const {
         return sign ? fileFor(*sign) : std::string();
     }
     return {};
+}
+
+std::string ArtBook::inArt(const std::string& file) const {
+    return std::filesystem::path(file).lexically_relative(root).generic_string();
 }
 
 std::vector<std::filesystem::path> ArtBook::namedFiles() const {

@@ -36,6 +36,10 @@ class ArtBook {
     // names no sign.
     std::optional<PictureKey> wayKindOf(std::string_view art) const;
 
+    // Where `file` (as fileFor() gives it) lies within the art folder: "ep1/items/jar.svg", the same on every
+    // machine.
+    std::string inArt(const std::string& file) const;
+
     // Every file the manifests name, for the art's own checks.
     std::vector<std::filesystem::path> namedFiles() const;
     bool empty() const { return folders.empty(); }
@@ -52,6 +56,7 @@ class ArtBook {
     const Folder* folder(std::string_view name) const;
     std::string in(const Folder& f, const std::string& file) const;
 
+    std::filesystem::path root;
     std::map<std::string, Folder, std::less<>> folders;
 };
 

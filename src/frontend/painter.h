@@ -9,6 +9,8 @@
 
 namespace mirlox {
 
+struct Shape;
+
 class Painter {
   public:
     virtual ~Painter() = default;
@@ -47,6 +49,9 @@ class Painter {
                              bool /*stretch*/) {
         return false;
     }
+    // Whose drawing the calls that follow are: a shape of the frame's layout, or null for the frame's own
+    // (its ground, the focus ring). A painter that records what it is asked to draw keeps it.
+    virtual void drawing(const Shape* /*shape*/) {}
 };
 
 }  // namespace mirlox

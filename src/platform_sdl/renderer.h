@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/role_drawing.h"
+#include "frontend/screen_description.h"
 #include "platform/log.h"
 #include "sdl_painter.h"
 
@@ -24,6 +25,11 @@ class Renderer {
         drawFrame(painter, layout, extras);
     }
     void draw(Stage& stage, const DrawExtras& extras = {}) { draw(layOut(stage), extras); }
+    // What draw() shows of the stage, measured with the same font.
+    ScreenDescription describe(Stage& stage, DrawExtras extras = {}) {
+        if (!extras.art) extras.art = art;
+        return describeScreen(stage, painter, extras);
+    }
     bool hasFont() const { return painter.hasFont(); }
     const PictureCache& pictures() const { return painter.pictureCache(); }
 

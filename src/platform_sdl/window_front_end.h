@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frontend/art_book.h"
+#include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
 #include "frontend/tick_pacer.h"
 #include "platform/platform.h"
@@ -42,7 +43,9 @@ struct WindowSettings {
     std::string artDir;             // the art folders with their manifests; empty: the plain look only
     // The graphics driver an earlier start found drawing on the processor, kept by the caller: the window
     // starts on the software renderer at once, and tries the accelerated one again a moment after its first
-    // frame, for the next start. Trying it first costs about as long as the rest of the start-up.
+    // frame, for the next start. Trying it first costs about as long as the rest of the start-up. A name that
+    // this machine cannot have found (no driver drawing on the processor behind an OpenGL renderer SDL has
+    // here) is not taken: the accelerated renderer is tried as without the memory.
     std::string softwareDriver;
     // What a try of the accelerated renderer found: the driver when it draws on the processor, else empty.
     std::function<void(const std::string& softwareDriver)> driverTried;
@@ -82,6 +85,8 @@ class WindowFrontEnd {
     bool click(int x, int y);
     // A PNG of what the window shows; `hotspotKey`: as it shows while H is held.
     bool shot(const std::string& pngFile, bool hotspotKey = false);
+    // What the window shows now (or would show, before it is open).
+    ScreenDescription describe();
 
     // Keeps the screen saver away while `on`, as the game asks through its lifecycle.
     void keepScreenAwake(bool on);
@@ -97,6 +102,7 @@ class WindowFrontEnd {
     void pointerAt(int x, int y);
     void toggleFullScreen();
     void draw(bool always);
+    DrawExtras drawExtras();  // the clock, the focus, the hotspot key and the pointer as drawn now
     void dropProbe();
     void tryAcceleratedAgain();
     double now() const;

@@ -24,11 +24,16 @@ void PageFrontEnd::frame(double now) {
     if (n > 0 || dirty || painter.picturesArrived()) draw(false);
 }
 
-void PageFrontEnd::draw(bool always) {
+DrawExtras PageFrontEnd::drawExtras() {
     DrawExtras extras;
     extras.ticks = clock.ticks();
     extras.focusBox = input.focusBox();
     extras.art = art;
+    return extras;
+}
+
+void PageFrontEnd::draw(bool always) {
+    DrawExtras extras = drawExtras();
     Layout layout = layOut(stage, painter);
     std::uint64_t picture =
         fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);

@@ -6,6 +6,7 @@
 
 #include "canvas_painter.h"
 #include "frontend/role_drawing.h"
+#include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
 #include "frontend/tick_pacer.h"
 #include "platform/display/stage.h"
@@ -38,12 +39,16 @@ class PageFrontEnd {
     // A press and release at (x, y), as a touch; false when nothing there takes taps.
     bool click(int x, int y, double now);
 
+    // What the canvas shows now, in canvas pixels.
+    ScreenDescription describe() { return describeScreen(stage, painter, drawExtras()); }
+
     // Presses that reached the stage from the page's pointer (tests check that one touch is one press).
     int presses() const { return pressCount; }
     bool fast() const { return spaceHeld || input.longPressing(); }
 
   private:
     void draw(bool always);
+    DrawExtras drawExtras();  // the clock, the focus and the pictures as drawn now
 
     Stage& stage;
     const Clock& clock;

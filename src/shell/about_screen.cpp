@@ -17,11 +17,11 @@ std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     });
     auto site = linkButton(shell, "btn_mc", {175, 256, 200, 40}, "Our web site", shell.settings.site);
     auto title = text("title_txt", {75, 50, 400, 40}, "Mirlox");
-    title->role = "title";
+    title->role = Role::Title;
     title->art = artName(PictureKey::title);
     auto heading =
         text("about_title_txt", {75, 100, 400, 20}, "A point-and-click adventure in five episodes");
-    heading->role = "caption";
+    heading->role = Role::Caption;
     screen->addChild(title);
     screen->addChild(heading);
     screen->addChild(text("about_txt", {95, 140, 360, 140},

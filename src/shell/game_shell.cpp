@@ -138,11 +138,13 @@ void GameShell::restoreRecord() {
     if (!store) return;
     const Value* stored = store->get("savedObject");
     if (!stored) {
+        finishedFromAchievements(gameDat, services.earned(), platform.log);
         writeSO();
         return;
     }
     gameDat = restoreGameDat(*stored, gameDat, platform.log);
     linksFromSettings();
+    if (finishedFromAchievements(gameDat, services.earned(), platform.log)) writeSO();
     // Both switches first: each setSnd copies both into the record.
     sound.soundVolume = gameDat.sound;
     sound.musicVolume = gameDat.music;

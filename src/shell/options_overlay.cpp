@@ -10,11 +10,23 @@ namespace {
 // A switch button with its cross mark, shown while the switch is off.
 std::shared_ptr<StateButton> switchButton(std::string name, Box at, std::string label, bool on) {
     auto b = button(std::move(name), at, std::move(label));
-    auto cross = picture("xmc", {at.w - 30, (at.h - 24) / 2, 24, 24}, "mark", "");
+    auto cross = picture("xmc", {at.w - 30, (at.h - 24) / 2, 24, 24}, Role::Mark, "");
     cross->visible = !on;
     b->addChild(cross);
     return b;
 }
+
+// Sound, music and the hotspot key: each switch shows its cross while it is off.
+struct Switches {
+    std::shared_ptr<StateButton> snd, mus, key;
+};
+Switches switches(GameShell& shell);
+
+// The rows under the switches, each for one way on from the overlay, and Close.
+struct Rows {
+    std::shared_ptr<StateButton> walk, how, menu, achi, closeBtn;
+};
+Rows rows(GameShell& shell, const std::weak_ptr<DisplayObject>& self, const std::function<void()>& close);
 
 }  // namespace
 
@@ -30,10 +42,34 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     auto bg = panel("bg_mc", {-150, 28, 300, 330});
     bg->art = artName(PictureKey::optionsPanel);
     auto title = text("title_txt", {-100, 38, 200, 24}, "Options");
-    title->role = "caption";
+    title->role = Role::Caption;
     overlay->addChild(bg);
     overlay->addChild(title);
 
+    auto [snd, mus, key] = switches(shell);
+    auto [walk, how, menu, achi, closeBtn] = rows(shell, self, close);
+
+    // What the overlay offers is fixed when it opens: an episode gets the walkthrough and the way out.
+    bool inGame = shell.currentWindow == "game";
+    menu->visible = inGame;
+    walk->visible = inGame;
+    key->visible = inGame;
+    achi->visible = !inGame;
+    // The shown rows stack under the switches, and the panel ends below the last one.
+    double y = 120;
+    for (auto* row : {key.get(), walk.get(), how.get(), menu.get(), achi.get()}) {
+        row->y = y;
+        if (row->visible) y += 42;
+    }
+    bg->bounds.h = y + 6 - bg->y;
+
+    for (auto& b : {snd, mus, key, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
+    return overlay;
+}
+
+namespace {
+
+Switches switches(GameShell& shell) {
     auto snd = switchButton("snd_btn", {-126, 70, 120, 40}, "Sound", shell.soundVolume() > 0);
     onTap(*snd, [&shell, btn = snd.get()] {
         shell.playSound(ShellCue::click);
@@ -54,6 +90,10 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
         stage.hotspotKey = !stage.hotspotKey;
         btn->child("xmc")->visible = !stage.hotspotKey;
     });
+    return {snd, mus, key};
+}
+
+Rows rows(GameShell& shell, const std::weak_ptr<DisplayObject>& self, const std::function<void()>& close) {
     auto walk = button("walk_btn", {-126, 0, 252, 36}, "Walkthrough");
     onTap(*walk, [&shell, self] {
         const std::string& link = shell.gameDat.selected().walk;
@@ -84,22 +124,9 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     auto closeBtn = button("close_btn", {76, 36, 60, 28}, "Close");
     onTap(*closeBtn, close);
 
-    // What the overlay offers is fixed when it opens: an episode gets the walkthrough and the way out.
-    bool inGame = shell.currentWindow == "game";
-    menu->visible = inGame;
-    walk->visible = inGame;
-    key->visible = inGame;
-    achi->visible = !inGame;
-    // The shown rows stack under the switches, and the panel ends below the last one.
-    double y = 120;
-    for (auto* row : {key.get(), walk.get(), how.get(), menu.get(), achi.get()}) {
-        row->y = y;
-        if (row->visible) y += 42;
-    }
-    bg->bounds.h = y + 6 - bg->y;
-
-    for (auto& b : {snd, mus, key, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
-    return overlay;
+    return {walk, how, menu, achi, closeBtn};
 }
+
+}  // namespace
 
 }  // namespace mirlox

@@ -15,23 +15,25 @@ TEST(Commands, WellFormedLinesBecomeCommands) {
         std::int64_t a = 0, b = 0;
     };
     const Case cases[] = {
-        {"tap card3/btn",      K::Tap,         "card3/btn",     0,              0  },
-        {"  press   s2_210  ", K::Press,       "s2_210",        0,              0  },
-        {"back",               K::Back,        "",              0,              0  },
-        {"focus lost",         K::FocusLost,   "",              0,              0  },
-        {"focus gained",       K::FocusGained, "",              0,              0  },
-        {"resize 800 480",     K::Resize,      "",              800,            480},
-        {"tick",               K::Tick,        "",              1,              0  },
-        {"tick 0",             K::Tick,        "",              0,              0  },
-        {"tick 41",            K::Tick,        "",              41,             0  },
-        {"settle",             K::Settle,      "",              kDefaultSettle, 0  },
-        {"settle 500",         K::Settle,      "",              500,            0  },
-        {"state",              K::State,       "",              0,              0  },
-        {"hint",               K::Hint,        "",              0,              0  },
-        {"quit\r",             K::Quit,        "",              0,              0  },
-        {"click 10 20",        K::Click,       "",              10,             20 },
-        {"shot docs/menu.png", K::Shot,        "docs/menu.png", 0,              0  },
-        {"shot key.png key",   K::Shot,        "key.png",       1,              0  },
+        {"tap card3/btn",             K::Tap,         "card3/btn",           0,              0  },
+        {"  press   s2_210  ",        K::Press,       "s2_210",              0,              0  },
+        {"back",                      K::Back,        "",                    0,              0  },
+        {"focus lost",                K::FocusLost,   "",                    0,              0  },
+        {"focus gained",              K::FocusGained, "",                    0,              0  },
+        {"resize 800 480",            K::Resize,      "",                    800,            480},
+        {"tick",                      K::Tick,        "",                    1,              0  },
+        {"tick 0",                    K::Tick,        "",                    0,              0  },
+        {"tick 41",                   K::Tick,        "",                    41,             0  },
+        {"settle",                    K::Settle,      "",                    kDefaultSettle, 0  },
+        {"settle 500",                K::Settle,      "",                    500,            0  },
+        {"state",                     K::State,       "",                    0,              0  },
+        {"hint",                      K::Hint,        "",                    0,              0  },
+        {"describe",                  K::Describe,    "",                    0,              0  },
+        {"where stage/mm/play_btn#2", K::Where,       "stage/mm/play_btn#2", 0,              0  },
+        {"quit\r",                    K::Quit,        "",                    0,              0  },
+        {"click 10 20",               K::Click,       "",                    10,             20 },
+        {"shot docs/menu.png",        K::Shot,        "docs/menu.png",       0,              0  },
+        {"shot key.png key",          K::Shot,        "key.png",             1,              0  },
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -66,7 +68,8 @@ TEST(Commands, MalformedLinesAreRefusedWithAReason) {
         "settle x",         "click 1",        "shot",
         "tap a\x01",        "TAP x",          "wait +1",
         "wait 0x10",        "wait 1e",        "shot a.png b",
-        "shot a.png key x",
+        "shot a.png key x", "describe all",   "where",
+        "where a b",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);

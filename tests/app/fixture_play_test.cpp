@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/script_runner.h"
-#include "episode_look/package_module.h"
 #include "episode_runtime/fixture/fixture.h"
+#include "episodes/package_module.h"
 #include "shell/game_shell.h"
 #include "test_platform.h"
 

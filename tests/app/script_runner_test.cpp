@@ -90,6 +90,31 @@ TEST_F(RunnerTest, HiddenObjectsCannotBeTapped) {
     EXPECT_TRUE(game.trace.empty());
 }
 
+TEST_F(RunnerTest, DescribeAndWhereSayWhatIsDrawnWithoutMovingTheGame) {
+    runner.runLine("settle");
+    auto* button = dynamic_cast<StateButton*>(game.clip->child("s5"));
+    ASSERT_NE(button, nullptr);
+    button->bounds = {10.4, 10.6, 40, 30};
+    button->label = "Go";
+    std::int64_t ticks = game.tp.platform.clock.ticks();
+    run("describe\nwhere s5\nwhere stage/tl/s5\nwhere tl\nwhere nothing\n");
+    EXPECT_EQ(game.tp.platform.clock.ticks(), ticks);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    ASSERT_EQ(line.rfind("describe {", 0), 0u) << line;
+    auto d = nlohmann::json::parse(line.substr(9));
+    ASSERT_EQ(d["things"].size(), 1u);
+    EXPECT_EQ(d["things"][0]["path"], "stage/tl/s5");
+    EXPECT_EQ(d["things"][0]["role"], "button");
+    EXPECT_EQ(d["things"][0]["tappable"], true);
+    std::string rest((std::istreambuf_iterator<char>(lines)), {});
+    EXPECT_EQ(rest,
+              "where s5 10 11 40 30\nwhere stage/tl/s5 10 11 40 30\nwhere tl none\nwhere nothing none\n");
+    EXPECT_TRUE(game.trace.empty()) << "nothing was tapped";
+}
+
 TEST_F(RunnerTest, QuitEndsTheRunAndLaterLinesAreNotRead) {
     run("quit\ntick 100\n");
     EXPECT_TRUE(game.quitCalled);

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "episode_look/package_module.h"
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/fixture/fixture.h"
 #include "episode_runtime/recording_host.h"
+#include "episodes/package_module.h"
 #include "episodes/registry.h"
 #include "test_platform.h"
 

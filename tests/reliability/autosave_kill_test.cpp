@@ -73,63 +73,88 @@ void send(int fd, char kind, long n) {
     }
 }
 
+// The resting state after a fresh start, saved once: play-through 0.
+void saveThePlayThroughZero(const SavableEpisode& episode, const fs::path& folder, Progress& progress) {
+    KeptLog kept;
+    Stores stores(folder, kept.log);
+    MachineRun run(episode, stores, kept.log);
+    ASSERT_TRUE(run.start(episode, false));
+    for (std::size_t i = 0; i < run.m.content().savedArr.size() && progress.flagPositions.size() < 40; ++i)
+        if (run.m.content().savedArr[i].isFlag) progress.flagPositions.push_back(i);
+    ASSERT_GE(progress.flagPositions.size(), 20u);
+    progress.base = run.m.state;
+    run.m.state = progress.stateOf(run.m, 0);
+    ASSERT_FALSE(run.m.writeSO());
+}
+
+// When a kill falls: mostly within the first flushes; one kill in four later, so that a slow (sanitized)
+// child completes some.
+struct KillTiming {
+    std::mt19937 random{20240611};
+    std::uniform_int_distribution<int> soonMicros{0, 4000}, laterMicros{4000, 40000}, which{0, 3};
+    useconds_t next() {
+        return static_cast<useconds_t>(which(random) == 0 ? laterMicros(random) : soonMicros(random));
+    }
+};
+
+// What a killed child told on its pipe: the last play-through it set up, the last it saw on disk, and how
+// many flushes it completed.
+struct Heard {
+    long started, done;
+    long flushes = 0;
+};
+
+// A child autosaves play-throughs from the one after `stored` on, and is killed once it is autosaving,
+// anywhere in its next few flushes.
+void killAnAutosavingChild(const SavableEpisode& episode, const fs::path& folder, const Progress& progress,
+                           long stored, KillTiming& timing, Heard& heard) {
+    heard = {stored, stored};
+    int pipes[2];
+    ASSERT_EQ(::pipe(pipes), 0);
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::close(pipes[0]);
+        autosaveForever(episode, folder, progress, stored + 1, pipes[1]);
+    }
+    ::close(pipes[1]);
+    auto take = [&](Message m) {
+        if (m.kind == 'S') heard.started = m.n;
+        if (m.kind == 'D') heard.done = m.n, ++heard.flushes;
+    };
+    Message m{};
+    pollfd wait{pipes[0], POLLIN, 0};
+    while (heard.started == stored && ::poll(&wait, 1, 10000) == 1 &&
+           ::read(pipes[0], &m, sizeof m) == sizeof m)
+        take(m);
+    ::usleep(timing.next());
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+    while (::read(pipes[0], &m, sizeof m) == sizeof m) take(m);
+    ::close(pipes[0]);
+}
+
 TEST(AutosaveKills, EveryKillLeavesAFlushedValueAndLosesNothingBeforeTheLastFlush) {
     auto episode = largestSavableEpisode();
     ASSERT_TRUE(episode) << "no episode package has a saved-state list";
     const long kills = runSize("MIRLOX_KILLS", 300, 10000);
     storetest::DataFolder folder;
-
-    // The resting state after a fresh start, saved once: play-through 0.
     Progress progress;
-    {
-        KeptLog kept;
-        Stores stores(folder.path, kept.log);
-        MachineRun run(*episode, stores, kept.log);
-        ASSERT_TRUE(run.start(*episode, false));
-        for (std::size_t i = 0; i < run.m.content().savedArr.size() && progress.flagPositions.size() < 40;
-             ++i)
-            if (run.m.content().savedArr[i].isFlag) progress.flagPositions.push_back(i);
-        ASSERT_GE(progress.flagPositions.size(), 20u);
-        progress.base = run.m.state;
-        run.m.state = progress.stateOf(run.m, 0);
-        ASSERT_FALSE(run.m.writeSO());
-    }
+    saveThePlayThroughZero(*episode, folder.path, progress);
+    if (::testing::Test::HasFatalFailure()) return;
     const Value zero = storetest::reopen(folder.path, episode->store).data;
 
     Figures figures("autosave kills, episode store " + episode->store);
-    std::mt19937 random(20240611);
-    // Mostly within the first flushes; one kill in four later, so that a slow (sanitized) child completes
-    // some.
-    std::uniform_int_distribution<int> soonMicros(0, 4000), laterMicros(4000, 40000), which(0, 3);
+    KillTiming timing;
     long stored = 0, flushes = 0, newer = 0, inFlightFound = 0;
     for (long i = 0; i < kills; ++i) {
-        int pipes[2];
-        ASSERT_EQ(::pipe(pipes), 0);
-        pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(pipes[0]);
-            autosaveForever(*episode, folder.path, progress, stored + 1, pipes[1]);
-        }
-        ::close(pipes[1]);
-        long started = stored, done = stored;
-        auto take = [&](Message m) {
-            if (m.kind == 'S') started = m.n;
-            if (m.kind == 'D') done = m.n, ++flushes;
-        };
-        // Once the child is autosaving, the kill falls anywhere in its next few flushes.
-        Message m{};
-        pollfd wait{pipes[0], POLLIN, 0};
-        while (started == stored && ::poll(&wait, 1, 10000) == 1 &&
-               ::read(pipes[0], &m, sizeof m) == sizeof m)
-            take(m);
-        ::usleep(static_cast<useconds_t>(which(random) == 0 ? laterMicros(random) : soonMicros(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
-        while (::read(pipes[0], &m, sizeof m) == sizeof m) take(m);
-        ::close(pipes[0]);
+        Heard heard{};
+        killAnAutosavingChild(*episode, folder.path, progress, stored, timing, heard);
+        if (::testing::Test::HasFatalFailure()) return;
+        flushes += heard.flushes;
+        const long started = heard.started, done = heard.done;
 
         SCOPED_TRACE("kill " + std::to_string(i));
         storetest::Reopened back = storetest::reopen(folder.path, episode->store);

@@ -175,98 +175,121 @@ bool tried(int k, int renameAt, int total) {
     return fullSize() || k <= 10 || std::abs(k - renameAt) <= 2 || k > total - 4 || k % 9 == 0;
 }
 
-void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
+// A flush that nothing breaks: the value before it and after it, and the file calls it takes.
+struct CalmFlush {
+    Value oldValue, newValue;
+    std::vector<Call> calls;
+    int total = 0, renameAt = 0;
+};
+
+void flushCalmly(const FlushUnderTest& f, const Case& c, CalmFlush& calm) {
+    DataFolder dry;
+    f.writeOld(dry.path);
+    calm.oldValue = storetest::reopen(dry.path, f.store).data;
+    auto ops = std::make_shared<ScriptedOps>();
+    ops->shortWrites = c.shortWrites;
+    Flushed calmRun = f.flushNew(dry.path, ops);
+    ASSERT_TRUE(calmRun.onlyTheFlush) << f.what;
+    ASSERT_TRUE(calmRun.lines.empty()) << f.what << ": " << calmRun.lines.front();
+    calm.newValue = storetest::reopen(dry.path, f.store).data;
+    ASSERT_NE(calm.oldValue, calm.newValue) << f.what;
+    calm.calls = ops->calls;
+    const std::vector<Call>& calls = calm.calls;
+    calm.total = static_cast<int>(calls.size());
+    calm.renameAt = static_cast<int>(std::find(calls.begin(), calls.end(), Call::rename) - calls.begin()) + 1;
+    ASSERT_LE(calm.renameAt, calm.total);
+    ASSERT_GE(std::count(calls.begin(), calls.end(), Call::fsync), 2);  // the file's and the folder's
+    ASSERT_EQ(std::count(calls.begin(), calls.end(), Call::openDir), 1);
+}
+
+// What the broken flushes came to, for the figures.
+struct Tally {
     int broken = 0, kept = 0, replaced = 0, retried = 0;
+};
+
+// Call k of the flush is broken as the case says; the store then holds the old value or the new, whole.
+void breakCall(const FlushUnderTest& f, const Case& c, const CalmFlush& calm, int k, Tally& tally) {
+    const int renameAt = calm.renameAt;
+    DataFolder folder;
+    f.writeOld(folder.path);
+    auto ops = std::make_shared<ScriptedOps>();
+    ops->at = k;
+    ops->shortWrites = c.shortWrites;
+    bool newExpected = true;
+    bool oldAfterBreak = false;  // the file held the old value right after the break
+    if (c.fault == Fault::exit) {
+        ops->fault = ScriptedOps::Fault::exit;  // _exit(3) just before call k
+        pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            Flushed run = f.flushNew(folder.path, ops);
+            ::_exit(run.onlyTheFlush ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 3) << "the flush ran past call " << k;
+        newExpected = k > renameAt;
+        oldAfterBreak = !newExpected;
+    } else {
+        ops->fault = c.fault == Fault::fail ? ScriptedOps::Fault::fail : ScriptedOps::Fault::shortWrite;
+        Flushed run = f.flushNew(folder.path, ops);
+        ASSERT_TRUE(run.onlyTheFlush);
+        const bool failed = c.fault == Fault::fail;
+        // Until the end of the run the file holds the old value or the new, as the break fell.
+        EXPECT_EQ(run.beforeExit, !failed || k > renameAt ? calm.newValue : calm.oldValue);
+        oldAfterBreak = failed && k <= renameAt;
+        // The end of the run tries a failed write again, and it lands.
+        newExpected = true;
+        if (failed) ++tally.retried;
+        // A failed call leaves one line, which quotes nothing of the value, and one when it lands.
+        ASSERT_EQ(run.lines.size(), failed ? 2u : 0u) << (run.lines.empty() ? "" : run.lines.front());
+        if (failed) {
+            EXPECT_NE(run.lines[0].find("store " + f.store + ": "), std::string::npos) << run.lines[0];
+            EXPECT_EQ(run.lines[0].find("true"), std::string::npos) << run.lines[0];
+            EXPECT_NE(run.lines[1].find("is written again"), std::string::npos) << run.lines[1];
+        }
+        EXPECT_FALSE(temporaryLeft(folder.path));
+    }
+    storetest::Reopened back = storetest::reopen(folder.path, f.store);
+    EXPECT_TRUE(back.lines.empty()) << back.lines.front();
+    EXPECT_EQ(back.data, newExpected ? calm.newValue : calm.oldValue);
+    std::vector<std::string> restore = repairs(f.restoreLines(folder.path));
+    EXPECT_TRUE(restore.empty()) << restore.front();
+    for (const auto& file : storetest::filesIn(folder.path))
+        EXPECT_EQ(file.find("broken"), std::string::npos) << file;
+    ++tally.broken;
+    ++(oldAfterBreak ? tally.kept : tally.replaced);
+
+    // Once the disk behaves again the next flush goes through, over whatever an ended one left.
+    if (c.fault == Fault::exit) {
+        auto fine = std::make_shared<ScriptedOps>();
+        Flushed again = f.flushNew(folder.path, fine);
+        EXPECT_TRUE(again.lines.empty()) << again.lines.front();
+        EXPECT_FALSE(temporaryLeft(folder.path));
+    }
+}
+
+// Every case breaks each call the calm flush takes (at the reduced size, the calls `tried` picks); a fatal
+// failure ends the whole run.
+void breakEveryCall(const FlushUnderTest& f, Figures& figures) {
+    Tally tally;
     for (const Case& c : cases) {
-        // A flush that nothing breaks: the new value and the calls it takes.
-        DataFolder dry;
-        f.writeOld(dry.path);
-        const Value oldValue = storetest::reopen(dry.path, f.store).data;
-        auto calm = std::make_shared<ScriptedOps>();
-        calm->shortWrites = c.shortWrites;
-        Flushed calmRun = f.flushNew(dry.path, calm);
-        ASSERT_TRUE(calmRun.onlyTheFlush) << f.what;
-        ASSERT_TRUE(calmRun.lines.empty()) << f.what << ": " << calmRun.lines.front();
-        const Value newValue = storetest::reopen(dry.path, f.store).data;
-        ASSERT_NE(oldValue, newValue) << f.what;
-        const std::vector<Call> calls = calm->calls;
-        const int total = static_cast<int>(calls.size());
-        const int renameAt =
-            static_cast<int>(std::find(calls.begin(), calls.end(), Call::rename) - calls.begin()) + 1;
-        ASSERT_LE(renameAt, total);
-        ASSERT_GE(std::count(calls.begin(), calls.end(), Call::fsync), 2);  // the file's and the folder's
-        ASSERT_EQ(std::count(calls.begin(), calls.end(), Call::openDir), 1);
-
-        for (int k = 1; k <= total; ++k) {
-            if (!tried(k, renameAt, total)) continue;
-            SCOPED_TRACE(f.what + ": call " + std::to_string(k) + " of " + std::to_string(total) + " " +
+        CalmFlush calm;
+        flushCalmly(f, c, calm);
+        if (::testing::Test::HasFatalFailure()) return;
+        for (int k = 1; k <= calm.total; ++k) {
+            if (!tried(k, calm.renameAt, calm.total)) continue;
+            SCOPED_TRACE(f.what + ": call " + std::to_string(k) + " of " + std::to_string(calm.total) + " " +
                          c.what);
-            DataFolder folder;
-            f.writeOld(folder.path);
-            auto ops = std::make_shared<ScriptedOps>();
-            ops->at = k;
-            ops->shortWrites = c.shortWrites;
-            bool newExpected = true;
-            bool oldAfterBreak = false;  // the file held the old value right after the break
-            if (c.fault == Fault::exit) {
-                ops->fault = ScriptedOps::Fault::exit;  // _exit(3) just before call k
-                pid_t child = ::fork();
-                ASSERT_NE(child, -1);
-                if (child == 0) {
-                    Flushed run = f.flushNew(folder.path, ops);
-                    ::_exit(run.onlyTheFlush ? 0 : 4);
-                }
-                int status = 0;
-                ASSERT_EQ(::waitpid(child, &status, 0), child);
-                ASSERT_TRUE(WIFEXITED(status));
-                ASSERT_EQ(WEXITSTATUS(status), 3) << "the flush ran past call " << k;
-                newExpected = k > renameAt;
-                oldAfterBreak = !newExpected;
-            } else {
-                ops->fault =
-                    c.fault == Fault::fail ? ScriptedOps::Fault::fail : ScriptedOps::Fault::shortWrite;
-                Flushed run = f.flushNew(folder.path, ops);
-                ASSERT_TRUE(run.onlyTheFlush);
-                const bool failed = c.fault == Fault::fail;
-                // Until the end of the run the file holds the old value or the new, as the break fell.
-                EXPECT_EQ(run.beforeExit, !failed || k > renameAt ? newValue : oldValue);
-                oldAfterBreak = failed && k <= renameAt;
-                // The end of the run tries a failed write again, and it lands.
-                newExpected = true;
-                if (failed) ++retried;
-                // A failed call leaves one line, which quotes nothing of the value, and one when it lands.
-                ASSERT_EQ(run.lines.size(), failed ? 2u : 0u) << (run.lines.empty() ? "" : run.lines.front());
-                if (failed) {
-                    EXPECT_NE(run.lines[0].find("store " + f.store + ": "), std::string::npos)
-                        << run.lines[0];
-                    EXPECT_EQ(run.lines[0].find("true"), std::string::npos) << run.lines[0];
-                    EXPECT_NE(run.lines[1].find("is written again"), std::string::npos) << run.lines[1];
-                }
-                EXPECT_FALSE(temporaryLeft(folder.path));
-            }
-            storetest::Reopened back = storetest::reopen(folder.path, f.store);
-            EXPECT_TRUE(back.lines.empty()) << back.lines.front();
-            EXPECT_EQ(back.data, newExpected ? newValue : oldValue);
-            std::vector<std::string> restore = repairs(f.restoreLines(folder.path));
-            EXPECT_TRUE(restore.empty()) << restore.front();
-            for (const auto& file : storetest::filesIn(folder.path))
-                EXPECT_EQ(file.find("broken"), std::string::npos) << file;
-            ++broken;
-            ++(oldAfterBreak ? kept : replaced);
-
-            // Once the disk behaves again the next flush goes through, over whatever an ended one left.
-            if (c.fault == Fault::exit) {
-                auto fine = std::make_shared<ScriptedOps>();
-                Flushed again = f.flushNew(folder.path, fine);
-                EXPECT_TRUE(again.lines.empty()) << again.lines.front();
-                EXPECT_FALSE(temporaryLeft(folder.path));
-            }
+            breakCall(f, c, calm, k, tally);
+            if (::testing::Test::HasFatalFailure()) return;
         }
     }
-    figures.add("broken_calls", broken)
-        .add("old_kept", kept)
-        .add("new_in_place", replaced)
-        .add("retried_and_landed", retried);
+    figures.add("broken_calls", tally.broken)
+        .add("old_kept", tally.kept)
+        .add("new_in_place", tally.replaced)
+        .add("retried_and_landed", tally.retried);
 }
 
 TEST(FlushFaults, EveryCallOfAShellRecordFlushKeepsTheOldRecordOrWritesTheNew) {

@@ -2,8 +2,8 @@
 // given as the script.
 #include <sys/wait.h>
 
+#include "desktop_services/measurement_analytics.h"
 #include "platform/store/store_test_support.h"
-#include "platform_desktop/measurement_analytics.h"
 #include "reliability_support.h"
 #include "running_game.h"
 

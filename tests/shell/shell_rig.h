@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "desktop_services/desktop_lifecycle.h"
 #include "fake_episode.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/platform.h"
 #include "platform/services/browsers.h"
 #include "platform/services/fakes.h"
-#include "platform_desktop/desktop_lifecycle.h"
 #include "shell/game_shell.h"
 
 namespace mirlox::test {

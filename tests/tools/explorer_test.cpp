@@ -14,7 +14,7 @@
 #include "explorer/solution_script.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 namespace {
 
 std::string name(trapfixture::Obj o) {
@@ -23,7 +23,7 @@ std::string name(trapfixture::Obj o) {
 
 struct Explored {
     PackageContent content = trapfixture::content();
-    Walk w = walk(content, "");
+    Walk w = episode_search::walk(content, "");
     Findings f = findingsOf(content, w, std::vector<std::string_view>{"ep1train"});
 
     std::string taps(const Path& p) const { return tapsText(content, w, p); }
@@ -108,4 +108,4 @@ TEST(Explorer, ScriptsATapDuringAnAnimationWithItsTicks) {
 }
 
 }  // namespace
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

@@ -21,7 +21,7 @@
 #include "platform/audio/recording_audio.h"
 #include "test_platform.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 namespace {
 
 struct Episode {
@@ -143,4 +143,4 @@ INSTANTIATE_TEST_SUITE_P(EveryEpisode, HintFollow,
                          });
 
 }  // namespace
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

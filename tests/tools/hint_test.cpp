@@ -14,9 +14,14 @@
 #include "test_platform.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
-namespace mirlox::explore {
+namespace mirlox::episode_search {
 namespace {
 
+// the trap and the way to each state come from the explorer's findings
+using explorer::actionsOf;
+using explorer::Findings;
+using explorer::findingsOf;
+using explorer::shortestPath;
 using trapfixture::Obj;
 
 struct Fixture {
@@ -164,7 +169,7 @@ TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheN
     DisplayObject* key = timeline.timeline()->child("keyBtn");
     ASSERT_NE(key, nullptr);
     EXPECT_TRUE(mark->visible);
-    EXPECT_EQ(mark->role, "hint");
+    EXPECT_EQ(mark->role, Role::Hint);
     EXPECT_EQ(mark->caption, "Tap \u2192 " + key->caption + " \u00b7 3 taps left");
     EXPECT_EQ(mark->x, key->x);
     EXPECT_EQ(mark->y, key->y);
@@ -178,4 +183,4 @@ TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheN
 }
 
 }  // namespace
-}  // namespace mirlox::explore
+}  // namespace mirlox::episode_search

@@ -23,6 +23,10 @@ src/platform
 src/frontend        src/platform
 src/platform_sdl    src/frontend src/platform
 src/episode_runtime src/platform
+src/episode_look    src/episode_runtime src/platform
+src/episodes        src/episode_runtime src/platform
+src/episodes/*/captions.cpp src/episodes src/episode_look src/platform
+src/episodes/*/look.h       src/episodes src/episode_look
 src/shell           src/platform src/episode_runtime/host.h
 src/app             src
 tools/explorer      src/episode_runtime src/platform
@@ -44,6 +48,11 @@ class Tree {
         write("src/platform_sdl/window.cpp", "#include <SDL.h>\n#include \"frontend/layout.h\"\n");
         write("src/episode_runtime/host.h", "#pragma once\n#include \"platform/log.h\"\n");
         write("src/episode_runtime/machine.h", "#pragma once\n#include \"host.h\"\n");
+        write("src/episode_look/rows.h", "#pragma once\n#include \"platform/log.h\"\n");
+        write("src/episodes/ep1/ep1.h", "#pragma once\n#include \"episode_runtime/host.h\"\n");
+        write("src/episodes/ep1/look.h", "#pragma once\n#include \"episode_look/rows.h\"\n");
+        write("src/episodes/ep1/captions.cpp",
+              "#include \"ep1.h\"\n#include \"look.h\"\n#include \"episode_look/rows.h\"\n");
         write("src/shell/shell.cpp", "#include \"episode_runtime/host.h\"\n#include \"platform/log.h\"\n");
         write("src/app/main.cpp", "#include \"shell/shell.cpp\"\n#include \"platform_sdl/window.cpp\"\n");
         write("tools/explorer/walk.cpp",
@@ -122,6 +131,45 @@ TEST(IncludeCheck, findsEachIncludeAcrossAForbiddenArrow) {
     }
 }
 
+// A row for some files of a folder takes them from the folder's row: an episode's look tables may include the
+// look, its rule files may not, not even through the package's look header.
+TEST(IncludeCheck, onlyAnEpisodesLookTablesIncludeTheLook) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* finding;  // empty: the tree passes
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"src/episodes/ep1/pickups.cpp", "#include \"ep1.h\"\n#include \"episode_look/rows.h\"\n",
+         "src/episodes/ep1/pickups.cpp:2: includes \"episode_look/rows.h\" (src/episode_look), which src/episodes may "
+         "not include"},
+        {"src/episodes/ep1/ep1.h", "#pragma once\n#include \"episode_look/rows.h\"\n",
+         "src/episodes/ep1/ep1.h:2: includes \"episode_look/rows.h\" (src/episode_look), which src/episodes may not "
+         "include"},
+        {"src/episodes/ep1/intro.cpp", "#include \"ep1.h\"\n#include \"look.h\"\n",
+         "src/episodes/ep1/intro.cpp:2: includes \"look.h\" (src/episodes/*/look.h), which src/episodes may not "
+         "include"},
+        // a * is one name: a captions.cpp one folder deeper is a rule file
+        {"src/episodes/ep1/old/captions.cpp", "#include \"episode_look/rows.h\"\n",
+         "src/episodes/ep1/old/captions.cpp:1: includes \"episode_look/rows.h\" (src/episode_look), which "
+         "src/episodes may not include"},
+        {"src/episodes/ep2/captions.cpp", "#include \"episode_look/rows.h\"\n#include \"../ep1/ep1.h\"\n", ""},
+        // the look tables' own row reaches only what it names
+        {"src/episodes/ep1/look.h", "#pragma once\n#include \"episode_runtime/host.h\"\n",
+         "src/episodes/ep1/look.h:2: includes \"episode_runtime/host.h\" (src/episode_runtime), which "
+         "src/episodes/*/look.h may not include"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + std::string(": ") + c.text);
+        Tree tree;
+        tree.write(c.file, c.text);
+        EXPECT_EQ(tree.findings(),
+                  *c.finding ? std::vector<std::string>{c.finding} : std::vector<std::string>{});
+    }
+}
+
 TEST(IncludeCheck, includesInCommentsAreNotRead) {
     Tree tree;
     tree.write(
@@ -132,11 +180,13 @@ TEST(IncludeCheck, includesInCommentsAreNotRead) {
 
 TEST(IncludeCheck, aMalformedTableIsRefused) {
     std::vector<std::string> errors;
-    parseTable("roots src\nsrc/a\nsrc/a src/b\n<SDL\n<png.h src/nowhere\ngenerated a.h\n", errors);
+    parseTable("roots src\nsrc/a\nsrc/a src/b\n<SDL\n<png.h src/nowhere\ngenerated a.h\nsrc/a/*/x.h src/b*\n",
+               errors);
     EXPECT_EQ(errors, (std::vector<std::string>{
                           "3: src/a is listed twice",
                           "4: a kept header needs a name and the layers that may include it",
                           "6: a generated header needs its rooted name and the folder it belongs to",
+                          "7: src/b*: a * stands for a whole name between slashes",
                           "<png.h is kept to src/nowhere, which is no layer"}));
 }
 

@@ -71,6 +71,34 @@ async function touch(page, objectPath) {
   return (await page.evaluate(() => mirlox.presses())) - before;
 }
 
+// The page's description of the screen `what`, read in one go with where() of each thing: it answers, every
+// path is its own, each thing's box is where where() says it is drawn, a tap target's hit box holds the
+// middle of its box, and each text's size (in CSS pixels, as its box) fits its line box.
+async function describedAsDrawn(page, what) {
+  const {d, wheres} = await page.evaluate(() => {
+    const d = mirlox.describe();
+    return {d, wheres: d.things.map(t => mirlox.where(t.path))};
+  });
+  expect(d.title, `no title on ${what}`);
+  expect(d.things.length > 0 && d.texts.length > 0, `nothing described on ${what}`);
+  const paths = d.things.map(t => t.path);
+  same(new Set(paths).size, paths.length, `paths on ${what} told apart`);
+  const near = (a, b) => Math.abs(a - b) < 0.05;
+  d.things.forEach((t, i) => {
+    const w = wheres[i];
+    expect(w, `${t.path} on ${what}: where() finds nothing`);
+    expect([w.x, w.y, w.w, w.h].every((v, k) => near(v, t.box[k])),
+           `${t.path} on ${what}: described at ${JSON.stringify(t.box)}, where() says ${JSON.stringify(w)}`);
+    if (!t.tappable) return;
+    const [x, y, width, height] = t.hit, cx = t.box[0] + t.box[2] / 2, cy = t.box[1] + t.box[3] / 2;
+    expect(cx >= x && cx <= x + width && cy >= y && cy <= y + height,
+           `${t.path} on ${what}: the middle of ${JSON.stringify(t.box)} is outside its hit box ${JSON.stringify(t.hit)}`);
+  });
+  for (const t of d.texts)
+    expect(t.size > 0 && t.size <= t.box[3] + 0.5, `"${t.text}" on ${what}: size ${t.size} in a line ${t.box[3]} high`);
+  return d;
+}
+
 // What the desktop build prints for a walkthrough, and the save files it leaves, as run_walkthrough.cmake
 // compares them.
 function expected(name) {
@@ -89,6 +117,35 @@ function resumedHeadless(saves) {
   fs.rmSync(data, {recursive: true, force: true});
   return JSON.parse(said.split('\n').filter(l => l.startsWith('state ')).pop().replace(/^state /, '')).frame;
 }
+
+// One record of the saves' IndexedDB, as text (null when there is none), read or written from inside a page.
+function dbRecord(page, key) {
+  return page.evaluate(key => new Promise((resolve, reject) => {
+    const req = indexedDB.open('/data');
+    req.onerror = () => reject(req.error);
+    req.onsuccess = () => {
+      const get = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => { req.result.close(); resolve(get.result ? new TextDecoder().decode(get.result.contents) : null); };
+      get.onerror = () => reject(get.error);
+    };
+  }), key);
+}
+function plantRecords(page, sizes) {  // path -> bytes of junk, put straight into the saves' database
+  return page.evaluate(sizes => new Promise((resolve, reject) => {
+    const req = indexedDB.open('/data');
+    req.onerror = () => reject(req.error);
+    req.onsuccess = () => {
+      const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
+      for (const [key, n] of Object.entries(sizes))
+        tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33188, contents: new Uint8Array(n).fill(123)}, key);
+      tx.oncomplete = () => { req.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), sizes);
+}
+const shown = (page, id) => page.evaluate(id => document.getElementById(id).style.display === 'flex', id);
+// polled by time: a tab behind another draws no frames, so it would never poll by animation frame
+const synced = page => page.waitForFunction('!mirlox.syncing()', {timeout: 10000, polling: 100});
 
 async function playWalkthrough(browser, url, name) {
   const script = fs.readFileSync(path.join(walkthroughs, name + '.play'), 'utf8');
@@ -142,6 +199,13 @@ async function playWalkthrough(browser, url, name) {
     await page.waitForFunction('mirlox.pictures().drawn > 0', {timeout: 5000});
   });
 
+  await check('describe() on the main menu agrees with where()', async () => {
+    const d = await describedAsDrawn(page, 'the main menu');
+    same(d.title, 'Mirlox', 'title of the main menu');
+    same(d.backdrop.picture, 'shell/backdrops/main_menu.svg', 'picture behind the main menu');
+    expect(d.things.some(t => t.path.endsWith('/play_btn') && t.tappable), 'no Play button to tap');
+  });
+
   await check('the first touch starts the sound, and a touch on Play is one press', async () => {
     same(await page.evaluate(() => mirlox.audioState()), 'none', 'sound before any touch');
     same(await touch(page, 'play_btn'), 1, 'presses for one touch');
@@ -168,6 +232,14 @@ async function playWalkthrough(browser, url, name) {
     await until(page, s => s.window === 'game' && s.frame === 1054 && !s.playing, 'the first scene of episode 1');
   });
 
+  await check('describe() on a scene agrees with where()', async () => {
+    const d = await describedAsDrawn(page, 'the first scene of episode 1');
+    const caption = d.things.find(t => t.role === 'caption');
+    expect(caption, 'no caption on the scene');
+    same(d.title, caption.label, 'title of the scene');
+    expect(d.things.some(t => t.path.endsWith('/s1054') && t.role === 'hotspot'), 'no hotspot s1054');
+  });
+
   await check('touches on the first hotspots of episode 1 each click once', async () => {
     for (const [hotspot, next] of [['s1054', 1072], ['s1072', 1090]]) {
       same(await touch(page, hotspot), 1, `presses on ${hotspot}`);
@@ -175,6 +247,16 @@ async function playWalkthrough(browser, url, name) {
       const clicked = (await page.evaluate(() => mirlox.log())).filter(l => l === `CLICKED ${hotspot}${hotspot.slice(1)}`);
       same(clicked.length, 1, `CLICKED lines for ${hotspot}`);
     }
+  });
+
+  await check('a 4 MB line to window.mirlox.command is refused and the next command plays', async () => {
+    const said = await page.evaluate(() => mirlox.command('tap ' + 'x'.repeat(4 << 20)));
+    same(said, ['error: the line is longer than 65536 bytes'], 'the lines for a 4 MB command');
+    // within the limit in letters, over it in bytes: letters of two bytes each
+    same(await page.evaluate(() => mirlox.command('tap ' + '\u00e9'.repeat(32767))),
+         ['error: the line is longer than 65536 bytes'], 'the lines for 65538 bytes of two-byte letters');
+    const s = await state(page);
+    same([s.window, s.frame], ['game', 1090], 'the game after the long lines');
   });
 
   await check('hiding the page is one focus loss: the sound goes quiet once and the saves are written', async () => {
@@ -291,6 +373,81 @@ async function playWalkthrough(browser, url, name) {
       if (name === 'shell_options_overlay') same(got.ended, true, 'the "Play again" screen');
     });
   }
+  await check('two tabs lose nothing: the second asks, takes over with the first one\'s last save, and the first stops', async () => {
+    const context = await browser.createBrowserContext();
+    const first = await phonePage(context);
+    await first.goto(`${again.url}?seed=1&clock=script`);
+    await started(first);
+    const toScene = ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn', 'settle', 'focus lost'];
+    await first.evaluate(lines => lines.forEach(l => mirlox.command(l)), toScene);
+    await synced(first);
+    const atStart = await dbRecord(first, '/data/mirlox1.json');
+    const second = await phonePage(context);
+    await second.goto(`${again.url}?seed=1&clock=script`);
+    await second.waitForFunction("document.getElementById('elsewhere').style.display === 'flex'", {timeout: 10000});
+    same(await second.evaluate(() => mirlox.ready), false, 'the second tab started before it was asked');
+    // the first tab plays on while the second asks: a scene further, written on a focus loss
+    await first.evaluate(() => ['focus gained', 'tap s1054', 'settle', 'focus lost'].forEach(l => mirlox.command(l)));
+    await synced(first);
+    const lastSave = await dbRecord(first, '/data/mirlox1.json');
+    expect(lastSave !== atStart, `the first tab saved nothing new: ${lastSave}`);
+    await second.click('#playHere');
+    await started(second);
+    same(await second.evaluate(() => FS.readFile('/data/mirlox1.json', {encoding: 'utf8'})), lastSave,
+         'what the second tab read');
+    await first.waitForFunction("document.getElementById('lost').style.display === 'flex'", {timeout: 10000, polling: 100});
+    // the first tab goes on being told things, and none of it reaches the saves any more
+    await first.evaluate(() => ['focus gained', 'tap s1072', 'settle', 'focus lost'].forEach(l => mirlox.command(l)));
+    expect(await first.evaluate(() => FS.readFile('/data/mirlox1.json', {encoding: 'utf8'})) !== lastSave,
+           'the first tab wrote nothing new of its own: the check would show nothing');
+    await new Promise(r => setTimeout(r, 300));
+    same(await dbRecord(second, '/data/mirlox1.json'), lastSave, 'the save after the first tab stopped');
+    same(await shown(second, 'lost'), false, 'the second tab told it lost the saves');
+    await context.close();
+  });
+
+  // Without Web Locks a second tab does not ask; the claim kept with the saves still lets one tab write.
+  await check('without Web Locks the newer tab owns the saves and the older one stops at its next write', async () => {
+    const context = await browser.createBrowserContext();
+    const tabs = [];
+    for (let i = 0; i < 2; ++i) {
+      const tab = await phonePage(context);
+      await tab.evaluateOnNewDocument(() => { Object.defineProperty(navigator, 'locks', {value: undefined}); });
+      await tab.goto(`${again.url}?seed=1&clock=script`);
+      await started(tab);
+      tabs.push(tab);
+    }
+    const [older, newer] = tabs;
+    await newer.evaluate(() => ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn', 'settle',
+                                'focus lost'].forEach(l => mirlox.command(l)));
+    await synced(newer);
+    const newerSave = await dbRecord(newer, '/data/mirloxvenda3.json');
+    await older.evaluate(() => ['settle', 'tap play_btn', 'settle', 'tap card2/btn', 'settle', 'tap play_btn', 'settle',
+                                'focus lost'].forEach(l => mirlox.command(l)));
+    await older.waitForFunction("document.getElementById('lost').style.display === 'flex'", {timeout: 10000, polling: 100});
+    same(await dbRecord(newer, '/data/mirloxvenda3.json'), newerSave, 'the record after the older tab wrote');
+    same(await shown(newer, 'lost'), false, 'the newer tab told it lost the saves');
+    await context.close();
+  });
+
+  await check('the page reads only the game\'s own stores from IndexedDB, none over the store limit', async () => {
+    const context = await browser.createBrowserContext();
+    const p = await phonePage(context), said = [];
+    p.on('console', m => said.push(m.text()));
+    await p.goto(`${again.url}?seed=1`);
+    await started(p);
+    await plantRecords(p, {'/data/junk.bin': 64 << 20, '/data/mirlox2.json': 5 << 20});
+    await p.reload();
+    await started(p);
+    const files = await p.evaluate(() => FS.readdir('/data'));
+    same(files.filter(f => f === 'junk.bin' || f === 'mirlox2.json'), [], 'planted files in the game\'s folder');
+    await until(p, s => s.window === 'mm', 'the main menu');
+    expect(said.includes('store: mirlox2.json is larger than 4194304 bytes; it is left in IndexedDB unread'),
+           `no line for the oversized store in ${JSON.stringify(said)}`);
+    expect((await dbRecord(p, '/data/junk.bin')) !== null, 'the junk was taken out of the database');
+    await context.close();
+  });
+
   await again.stop();
 
   await check('no error on the console', async () => same(problems, [], 'console errors'));

@@ -9,7 +9,7 @@
 #include "episodes/ep3/ep3.h"
 #include "episodes/ep45/ep45.h"
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::optional<EpisodeEntry> episodeEntry(int n) {
     }
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

@@ -6,7 +6,7 @@
 
 #include "episode_runtime/package.h"
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 struct EpisodeEntry {
     int number = 0;
@@ -21,4 +21,4 @@ struct EpisodeEntry {
 
 std::optional<EpisodeEntry> episodeEntry(int number);
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

@@ -6,7 +6,7 @@
 
 #include "episode_runtime/content_index.h"
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 namespace {
 
@@ -190,7 +190,7 @@ Findings findingsOf(const PackageContent& content, const Walk& walk,
             if (r.then.kind == rules::Then::Kind::stops && !f.scenesReached.contains(r.frame))
                 f.unreachedScenes.push_back(r.frame);
     std::sort(f.unreachedScenes.begin(), f.unreachedScenes.end());
-    const std::vector<std::string> wiring = failingWiring(content);
+    const std::vector<std::string> wiring = episode_search::failingWiring(content);
     for (std::size_t frame = 1; frame < tables.wiringAt.size(); ++frame) {
         if (tables.wiringAt[frame].empty()) continue;
         bool watched = frame < walk.framesWatched.size() && walk.framesWatched[frame];
@@ -244,4 +244,4 @@ std::vector<Action> actionsOf(const Walk& walk, const Path& path) {
     return out;
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

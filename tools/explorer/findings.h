@@ -10,7 +10,15 @@
 
 #include "episode_search/walker.h"
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
+
+// The explorer reads a walk in the search's own terms.
+using episode_search::Action;
+using episode_search::Edge;
+using episode_search::Node;
+using episode_search::NodeId;
+using episode_search::NodeKind;
+using episode_search::Walk;
 
 using Path = std::vector<std::size_t>;  // edges of the walk, from its start
 
@@ -69,4 +77,4 @@ Path shortestPath(const Walk& walk, NodeId node);
 
 std::vector<Action> actionsOf(const Walk& walk, const Path& path);
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

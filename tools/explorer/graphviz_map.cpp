@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 namespace {
 
@@ -164,4 +164,4 @@ std::optional<std::filesystem::path> renderSvg(const std::filesystem::path& dotF
     return svg;
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

@@ -6,7 +6,7 @@
 
 #include "explorer/findings.h"
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 std::string graphvizMap(const PackageContent& content, const Walk& walk, const Findings& findings);
 
@@ -14,4 +14,4 @@ std::string graphvizMap(const PackageContent& content, const Walk& walk, const F
 // installed or fails.
 std::optional<std::filesystem::path> renderSvg(const std::filesystem::path& dotFile);
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace mirlox::explore;
+using namespace mirlox::explorer;
 
 constexpr const char* usage =
     "usage: mirlox-explore --episode N [--solution FILE] [--map FILE]\n"
@@ -63,7 +63,7 @@ std::optional<Explored> explore(int number) {
     EpisodeEntry entry = *episodeEntry(number);
     mirlox::PackageContent content = entry.content();
     if (content.areas.empty()) return std::nullopt;
-    Walk w = walk(content, entry.part);
+    Walk w = mirlox::episode_search::walk(content, entry.part);
     Findings f = findingsOf(content, w, entry.achievements, entry.finishKey, entry.othersKeys);
     return Explored{std::move(entry), std::move(content), std::move(w), std::move(f)};
 }

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 namespace {
 
@@ -176,4 +176,4 @@ std::string reportText(const Subject& subject, const PackageContent& content, co
     return out.str();
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

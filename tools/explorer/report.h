@@ -5,7 +5,7 @@
 
 #include "explorer/findings.h"
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 struct Subject {
     std::string title;      // "Episode 1 (package np1)"
@@ -21,4 +21,4 @@ std::string tapsText(const PackageContent& content, const Walk& walk, const Path
 // How many of a path's actions are taps.
 std::size_t tapCount(const Walk& walk, const Path& path);
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

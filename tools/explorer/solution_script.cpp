@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 std::string fromMainMenu() { return "settle\ntap mm_mc_6/play_btn\nsettle\n"; }
 
@@ -33,4 +33,4 @@ std::string playFromSelection(const PackageContent& content, const Walk& walk, c
     return out.str();
 }
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

@@ -4,7 +4,7 @@
 
 #include "explorer/findings.h"
 
-namespace mirlox::explore {
+namespace mirlox::explorer {
 
 // The commands that play `path` from the selection screen: the episode's card, the play button, then every
 // tap with `settle` after it (or the ticks to the moment of a tap during an animation), up to the return to
@@ -14,4 +14,4 @@ std::string playFromSelection(const PackageContent& content, const Walk& walk, c
 // The commands that take a fresh game from its main menu to the selection screen.
 std::string fromMainMenu();
 
-}  // namespace mirlox::explore
+}  // namespace mirlox::explorer

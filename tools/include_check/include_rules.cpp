@@ -18,11 +18,32 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-bool within(const std::string& path, const std::string& folderOrFile) {
-    if (folderOrFile.empty()) return false;
-    if (path == folderOrFile) return true;
-    return path.size() > folderOrFile.size() && path.compare(0, folderOrFile.size(), folderOrFile) == 0 &&
-           path[folderOrFile.size()] == '/';
+std::vector<std::string> names(const std::string& path) {
+    std::vector<std::string> out;
+    std::istringstream in(path);
+    for (std::string n; std::getline(in, n, '/');) out.push_back(n);
+    return out;
+}
+
+// Whether `path` is the file `pattern` names or lies in the folder it names; a `*` in the pattern stands for
+// any one name between slashes ("src/episodes/*/look.h").
+bool within(const std::string& path, const std::string& pattern) {
+    if (pattern.empty()) return false;
+    const std::vector<std::string> want = names(pattern), have = names(path);
+    if (have.size() < want.size()) return false;
+    for (std::size_t i = 0; i < want.size(); ++i)
+        if (want[i] != "*" && want[i] != have[i]) return false;
+    return true;
+}
+
+// The folder a pattern's files are all in: its names up to the first `*`.
+std::string fixedPart(const std::string& pattern) {
+    std::string out;
+    for (const std::string& n : names(pattern)) {
+        if (n == "*") break;
+        out += (out.empty() ? "" : "/") + n;
+    }
+    return out;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -36,7 +57,8 @@ bool isSource(const fs::path& p) {
     return std::find(kinds.begin(), kinds.end(), p.extension().string()) != kinds.end();
 }
 
-// The layer a file belongs to: the one with the longest folder holding it.
+// The layer a file belongs to: the one with the longest folder or pattern holding it, so a row for some files
+// of a folder takes them from the folder's own row.
 const Layer* layerOf(const Table& table, const std::string& file) {
     const Layer* best = nullptr;
     for (const Layer& l : table.layers)
@@ -134,6 +156,10 @@ Table parseTable(const std::string& text, std::vector<std::string>& errors) {
             auto clash = std::find_if(table.layers.begin(), table.layers.end(),
                                       [&](const Layer& l) { return l.folder == w[0]; });
             if (clash != table.layers.end()) fail(w[0] + " is listed twice");
+            for (const std::string& pattern : w)
+                for (const std::string& n : names(pattern))
+                    if (n != "*" && n.find('*') != std::string::npos)
+                        fail(pattern + ": a * stands for a whole name between slashes");
             table.layers.push_back({
                 w[0], {w.begin() + 1, w.end()}
             });
@@ -153,9 +179,9 @@ std::vector<Finding> checkTree(const fs::path& rootIn, const Table& table) {
     std::error_code ec;
     std::vector<fs::path> files;
     for (const Layer& l : table.layers)
-        if (fs::is_directory(root / l.folder, ec))
-            for (auto it = fs::recursive_directory_iterator(root / l.folder, ec); !ec && it != fs::end(it);
-                 it.increment(ec))
+        if (fs::is_directory(root / fixedPart(l.folder), ec))
+            for (auto it = fs::recursive_directory_iterator(root / fixedPart(l.folder), ec);
+                 !ec && it != fs::end(it); it.increment(ec))
                 if (it->is_regular_file(ec) && isSource(it->path())) files.push_back(it->path());
     if (fs::is_directory(root / "src", ec))
         for (auto it = fs::recursive_directory_iterator(root / "src", ec); !ec && it != fs::end(it);
@@ -184,11 +210,11 @@ std::vector<Finding> checkTree(const fs::path& rootIn, const Table& table) {
                              "includes " + shown() + ", which only " + joined(k.layers) + " may include"});
                 continue;
             }
-            if (within(*target, layer->folder)) continue;
+            const Layer* other = layerOf(table, *target);
+            if (other == layer) continue;
             if (std::any_of(layer->reaches.begin(), layer->reaches.end(),
                             [&](const std::string& r) { return within(*target, r); }))
                 continue;
-            const Layer* other = layerOf(table, *target);
             findings.push_back({name, inc.line,
                                 "includes " + shown() + " (" + (other ? other->folder : *target) +
                                     "), which " + layer->folder + " may not include"});

@@ -8,8 +8,11 @@
 namespace mirlox::includecheck {
 
 struct Layer {
-    std::string folder;                // from the repository root: "src/shell", "tools/explorer"
-    std::vector<std::string> reaches;  // folders or single files it may include besides its own
+    // From the repository root: "src/shell", "tools/explorer"; or a pattern of some files of a folder, where
+    // a
+    // `*` stands for any one name between slashes ("src/episodes/*/look.h").
+    std::string folder;
+    std::vector<std::string> reaches;  // folders, single files or patterns it may include besides its own
 };
 
 // A system header (`<SDL.h>`) that only some layers may include; matched on the name's start.

@@ -1,7 +1,7 @@
 // The desktop build: a store writer thread, packages loaded from module files, analytics over libcurl.
 #include "build_pieces.h"
+#include "desktop_services/measurement_analytics.h"
 #include "paths.h"
-#include "platform_desktop/measurement_analytics.h"
 
 namespace mirlox {
 namespace {

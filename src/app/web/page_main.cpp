@@ -1,5 +1,5 @@
 // The browser game: the page's main, and the calls page.js makes into it (input, frames, sound, the
-// lifecycle, and window.mirlox.command for tests).
+// lifecycle, and window.mirlox.command, where and describe for tests).
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -11,7 +11,6 @@
 #include "app/game/shell_view.h"
 #include "app/options.h"
 #include "app/script_runner.h"
-#include "frontend/tap_targets.h"
 #include "platform/platform.h"
 #include "platform/services/absent_services.h"
 #include "platform_web/page_front_end.h"
@@ -70,14 +69,18 @@ class PageGame : public RunTarget {
         return result;
     }
 
-    // Where the object at `path` is drawn, in canvas pixels ("x y w h"); empty when nothing shown matches.
+    // Where the thing at `path` is drawn, in canvas pixels ("x y w h"); empty when no drawn thing is there.
     const std::string& where(const std::string& path) {
         result.clear();
-        if (DisplayObject* o = plat->stage.findPath(path)) {
-            Rect box = pixelBox(plat->stage, *o);
-            result = std::to_string(box.x) + " " + std::to_string(box.y) + " " + std::to_string(box.w) + " " +
-                     std::to_string(box.h);
-        }
+        if (auto box = drawnBox(plat->stage, frontEnd->describe(), path))
+            result = std::to_string(box->x) + " " + std::to_string(box->y) + " " + std::to_string(box->w) +
+                     " " + std::to_string(box->h);
+        return result;
+    }
+
+    // What the canvas shows, as the `describe` line's object, in canvas pixels.
+    const std::string& describeNow() {
+        result = toJson(frontEnd->describe()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return result;
     }
 
@@ -95,6 +98,7 @@ class PageGame : public RunTarget {
     nlohmann::json state() override { return shellState(*shell); }
     bool working() override { return shellWorking(*shell); }
     std::string hint() override { return shellHint(*shell); }
+    ScreenDescription describe() override { return frontEnd->describe(); }
     bool click(int x, int y, std::string& why) override {
         if (frontEnd->click(
                 x, y,
@@ -202,6 +206,7 @@ void mirlox_audio(float* out, int frames) { running->sound().render(out, frames)
 
 const char* mirlox_command(const char* line) { return running->command(line).c_str(); }
 const char* mirlox_where(const char* path) { return running->where(path).c_str(); }
+const char* mirlox_describe() { return running->describeNow().c_str(); }
 int mirlox_presses() { return running->page().presses(); }
 int mirlox_fast() { return running->page().fast() ? 1 : 0; }
 

@@ -4,14 +4,8 @@
 
 namespace ep1 {
 
-std::span<const mirlox::SceneCaption> captionTable();  // captions.cpp
-std::span<const mirlox::ItemName> itemNameTable();     // captions.cpp
-std::span<const mirlox::ItemName> thingNameTable();    // captions.cpp
-std::span<const mirlox::SceneCaption> lineTable();     // words.cpp
-std::span<const mirlox::UseLine> useLineTable();       // words.cpp
-std::span<const mirlox::ThingLine> thingLineTable();   // words.cpp
-std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
-
-inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep1", thingNameTable(), lineTable(), useLineTable(), thingLineTable()}; }
+#define MIRLOX_LOOK_FOLDER "ep1"
+#define MIRLOX_LOOK_THING_LINES  // words.cpp says what each use target says when no rule acts
+#include "episodes/declare_look.inc"
 
 }  // namespace ep1

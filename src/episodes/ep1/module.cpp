@@ -1,6 +1,6 @@
 // Package np1 as the game loads it: its rules dressed in its look.
 #include "ep1.h"
-#include "episode_look/package_module.h"
+#include "episodes/package_module.h"
 #include "look.h"
 
 namespace ep1 {

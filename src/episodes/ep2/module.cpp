@@ -1,6 +1,6 @@
 // Package np2 as the game loads it: its rules dressed in its look.
 #include "ep2.h"
-#include "episode_look/package_module.h"
+#include "episodes/package_module.h"
 #include "look.h"
 
 namespace ep2 {

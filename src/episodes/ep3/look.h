@@ -4,13 +4,7 @@
 
 namespace ep3 {
 
-std::span<const mirlox::SceneCaption> captionTable();  // captions.cpp
-std::span<const mirlox::ItemName> itemNameTable();     // captions.cpp
-std::span<const mirlox::ItemName> thingNameTable();    // captions.cpp
-std::span<const mirlox::SceneCaption> lineTable();     // words.cpp
-std::span<const mirlox::UseLine> useLineTable();       // words.cpp
-std::span<const mirlox::RoleRow> roleTable();          // roles.cpp
-
-inline mirlox::PackageLook look() { return {captionTable(), itemNameTable(), roleTable(), "ep3", thingNameTable(), lineTable(), useLineTable()}; }
+#define MIRLOX_LOOK_FOLDER "ep3"
+#include "episodes/declare_look.inc"
 
 }  // namespace ep3

@@ -1,6 +1,6 @@
 // Package np3 as the game loads it: its rules dressed in its look.
 #include "ep3.h"
-#include "episode_look/package_module.h"
+#include "episodes/package_module.h"
 #include "look.h"
 
 namespace ep3 {

@@ -90,27 +90,82 @@ std::vector<DisplayObject*> Stage::drawOrder() {
     return order;
 }
 
+namespace {
+
+// One name of a path: the object's name and, where it is given, which child of that name of its parent.
+struct Step {
+    std::string_view name;
+    std::size_t nth = 0;  // from 1; 0: any of them
+};
+
+Step stepOf(std::string_view part) {
+    auto hash = part.rfind('#');
+    if (hash == std::string_view::npos || hash + 1 == part.size() || part[hash + 1] == '0') return {part};
+    std::size_t nth = 0;
+    for (char c : part.substr(hash + 1)) {
+        if (c < '0' || c > '9' || nth > 100000) return {part};
+        nth = nth * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return {part.substr(0, hash), nth};
+}
+
+// Which child of its name `object` is among its parent's children (from 1), and how many have that name.
+std::pair<std::size_t, std::size_t> placeAmongNamesakes(const DisplayObject& object) {
+    const DisplayObject* parent = object.parent();
+    if (!parent) return {1, 1};
+    std::size_t at = 0, count = 0;
+    for (auto& kid : parent->children())
+        if (kid->name == object.name) {
+            ++count;
+            if (kid.get() == &object) at = count;
+        }
+    return {at, count};
+}
+
+bool matches(const DisplayObject& object, const Step& step) {
+    return object.name == step.name && (step.nth == 0 || placeAmongNamesakes(object).first == step.nth);
+}
+
+}  // namespace
+
 DisplayObject* Stage::findPath(std::string_view path) {
-    std::vector<std::string_view> names;
+    std::vector<Step> steps;
     while (!path.empty()) {
         auto cut = path.find('/');
         auto part = path.substr(0, cut);
-        if (!part.empty()) names.push_back(part);
+        if (!part.empty()) steps.push_back(stepOf(part));
         if (cut == std::string_view::npos) break;
         path.remove_prefix(cut + 1);
     }
-    if (names.empty()) return nullptr;
+    if (steps.empty()) return nullptr;
+    const bool fromStage = steps.front().name == name && steps.front().nth == 0;
     DisplayObject* topmost = nullptr;
     preOrder(*this, [&](DisplayObject& o) {
-        if (o.name != names.back()) return;
+        if (!matches(o, steps.back())) return;
         const DisplayObject* at = &o;
-        for (std::size_t i = names.size() - 1; i > 0; --i) {
+        for (std::size_t i = steps.size() - 1; i > 0; --i) {
             at = at->parent();
-            if (!at || at->name != names[i - 1]) return;
+            if (!at || !matches(*at, steps[i - 1])) return;
         }
+        if (fromStage && at != this) return;
         if (o.shownOnScreen()) topmost = &o;  // later in drawing order is higher on the screen
     });
     return topmost;
+}
+
+std::string Stage::pathOf(const DisplayObject& object) const {
+    std::vector<std::string> names;
+    const DisplayObject* o = &object;
+    for (; o && o != this; o = o->parent()) {
+        auto [at, count] = placeAmongNamesakes(*o);
+        // a name that reads as a numbered one ("a#2") keeps its own number apart by one of its own
+        bool numbered = count > 1 || o->name.empty() || stepOf(o->name).nth != 0;
+        names.push_back(numbered ? o->name + "#" + std::to_string(at) : o->name);
+    }
+    if (o != this) return {};
+    std::string path = name;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) path += "/" + *it;
+    return path;
 }
 
 void Stage::press(DisplayObject& target) {

@@ -1,6 +1,7 @@
 #pragma once
 // The root of the display list: the screen. It delivers taps, presses, ticks and resizes.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +35,12 @@ class Stage : public DisplayObject {
     DisplayObject* hitTest(double px, double py);
     // The object named by a '/'-separated chain of names: the first name may stand at any depth, each further
     // name is a child of the one before. Of the matches that are shown on the screen, the topmost; or
-    // nullptr.
+    // nullptr. "NAME#N" is the Nth child of that name of its parent (from 1; "#N" alone the Nth without a
+    // name), and the stage's own name first ("stage/...") is the stage itself.
     DisplayObject* findPath(std::string_view path);
+    // The path findPath() takes to `object` and to nothing else: "stage/" and every name down to it, each
+    // with "#N" where its parent has more than one child of that name. Empty when it is not on this stage.
+    std::string pathOf(const DisplayObject& object) const;
     // Every shown object in drawing order (bottom first).
     std::vector<DisplayObject*> drawOrder();
 

@@ -1,6 +1,6 @@
 #pragma once
 // A browser that only records the links it is given (tests and headless play), refusing anything but http and
-// https links as every browser does; the desktop's own is in platform_desktop/desktop_browser.h.
+// https links as every browser does; the desktop's own is in desktop_services/desktop_browser.h.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -254,9 +254,7 @@ TEST(Ep1Thread, ItsSceneLeadsBackWhetherWalkedInOrResumed) {
     EXPECT_EQ(run.m.state.frame, 558);
 
     run.enter(565);
-    run.m.state.tik = 40;
-    run.m.tick();
-    run.stores.waitIdle();
+    run.autosave();
     Ep1Run later(run.dir.path);
     later.start(true);
     ASSERT_EQ(later.m.state.frame, 565);

@@ -4,7 +4,7 @@
 
 #include "episodes/ep1/ep1.h"
 
-namespace mirlox {
+namespace ep1 {
 
 struct Step {
     ep1::Obj tap;
@@ -61,4 +61,4 @@ inline std::vector<Step> walkthrough() {
     // clang-format on
 }
 
-}  // namespace mirlox
+}  // namespace ep1

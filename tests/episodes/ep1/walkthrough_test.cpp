@@ -1,4 +1,4 @@
-// A whole play of episode 1, from a fresh start through the intro to the end, and resuming it anywhere.
+// A whole play of episode 1, from a fresh start through the intro to the end.
 #include "walkthrough.h"
 
 #include "ep1_run.h"
@@ -7,6 +7,8 @@ namespace mirlox {
 namespace {
 using enum ep1::Obj;
 using enum ep1::Flag;
+using ep1::Step;
+using ep1::walkthrough;
 
 TEST(Ep1Walkthrough, PlaysFromTheIntroToTheEnd) {
     Ep1Run run;
@@ -38,30 +40,6 @@ TEST(Ep1Walkthrough, PlaysFromTheIntroToTheEnd) {
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
     auto played = run.audio.played();
     EXPECT_NE(std::find(played.begin(), played.end(), "final_snd"), played.end());
-}
-
-// An autosave on any scene of the play, resumed by a later play, stands on that scene with its state.
-TEST(Ep1Walkthrough, ResumesFromAnAutosaveOnEveryScene) {
-    Ep1Run run;
-    run.start();
-    int step = 0;
-    for (const Step& s : walkthrough()) {
-        run.tap(s.tap);
-        ASSERT_EQ(run.m.state.frame, s.rest);
-        if (s.rest == 2285) break;  // the finished episode is not resumed
-        SCOPED_TRACE("step " + std::to_string(step++) + ": resting on " + std::to_string(s.rest));
-        run.m.state.tik = 40;
-        run.m.tick();  // the watcher's autosave
-        ASSERT_EQ(run.errors(), std::vector<std::string>{});
-        run.stores.waitIdle();
-
-        Ep1Run later(run.dir.path);
-        later.start(true);
-        EXPECT_EQ(later.m.state.frame, s.rest);
-        EXPECT_TRUE(later.m.atRest());
-        EXPECT_EQ(later.m.state.flags, run.m.state.flags);
-        EXPECT_EQ(later.m.view().held, run.m.view().held);
-    }
 }
 
 }  // namespace

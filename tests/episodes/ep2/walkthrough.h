@@ -4,7 +4,7 @@
 
 #include "episodes/ep2/ep2.h"
 
-namespace mirlox {
+namespace ep2 {
 
 struct Step {
     ep2::Obj tap;
@@ -76,4 +76,4 @@ inline std::vector<Step> walkthrough() {
     // clang-format on
 }
 
-}  // namespace mirlox
+}  // namespace ep2

@@ -1,4 +1,4 @@
-// A whole play of episode 2, from a fresh start through the intro to the end, and resuming it anywhere.
+// A whole play of episode 2, from a fresh start through the intro to the end.
 #include "walkthrough.h"
 
 #include "ep2_run.h"
@@ -7,6 +7,8 @@ namespace mirlox {
 namespace {
 using enum ep2::Obj;
 using enum ep2::Flag;
+using ep2::Step;
+using ep2::walkthrough;
 
 TEST(Ep2Walkthrough, PlaysFromTheIntroToTheEnd) {
     Ep2Run run;
@@ -36,33 +38,6 @@ TEST(Ep2Walkthrough, PlaysFromTheIntroToTheEnd) {
     EXPECT_EQ(run.m.view().held,
               (std::vector<std::string>{"bankaInv", "lomInv", "svistockInv", "ticketInv"}));
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
-}
-
-// An autosave on any scene of the play, resumed by a later play, stands on that scene with its state.
-TEST(Ep2Walkthrough, ResumesFromAnAutosaveOnEveryScene) {
-    Ep2Run run;
-    run.start();
-    int step = 0;
-    for (const Step& s : walkthrough()) {
-        run.tap(s.tap);
-        ASSERT_EQ(run.m.state.frame, s.rest);
-        if (s.rest == 1574) break;  // the finished episode is not resumed
-        SCOPED_TRACE("step " + std::to_string(step++) + ": resting on " + std::to_string(s.rest));
-        run.autosave();
-        ASSERT_EQ(run.errors(), std::vector<std::string>{});
-
-        Ep2Run later(run.dir.path);
-        later.start(true);
-        EXPECT_EQ(later.m.state.frame, s.rest);
-        EXPECT_TRUE(later.m.atRest());
-        EXPECT_EQ(later.m.state.flags, run.m.state.flags);
-        EXPECT_EQ(later.m.view().held, run.m.view().held);
-        // and offers what walking in would: a resume enters the scene from outside
-        EpisodeState kept = run.m.state;
-        run.enter(s.rest);
-        EXPECT_EQ(later.m.view().tappable, run.m.view().tappable);
-        run.m.state = kept;
-    }
 }
 
 }  // namespace

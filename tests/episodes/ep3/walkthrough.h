@@ -4,7 +4,7 @@
 
 #include "episodes/ep3/ep3.h"
 
-namespace mirlox {
+namespace ep3 {
 
 struct Step {
     ep3::Obj tap;
@@ -96,4 +96,4 @@ inline std::vector<Step> walkthrough() {
     // clang-format on
 }
 
-}  // namespace mirlox
+}  // namespace ep3

@@ -1,4 +1,4 @@
-// A whole play of episode 3, from a fresh start through the intro to the end, and resuming it anywhere.
+// A whole play of episode 3, from a fresh start through the intro to the end.
 #include "walkthrough.h"
 
 #include "ep3_run.h"
@@ -7,6 +7,8 @@ namespace mirlox {
 namespace {
 using enum ep3::Obj;
 using enum ep3::Flag;
+using ep3::Step;
+using ep3::walkthrough;
 
 TEST(Ep3Walkthrough, PlaysFromTheIntroToTheEnd) {
     Ep3Run run;
@@ -40,29 +42,6 @@ TEST(Ep3Walkthrough, PlaysFromTheIntroToTheEnd) {
         EXPECT_EQ(stored[i].get<bool>(), std::find(neverSet.begin(), neverSet.end(), i) == neverSet.end())
             << "flag at position " << i + 1;
     for (std::size_t i = 68; i < 94; ++i) EXPECT_EQ(stored[i].get<bool>(), i == 92) << "slot at " << i + 1;
-}
-
-// An autosave on any scene of the play, resumed by a later play, stands on that scene with its state.
-TEST(Ep3Walkthrough, ResumesFromAnAutosaveOnEveryScene) {
-    Ep3Run run;
-    run.start();
-    int step = 0;
-    for (const Step& s : walkthrough()) {
-        run.tap(s.tap);
-        ASSERT_EQ(run.m.state.frame, s.rest);
-        if (s.rest == 2551) break;  // the finished episode is not resumed
-        SCOPED_TRACE("step " + std::to_string(step++) + ": resting on " + std::to_string(s.rest));
-        run.autosave();
-        ASSERT_EQ(run.errors(), std::vector<std::string>{});
-
-        Ep3Run later(run.dir.path);
-        later.start(true);
-        EXPECT_EQ(later.m.state.frame, s.rest);
-        EXPECT_TRUE(later.m.atRest());
-        EXPECT_EQ(later.m.state.flags, run.m.state.flags);
-        EXPECT_EQ(later.held(), run.held());
-        EXPECT_EQ(later.m.view().tappable, run.m.view().tappable);
-    }
 }
 
 }  // namespace

@@ -47,9 +47,7 @@ TEST(Ep45Parts, EpisodeFiveAfterEpisodeFourStartsAfreshAndLeavesItsStore) {
         for (std::size_t f = 0; f < run.m.state.flags.size(); ++f) run.m.state.flags[f] = true;
         run.enter(6);
         for (ep45::Obj slot : {pultInv, kanistraInv, palkaInv}) run.show(slot);
-        run.m.state.tik = 40;
-        run.m.tick();  // an autosave of episode 4 on scene 6
-        run.stores.waitIdle();
+        run.autosave();  // episode 4's, on scene 6
         const Value saved4 = run.stores.open("mirlox4ep4")->data();
 
         run.m.onRemoved();
@@ -60,9 +58,7 @@ TEST(Ep45Parts, EpisodeFiveAfterEpisodeFourStartsAfreshAndLeavesItsStore) {
         EXPECT_EQ(run.m.state.frame, 194);
         EXPECT_EQ(run.m.state.flags, std::vector<bool>(125, false));
         EXPECT_EQ(run.m.view().held, std::vector<std::string>{});
-        run.m.state.tik = 40;
-        run.m.tick();
-        run.stores.waitIdle();
+        run.autosave();
         EXPECT_EQ(run.stores.open("mirlox4ep4")->data(), saved4);
         EXPECT_EQ(run.errors(), std::vector<std::string>{});
     }

@@ -4,7 +4,7 @@
 
 #include "episodes/ep45/ep45.h"
 
-namespace mirlox {
+namespace ep45 {
 
 struct Step {
     ep45::Obj tap;
@@ -149,4 +149,4 @@ inline std::vector<Step> ep5Walkthrough() {
     // clang-format on
 }
 
-}  // namespace mirlox
+}  // namespace ep45

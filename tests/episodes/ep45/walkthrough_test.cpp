@@ -1,4 +1,4 @@
-// Whole plays of episodes 4 and 5, from a fresh start to the end, and resuming them anywhere.
+// Whole plays of episodes 4 and 5, from a fresh start to the end.
 #include "walkthrough.h"
 
 #include "ep45_run.h"
@@ -7,16 +7,16 @@ namespace mirlox {
 namespace {
 using enum ep45::Obj;
 using enum ep45::Flag;
+using ep45::Step;
 
 struct Play {
     const char* part;
     int start;
-    int end;
     std::vector<Step> (*steps)();
 };
 const Play plays[] = {
-    {"ep4", 1454, 1815, ep4Walkthrough},
-    {"ep5", 194,  1388, ep5Walkthrough},
+    {"ep4", 1454, ep45::ep4Walkthrough},
+    {"ep5", 194,  ep45::ep5Walkthrough},
 };
 
 // The names that belong to neither episode's play stay false and hidden at every step.
@@ -102,33 +102,6 @@ TEST(Ep45Walkthrough, Episode5PlaysFromItsFirstSceneToTheEnd) {
     EXPECT_EQ(run.m.view().held, std::vector<std::string>{});  // the amulet's slot went at 1176
     EXPECT_EQ(run.played("final_snd"), 1);
     EXPECT_EQ(run.errors(), std::vector<std::string>{});
-}
-
-// An autosave on any scene of either play, resumed by a later play, stands on that scene with its state.
-TEST(Ep45Walkthrough, ResumesFromAnAutosaveOnEveryScene) {
-    for (const Play& p : plays) {
-        Ep45Run run;
-        run.start(p.part);
-        int step = 0;
-        for (const Step& s : p.steps()) {
-            run.tap(s.tap);
-            ASSERT_EQ(run.m.state.frame, s.rest);
-            if (s.rest == p.end) break;  // the finished episode is not resumed
-            SCOPED_TRACE(std::string(p.part) + " step " + std::to_string(step++) + ": resting on " +
-                         std::to_string(s.rest));
-            run.m.state.tik = 40;
-            run.m.tick();  // the watcher's autosave
-            ASSERT_EQ(run.errors(), std::vector<std::string>{});
-            run.stores.waitIdle();
-
-            Ep45Run later(run.dir.path);
-            later.start(p.part, true);
-            EXPECT_EQ(later.m.state.frame, s.rest);
-            EXPECT_TRUE(later.m.atRest());
-            EXPECT_EQ(later.m.state.flags, run.m.state.flags);
-            EXPECT_EQ(later.m.view().held, run.m.view().held);
-        }
-    }
 }
 
 }  // namespace

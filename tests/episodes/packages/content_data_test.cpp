@@ -17,7 +17,7 @@ struct PackageLooks : ::testing::TestWithParam<Package> {
 
     bool isSlot(ObjId id) const { return content.names.objects[id].kind == ObjectKind::slot; }
     std::string nameOf(ObjId id) const { return std::string(content.names.objects[id].name); }
-    void expectRole(ObjId object, int frame, ObjectRole role, int item = unchecked) const {
+    void expectRole(ObjId object, int frame, Role role, int item = unchecked) const {
         SCOPED_TRACE(nameOf(object) + " on " + std::to_string(frame));
         EXPECT_EQ(look.roleOf(object, frame), role);
         if (item != unchecked) {
@@ -79,14 +79,14 @@ TEST_P(PackageLooks, ThingLinesStandOnTargetsAndEveryTargetHasOne) {
         EXPECT_FALSE(line.text.empty());
         EXPECT_LE(line.text.size(), 70u) << line.text << ": a line must fit above the scene";
         if (line.frame != 0) {
-            EXPECT_EQ(look.roleOf(line.object, line.frame), ObjectRole::use);
+            EXPECT_EQ(look.roleOf(line.object, line.frame), Role::Target);
         }
     }
     if (words.thingLines.empty()) return;
     for (const rules::Area& area : content.areas)
         for (const rules::HotspotRule& rule : area.hotspots) {
             ObjId id = rule.hotspot.id;
-            if (look.roleOf(id, rule.frame) != ObjectRole::use) continue;
+            if (look.roleOf(id, rule.frame) != Role::Target) continue;
             bool said =
                 std::any_of(words.thingLines.begin(), words.thingLines.end(), [&](const ThingLine& l) {
                     return l.object == id && (l.frame == 0 || samePlacement(id, l.frame, rule.frame));
@@ -104,7 +104,7 @@ TEST_P(PackageLooks, RolesAgreeWithWhatTheRulesDo) {
                 ++pickups;
                 int frame = pickupFrame(rule);
                 ASSERT_NE(frame, 0) << rule.handler;
-                expectRole(rule.button.id, frame, ObjectRole::pickup, e.id);
+                expectRole(rule.button.id, frame, Role::Item, e.id);
             }
     EXPECT_EQ(pickups, p.itemsPickedUp);
 
@@ -126,10 +126,10 @@ TEST_P(PackageLooks, RolesAgreeWithWhatTheRulesDo) {
                 expectRole(way->object, way->frame, way->role, way->item);
             } else if (takenSlot) {
                 ++targets;
-                expectRole(rule.hotspot.id, rule.frame, ObjectRole::use, *takenSlot);
+                expectRole(rule.hotspot.id, rule.frame, Role::Target, *takenSlot);
             } else if (shownSlot && hidesItself) {
                 ++pickupsInCases;
-                expectRole(rule.hotspot.id, rule.frame, ObjectRole::pickup, *shownSlot);
+                expectRole(rule.hotspot.id, rule.frame, Role::Item, *shownSlot);
             }
         }
     EXPECT_EQ(targets, p.targets);

@@ -3,17 +3,55 @@
 
 #include "episodes/ep1/ep1.h"
 #include "episodes/ep1/look.h"
+#include "episodes/ep1/walkthrough.h"
 #include "episodes/ep2/ep2.h"
 #include "episodes/ep2/look.h"
+#include "episodes/ep2/walkthrough.h"
 #include "episodes/ep3/ep3.h"
 #include "episodes/ep3/look.h"
+#include "episodes/ep3/walkthrough.h"
 #include "episodes/ep45/ep45.h"
 #include "episodes/ep45/look.h"
+#include "episodes/ep45/walkthrough.h"
 
 namespace mirlox {
+namespace {
+
+// A package's own walkthrough, by the plain ids of its names.
+template <class Step>
+std::vector<PlayStep> stepsOf(const std::vector<Step>& walkthrough) {
+    std::vector<PlayStep> steps;
+    for (const Step& s : walkthrough) steps.push_back({id(s.tap), s.rest});
+    return steps;
+}
+
+// The plays of episodes 1 and 2 offer other taps than a walk in on some scenes: the intro's skip stays wired
+// through its stops, a pickup just taken is not offered again, hotspots come in another order.
+std::vector<Play> ep1Plays() {
+    return {
+        {"", 2285, stepsOf(ep1::walkthrough()), false}
+    };
+}
+std::vector<Play> ep2Plays() {
+    return {
+        {"", 1574, stepsOf(ep2::walkthrough()), false}
+    };
+}
+std::vector<Play> ep3Plays() {
+    return {
+        {"", 2551, stepsOf(ep3::walkthrough())}
+    };
+}
+std::vector<Play> ep45Plays() {
+    return {
+        {"ep4", 1815, stepsOf(ep45::ep4Walkthrough())},
+        {"ep5", 1388, stepsOf(ep45::ep5Walkthrough())}
+    };
+}
+
+}  // namespace
 
 std::vector<Package> packages() {
-    using enum ObjectRole;
     std::vector<Package> all;
     {
         using enum ep1::Obj;
@@ -24,6 +62,7 @@ std::vector<Package> packages() {
             .look = ep1::look,
             .part = "",
             .slotsOnlyFrame = 2,
+            .plays = ep1Plays,
             .savedPart = "",
             .store = "mirlox1",
             .savedSize = 54,
@@ -45,7 +84,7 @@ std::vector<Package> packages() {
             .captions = {{1262, false}},
             .targets = 16,
             .pickupsInCases = 7, // the rope, whistle, head, thread, ticket, coin and canister
-            .roles = {{id(s2_210), 210, navigation},     {id(talk), 267, prop}},
+            .roles = {{id(s2_210), 210, Role::Hotspot},     {id(talk), 267, Role::Prop}},
         });
     }
     {
@@ -57,6 +96,7 @@ std::vector<Package> packages() {
             .look = ep2::look,
             .part = "",
             .slotsOnlyFrame = 2,
+            .plays = ep2Plays,
             .savedPart = "",
             .store = "mirlox2",
             .savedSize = 98,
@@ -83,11 +123,11 @@ std::vector<Package> packages() {
             .targets = 21,
             .pickupsInCases = 0,
  // the targets that leave their item held
-            .roles = {{id(svistockBtn), 428, use, id(svistockInv)},
-                      {id(lomBtn), 441, use, id(lomInv)},
-                      {id(ticketBtn), 461, use, id(ticketInv)},
-                      {id(s2_198), 198, navigation},
-                      {id(dojd), 242, prop}    },
+            .roles = {{id(svistockBtn), 428, Role::Target, id(svistockInv)},
+                      {id(lomBtn), 441, Role::Target, id(lomInv)},
+                      {id(ticketBtn), 461, Role::Target, id(ticketInv)},
+                      {id(s2_198), 198, Role::Hotspot},
+                      {id(dojd), 242, Role::Prop}    },
         });
     }
     {
@@ -99,6 +139,7 @@ std::vector<Package> packages() {
             .look = ep3::look,
             .part = "",
             .slotsOnlyFrame = 40,
+            .plays = ep3Plays,
             .savedPart = "",
             .store = "mirlox3",
             .savedSize = 94,
@@ -120,15 +161,15 @@ std::vector<Package> packages() {
             .pickups = 23,
             .itemsPickedUp = 23,
             .stopScenes = 124, // with the end, 2551, whose stop is the package's finish frame
-            .captions = {{2551, true}  },
+            .captions = {{2551, true}     },
             .targets = 24,
             .pickupsInCases = 0,
-            .waysThatTakeAnItem = {{id(s2_343), 343, navigation, -1}              },
-            .roles = {{id(svistockBtn), 309, use},
-                      {id(svistockBtn), 936, pickup},
-                      {id(sklyankaBtn), 528, use, id(sklyankafullInv)},
-                      {id(gorshokBtn), 311, navigation},
-                      {id(bankaBtn391), 391, prop}},
+            .waysThatTakeAnItem = {{id(s2_343), 343, Role::Hotspot, -1}                 },
+            .roles = {{id(svistockBtn), 309, Role::Target},
+                      {id(svistockBtn), 936, Role::Item},
+                      {id(sklyankaBtn), 528, Role::Target, id(sklyankafullInv)},
+                      {id(gorshokBtn), 311, Role::Hotspot},
+                      {id(bankaBtn391), 391, Role::Prop}},
         });
     }
     {
@@ -140,6 +181,7 @@ std::vector<Package> packages() {
             .look = ep45::look,
             .part = "ep4",
             .slotsOnlyFrame = 2,
+            .plays = ep45Plays,
             .savedPart = "ep5",
             .store = "mirlox4ep5",
             .savedSize = 172,
@@ -163,10 +205,10 @@ std::vector<Package> packages() {
             .captions = {{1815, true}, {1388, true},        {1519, false}},
             .targets = 47, // every item used, the star, button two and the headlights on several scenes
             .pickupsInCases = 0,
-            .roles = {{id(s2_201), 201, navigation},
-                      {id(kotBtn), 182, navigation}, // a way to the cat, not its use
-                      {id(kotBtn), 184, use},
-                      {id(stoit), 695, prop}},
+            .roles = {{id(s2_201), 201, Role::Hotspot},
+                      {id(kotBtn), 182, Role::Hotspot}, // a way to the cat, not its use
+                      {id(kotBtn), 184, Role::Target},
+                      {id(stoit), 695, Role::Prop}},
         });
     }
     return all;

@@ -38,16 +38,31 @@ inline constexpr int unchecked = -2;
 struct RoleAt {
     ObjId object;
     int frame;
-    ObjectRole role;
+    Role role;
     int item = unchecked;  // the slot the look names for it, -1 for none
+};
+
+// A tap of a walkthrough and the scene where the timeline comes to rest after it.
+struct PlayStep {
+    ObjId tap;
+    int rest;
+};
+
+// A whole play in a valid order, started with the part selector's `part`, up to the finish frame `end`.
+struct Play {
+    std::string_view part;
+    int end;
+    std::vector<PlayStep> steps;
+    bool restsAsWalkedIn = true;  // where it rests it offers the taps a walk into the scene offers
 };
 
 struct Package {
     std::string_view name;
     PackageContent (*content)();
-    PackageLook (*look)();  // the captions, item names and roles the window reads
-    std::string_view part;  // the part selector's value a play starts with
-    int slotsOnlyFrame;     // a frame that holds nothing but the slots
+    PackageLook (*look)();         // the captions, item names and roles the window reads
+    std::string_view part;         // the part selector's value a play starts with
+    int slotsOnlyFrame;            // a frame that holds nothing but the slots
+    std::vector<Play> (*plays)();  // the walkthroughs of the package's own tests
 
     // The stored list, written by a play of `savedPart` into `store`.
     std::string_view savedPart;

@@ -199,5 +199,64 @@ TEST(DisplayList, PathsMatchAChainOfChildrenAndTakeTheTopmostShownMatch) {
     EXPECT_EQ(stage.findPath(""), nullptr);
 }
 
+// Two doors of one name in a scene, an unnamed group, a name that reads as a numbered one, and the same chain
+// of names again in an overlay drawn above, under an object that shares the stage's name: each has a path of
+// its own that finds it and nothing else.
+TEST(DisplayList, NumberedNamesAndTheStageItselfTellSameNamedObjectsApart) {
+    Stage stage;
+    auto scene = std::make_shared<DisplayObject>("scene");
+    auto door1 = std::make_shared<DisplayObject>("door");
+    auto door2 = std::make_shared<DisplayObject>("door");
+    auto group = std::make_shared<DisplayObject>();
+    auto knob = std::make_shared<DisplayObject>("knob");
+    auto odd = std::make_shared<DisplayObject>("a#2");
+    group->addChild(knob);
+    for (auto& o : {door1, door2, group, odd}) scene->addChild(o);
+    stage.addChild(scene);
+    auto overlay = std::make_shared<DisplayObject>("menumc");
+    auto namedStage = std::make_shared<DisplayObject>("stage");  // not the stage, for all its name
+    auto again = std::make_shared<DisplayObject>("scene");
+    auto overlayDoor = std::make_shared<DisplayObject>("door");
+    again->addChild(overlayDoor);
+    namedStage->addChild(again);
+    overlay->addChild(namedStage);
+    stage.addChild(overlay);
+
+    const struct {
+        const char* path;
+        const DisplayObject* found;
+    } cases[] = {
+        {"scene/door#2",       door2.get()      },
+        {"door#2",             door2.get()      }, // a numbered name may stand at any depth too
+        {"scene/door#1",       overlayDoor.get()}, // the overlay's only door is the first of its name
+        {"stage/scene/door#1", door1.get()      }, // from the stage down
+        {"stage/scene/door",   door2.get()      }, // unnumbered: the topmost of the two
+        {"stage/door",         nullptr          },
+        {"scene/door#3",       nullptr          },
+        {"scene/door#0",       nullptr          }, // no number: a name "door#0"
+        {"scene/#1/knob",      knob.get()       },
+        {"scene/a#2#1",        odd.get()        },
+        {"stage",              &stage           },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(stage.findPath(c.path), c.found);
+    }
+
+    EXPECT_EQ(stage.pathOf(*door2), "stage/scene/door#2");
+    EXPECT_EQ(stage.pathOf(*knob), "stage/scene/#1/knob");
+    EXPECT_EQ(stage.pathOf(*odd), "stage/scene/a#2#1");
+    EXPECT_EQ(stage.pathOf(*overlayDoor), "stage/menumc/stage/scene/door");
+    for (DisplayObject* o : stage.drawOrder()) {
+        SCOPED_TRACE(stage.pathOf(*o));
+        EXPECT_EQ(stage.findPath(stage.pathOf(*o)), o);
+    }
+    door1->visible = false;  // a hidden door keeps its number, and its path finds nothing shown
+    EXPECT_EQ(stage.pathOf(*door2), "stage/scene/door#2");
+    EXPECT_EQ(stage.findPath("stage/scene/door#1"), nullptr);
+    DisplayObject loose("door");
+    EXPECT_EQ(stage.pathOf(loose), "");
+}
+
 }  // namespace
 }  // namespace mirlox

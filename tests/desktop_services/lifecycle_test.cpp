@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_desktop/desktop_lifecycle.h"
+#include "desktop_services/desktop_lifecycle.h"
 
 namespace mirlox {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform_desktop/desktop_browser.h"
+#include "desktop_services/desktop_browser.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -22,7 +22,7 @@ struct PackageModule {
         if (!context) return nullptr;
         auto& given = *static_cast<const EpisodeContext*>(context);
         try {
-            auto timeline = std::make_unique<explore::HintedTimeline>(makeContent(), given);
+            auto timeline = std::make_unique<episode_search::HintedTimeline>(makeContent(), given);
             timeline->dressWith(std::make_unique<SceneDressing>(timeline->machine().content(), makeLook()));
             Episode* episode = timeline.release();
             return episode;
@@ -36,8 +36,7 @@ struct PackageModule {
 
 template <PackageContent (*makeContent)(), PackageLook (*makeLook)() = &noLook>
 constexpr ModuleInfo packageModule(const char* name) {
-    return {kModuleAbi, name, &PackageModule<makeContent, makeLook>::create,
-            &PackageModule<makeContent, makeLook>::destroy};
+    return {kModuleAbi, name, &PackageModule<makeContent, makeLook>::create, &PackageModule<makeContent, makeLook>::destroy};
 }
 
 }  // namespace mirlox

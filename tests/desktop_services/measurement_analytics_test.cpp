@@ -1,4 +1,4 @@
-#include "platform_desktop/measurement_analytics.h"
+#include "desktop_services/measurement_analytics.h"
 
 #include <gtest/gtest.h>
 
