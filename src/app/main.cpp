@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game/end_signals.h"
 #include "app/game/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
@@ -23,13 +24,17 @@ namespace {
 // Headless play, and its pictures where this build has a window.
 class HeadlessTarget : public mirlox::RunTarget {
   public:
-    HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log) : session(session), log(log) {}
+    HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log, const mirlox::EndSignals& signals)
+        : session(session), log(log), signals(signals) {}
     mirlox::Platform& platform() override { return session.platform(); }
     void backKey() override { session.backKey(); }
     void focusLost() override { session.focusLost(); }
     void focusGained() override { session.focusGained(); }
-    void quit() override { session.quit(); }
-    bool ended() const override { return session.ended(); }
+    void quit() override {
+        signals.sayEnding(log);
+        session.quit();
+    }
+    bool ended() const override { return session.ended() || signals.caught(); }
     bool atRest() override { return session.atRest(); }
     nlohmann::json state() override { return session.state(); }
     std::string hint() override { return session.hint(); }
@@ -44,7 +49,8 @@ class HeadlessTarget : public mirlox::RunTarget {
 
   private:
     mirlox::GameSession& session;
-    [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
+    mirlox::Log& log;
+    const mirlox::EndSignals& signals;
 };
 
 // The exit status of a game refused because another one is using its data folder.
@@ -52,16 +58,23 @@ constexpr int kExitFolderInUse = 3;
 // The exit status of a game refused because its data folder's lock file is something that cannot be locked.
 constexpr int kExitLockUnusable = 4;
 
-int headless(const mirlox::Options& options, mirlox::Log& log, const std::string& standingNotice) {
+int headless(const mirlox::Options& options, mirlox::Log& log, const std::string& standingNotice,
+             const mirlox::EndSignals& signals) {
     mirlox::SilentAudio audio;
     mirlox::RecordingBrowser browser(log);  // headless play opens no browser; the links are logged
     mirlox::GameSession session(options, log, audio, browser, std::cerr, standingNotice);
     mirlox::reportUnusableFolder(session, std::cerr);
-    HeadlessTarget target(session, log);
+    HeadlessTarget target(session, log, signals);
     mirlox::ScriptRunner runner(target, std::cout, std::cerr);
     bool ok;
     if (options.script.empty()) {
-        ok = runner.run(std::cin);
+#ifdef __EMSCRIPTEN__
+        ok = runner.run(std::cin);  // the headless game for node ends with its input
+#else
+        mirlox::SignalledInput input(0, signals);  // a signal wakes the wait for the next line
+        std::istream in(&input);
+        ok = runner.run(in);
+#endif
     } else {
         std::ifstream in;
         if (!mirlox::openScript(options.script, in, std::cerr)) return 2;
@@ -118,9 +131,10 @@ int main(int argc, char** argv) {
                   << "; two games on it would overwrite each other's saves" << std::endl;
         standingNotice = "No lock on this saves folder: two games on it would overwrite each other";
     }
-    if (options.headless) return headless(options, log, standingNotice);
+    mirlox::EndSignals signals;  // from here on a signal ends the game as quit does
+    if (options.headless) return headless(options, log, standingNotice, signals);
 #ifdef MIRLOX_HAS_WINDOW
-    return mirlox::windowMain(options, log, standingNotice);
+    return mirlox::windowMain(options, log, standingNotice, signals);
 #else
     log.line("this build has no window; run with --headless");
     return 2;

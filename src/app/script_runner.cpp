@@ -50,15 +50,35 @@ bool openScript(const std::string& file, std::ifstream& in, std::ostream& err) {
     return true;
 }
 
+bool readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istream::sentry ready(in, true);
+    if (!ready) return false;
+    std::streambuf* from = in.rdbuf();
+    bool any = false;
+    for (int c; (c = from->sbumpc()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return true;
+        any = true;
+        if (line.size() <= kMaxLineBytes) line += static_cast<char>(c);
+    }
+    in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+    return any;
+}
+
 bool ScriptRunner::run(std::istream& in) {
     std::string line;
-    while (!over && std::getline(in, line)) runLine(line);
+    while (!over && readLine(in, line)) runLine(line);
     if (!over) runLine("quit");  // the end of input ends the run as quit does
     return !gameFailed;
 }
 
 bool ScriptRunner::runLine(std::string_view line) {
     if (over) return false;
+    if (target.ended()) {  // ended between two lines (a signal): no further command runs
+        target.quit();
+        over = true;
+        return false;
+    }
     Parsed parsed = parseCommand(line);
     if (auto* e = std::get_if<ParseError>(&parsed)) {
         writeLine(err, "error: " + e->reason);

@@ -53,6 +53,17 @@ bool drawsInSoftware(const std::string& driver) {
     return false;
 }
 
+// Whether a driver remembered from an earlier start is one this machine could have found there: a driver
+// that draws on the processor, behind an OpenGL renderer that SDL has here. A file may say anything else.
+bool couldHaveFound(const std::string& driver) {
+    if (!drawsInSoftware(driver)) return false;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0) return true;
+    }
+    return false;
+}
+
 // The machine's accelerated renderer, tried on a hidden window of its own: the game's window is then made
 // once, for the renderer it gets (a software renderer on a window made for GL has the window made again).
 struct Accelerated {
@@ -88,6 +99,12 @@ bool WindowFrontEnd::open(std::string& why) {
     std::string software = ", as asked";
     Accelerated accelerated;
     bool useAccelerated = false;
+    if (!settings.softwareRenderer && !settings.softwareDriver.empty() &&
+        !couldHaveFound(settings.softwareDriver)) {
+        log.line(
+            "the remembered graphics driver is none this machine has: the accelerated renderer is tried");
+        settings.softwareDriver.clear();
+    }
     if (!settings.softwareRenderer && !settings.softwareDriver.empty()) {
         software =
             ": the graphics driver " + settings.softwareDriver + " draws on the processor (found before)";

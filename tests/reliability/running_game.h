@@ -7,8 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace mirlox::reliability {
 
@@ -32,14 +34,28 @@ inline std::function<void()> withFileSystemFault(const std::string& name, const 
     };
 }
 
+// For `beforeStart`: the game's window on SDL's offscreen display, with SDL's own renderer and no sound
+// device. A bare SDL window leaks a little inside the libraries SDL loads and unloads itself, where
+// LeakSanitizer cannot name them; the game's own leaks are checked headless.
+inline void inAnOffscreenWindow() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+}
+
 // A headless game on `folder`, its standard input and output on pipes.
 struct RunningGame {
     pid_t pid = -1;
     int in = -1, out = -1;
     // `asPlayer`: as an unprivileged user when the test runs as root, for whom no folder is read-only.
     // `beforeStart` runs in the game's process just before it starts (an umask, the environment).
+    // `how`: the arguments that come before the seed and the data folder.
     explicit RunningGame(const fs::path& folder, const std::string& errFile = "/dev/null",
-                         bool asPlayer = false, const std::function<void()>& beforeStart = {}) {
+                         bool asPlayer = false, const std::function<void()>& beforeStart = {},
+                         std::vector<std::string> how = {"--headless"}) {
         int toGame[2], fromGame[2];
         if (::pipe(toGame) != 0 || ::pipe(fromGame) != 0) return;
         pid = ::fork();
@@ -52,9 +68,14 @@ struct RunningGame {
             ::close(fromGame[0]);
             if (asPlayer && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
             if (beforeStart) beforeStart();
-            const std::string exe = game().string(), dir = folder.string();
-            ::execl(exe.c_str(), exe.c_str(), "--headless", "--seed", "1", "--data-dir", dir.c_str(),
-                    nullptr);
+            const std::string exe = game().string();
+            how.insert(how.begin(), exe);
+            for (std::string arg : {"--seed", "1", "--data-dir"}) how.push_back(arg);
+            how.push_back(folder.string());
+            std::vector<char*> argv;
+            for (auto& arg : how) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            ::execv(exe.c_str(), argv.data());
             ::_exit(127);
         }
         ::close(toGame[0]);
@@ -87,6 +108,13 @@ struct RunningGame {
             text.clear();
         }
         return false;
+    }
+    // A figure of /proc/PID/status while the game runs, in kilobytes: "VmRSS", "VmHWM" (the most it held).
+    long kilobytes(const std::string& field) const {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(field + ":")) return std::atol(line.c_str() + field.size() + 1);
+        return 0;
     }
     int end() {
         if (in >= 0) ::close(in);

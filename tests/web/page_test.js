@@ -249,6 +249,16 @@ async function playWalkthrough(browser, url, name) {
     }
   });
 
+  await check('a 4 MB line to window.mirlox.command is refused and the next command plays', async () => {
+    const said = await page.evaluate(() => mirlox.command('tap ' + 'x'.repeat(4 << 20)));
+    same(said, ['error: the line is longer than 65536 bytes'], 'the lines for a 4 MB command');
+    // within the limit in letters, over it in bytes: letters of two bytes each
+    same(await page.evaluate(() => mirlox.command('tap ' + '\u00e9'.repeat(32767))),
+         ['error: the line is longer than 65536 bytes'], 'the lines for 65538 bytes of two-byte letters');
+    const s = await state(page);
+    same([s.window, s.frame], ['game', 1090], 'the game after the long lines');
+  });
+
   await check('hiding the page is one focus loss: the sound goes quiet once and the saves are written', async () => {
     const before = await page.evaluate(() => [mirlox.log().length, mirlox.syncs()]);
     await page.evaluate(() => {

@@ -129,10 +129,12 @@ def read_names(path):
 
 
 def read_roles(path):
+    """Each object's pickup ("pickup") and use target ("use") rows from roles.cpp, as (frame, role)."""
+    words = {"pickup": "pickup", "item": "pickup", "use": "use", "target": "use"}
     roles = {}
     if os.path.exists(path):
-        for name, frame, role in re.findall(r"\{\s*(\w+),\s*(\d+),\s*Role::(\w+)", open(path).read()):
-            roles.setdefault(name, []).append((int(frame), role))
+        for name, frame, role in re.findall(r"\{\s*(\w+),\s*(\d+),\s*(?:Object)?Role::(\w+)", open(path).read()):
+            roles.setdefault(name, []).append((int(frame), words.get(role.lower(), role.lower())))
     return roles
 
 

@@ -6,6 +6,7 @@
 #include "build_pieces.h"
 #include "frontend/tap_targets.h"
 #include "paths.h"
+#include "save_notice.h"
 #include "shell/ui.h"
 #include "shell_view.h"
 
@@ -48,13 +49,8 @@ void GameSession::showSaveNotice() {
     saveNotice->visible = false;
     plat->stage.addChild(saveNotice);
     plat->stage.ticked.add("savenotice", [this] {
-        std::string say;
-        if (!stores.folderProblem().empty())
-            say = "The saves folder cannot be used: nothing is saved";
-        else if (!stores.unsaved().empty())
-            say = "Some progress is not saved yet";
-        else
-            say = standingNotice;
+        std::string say = saveNoticeText(stores);
+        if (say.empty()) say = standingNotice;
         saveNotice->visible = !say.empty();
         saveNotice->text = say;
         saveNotice->caption = say;
@@ -98,8 +94,10 @@ void GameSession::quit() {
 }
 
 // The game ends with these stores' latest values not on disk: what was played since they last landed is lost.
+// The game's memory of the machine (the renderer, the analytics id) is no play, and is not said.
 void GameSession::reportUnsaved() {
     for (const auto& [store, why] : stores.unsavedWithReasons()) {
+        if (!holdsProgress(store)) continue;
         const std::string line = "store " + store + ": the game ends with " + store + ".json not saved (" +
                                  why + "); what was played since it last landed is lost";
         log.line(line);

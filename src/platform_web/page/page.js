@@ -370,6 +370,18 @@
     }]
   };
 
+  // The game refuses a command line longer than this (kMaxLineBytes in src/app/commands.h). A longer one is
+  // refused here, before it is copied onto the game's stack, which it would overrun.
+  var maxLineBytes = 65536;
+  function utf8Bytes(text) {
+    var n = 0;
+    for (var i = 0; i < text.length; ++i) {
+      var c = text.charCodeAt(i);
+      if (c >= 0xd800 && c < 0xdc00 && i + 1 < text.length) { n += 4; ++i; } else n += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
+    return n;
+  }
+
   // CSS pixels of the page per canvas pixel, and a box [x, y, w, h] of the canvas in the page's CSS pixels.
   function cssPerPixel() { return canvas.getBoundingClientRect().width / canvas.width; }
   function cssBox(b) {
@@ -382,11 +394,16 @@
     ready: false,
     command: function (line) {
       if (!game) throw new Error('the game has not started yet');
+      line = String(line);
+      if (line.length > maxLineBytes || utf8Bytes(line) > maxLineBytes)
+        return ['error: the line is longer than ' + maxLineBytes + ' bytes'];
       return lines(ccall('mirlox_command', 'string', ['string'], [line]));
     },
     log: function () { return log.slice(); },
     // Where the thing at `path` is drawn, in CSS pixels of the page: {x, y, w, h}, or null.
     where: function (path) {
+      path = String(path);
+      if (path.length > maxLineBytes || utf8Bytes(path) > maxLineBytes) return null;  // no path is this long
       var box = ccall('mirlox_where', 'string', ['string'], [path]);
       if (!box) return null;
       var b = cssBox(box.split(' ').map(Number));
