@@ -175,6 +175,8 @@ void GameShell::changeWindow(const std::string& what) {
     }
     stopAt(what);
     currentWindow = what;
+    if (side_mc)
+        if (DisplayObject* hint = side_mc->child("hint_btn")) hint->visible = what == "game";
     services.trackScreenView(what);
 }
 

@@ -17,7 +17,8 @@ std::shared_ptr<DisplayObject> makeRestartQuestion(GameShell& shell, int episode
     auto bg = panel("bg_mc", {-160, 110, 320, 160});
     bg->art = artName(PictureKey::optionsPanel);
     overlay->addChild(bg);
-    auto title = text("title_txt", {-140, 124, 280, 24}, "Start episode " + std::to_string(episode) + " again?");
+    auto title =
+        text("title_txt", {-140, 124, 280, 24}, "Start episode " + std::to_string(episode) + " again?");
     title->role = Role::Caption;
     overlay->addChild(title);
     overlay->addChild(text("question_txt", {-140, 160, 280, 40}, "Your progress in it will be lost."));
