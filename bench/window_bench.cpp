@@ -20,40 +20,40 @@ void fillBusyScreen(Stage& stage) {
     auto root = std::make_shared<DisplayObject>("GameShell");
     root->scaleX = root->scaleY = 2;
     stage.addChild(root);
-    auto add = [](DisplayObject& parent, auto object, std::string role, double x, double y, double w,
-                  double h) {
-        object->role = std::move(role);
+    auto add = [](DisplayObject& parent, auto object, Role role, double x, double y, double w, double h) {
+        object->role = role;
         object->x = x, object->y = y, object->bounds = {0, 0, w, h};
         parent.addChild(object);
         return object;
     };
     auto noop = [](DisplayObject&) {};
-    add(*root, std::make_shared<DisplayObject>("bg"), "backdrop", 0, 0, 550, 400)->caption = "junction";
-    add(*root, std::make_shared<TextField>("cap", "The junction by the old pipe"), "caption", 0, 8, 550, 30);
-    const char* roles[] = {"hotspot", "item", "target", "prop"};
+    add(*root, std::make_shared<DisplayObject>("bg"), Role::Backdrop, 0, 0, 550, 400)->caption = "junction";
+    add(*root, std::make_shared<TextField>("cap", "The junction by the old pipe"), Role::Caption, 0, 8, 550,
+        30);
+    const Role roles[] = {Role::Hotspot, Role::Item, Role::Target, Role::Prop};
     for (int i = 0; i < 300; ++i) {
         auto o = add(*root, std::make_shared<StateButton>("s" + std::to_string(i)), roles[i % 4],
                      10 + (i * 37) % 520, 40 + (i * 53) % 290, 14 + i % 20, 10 + i % 15);
         o->caption = "place " + std::to_string(i);
         if (i % 4 != 3) o->tapped.add("dispatch", noop);
     }
-    auto strip = add(*root, std::make_shared<DisplayObject>("inventory"), "panel", 0, 350, 550, 50);
+    auto strip = add(*root, std::make_shared<DisplayObject>("inventory"), Role::Panel, 0, 350, 550, 50);
     for (int i = 0; i < 12; ++i)
-        add(*strip, std::make_shared<DisplayObject>("slot" + std::to_string(i)), "slot", 5 + i * 45, 8, 40,
-            34)
+        add(*strip, std::make_shared<DisplayObject>("slot" + std::to_string(i)), Role::Slot, 5 + i * 45, 8,
+            40, 34)
             ->caption = "item " + std::to_string(i);
-    auto menu = add(*root, std::make_shared<DisplayObject>("menumc"), "panel", 175, 40, 200, 300);
+    auto menu = add(*root, std::make_shared<DisplayObject>("menumc"), Role::Panel, 175, 40, 200, 300);
     menu->caption = "Options";
     for (int i = 0; i < 7; ++i) {
-        auto b = add(*menu, std::make_shared<StateButton>("btn" + std::to_string(i)), "", 30, 40 + i * 36,
-                     140, 28);
+        auto b = add(*menu, std::make_shared<StateButton>("btn" + std::to_string(i)), Role::None, 30,
+                     40 + i * 36, 140, 28);
         b->label = "Option " + std::to_string(i);
         b->tapped.add("t", noop);
     }
     for (int i = 0; i < 60; ++i)
         add(*root,
             std::make_shared<TextField>("t" + std::to_string(i), "a line of body text " + std::to_string(i)),
-            "text", (i % 3) * 180, 300 + (i / 3) * 2, 170, 20);
+            Role::Text, (i % 3) * 180, 300 + (i / 3) * 2, 170, 20);
 }
 
 // The iteration's time as a share of one frame at 60 Hz (1 = the whole frame).
@@ -96,7 +96,7 @@ void fillMenu(Stage& stage) {
     root->scaleX = root->scaleY = 2;
     stage.addChild(root);
     auto title = std::make_shared<TextField>("title", "Mirlox");
-    title->role = "title";
+    title->role = Role::Title;
     title->x = 150, title->y = 80, title->bounds = {0, 0, 250, 50};
     root->addChild(title);
     const char* names[] = {"play_btn", "i_btn", "f_btn", "opt_btn"};

@@ -31,7 +31,7 @@ endforeach()
 
 # One hash over everything the worker caches: any changed file gives a new cache.
 set(digest "")
-foreach(f index.html page.js mirlox.js mirlox.wasm manifest.webmanifest DejaVuSans.ttf DejaVuSans-Bold.ttf)
+foreach(f index.html saves.js page.js mirlox.js mirlox.wasm manifest.webmanifest DejaVuSans.ttf DejaVuSans-Bold.ttf)
     file(SHA256 ${SITE}/${f} h)
     string(APPEND digest ${h})
 endforeach()

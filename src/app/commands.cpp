@@ -53,6 +53,8 @@ std::string shown(std::string_view text) {
 
 Parsed parseCommand(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kMaxLineBytes)
+        return ParseError{"the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
     auto w = words(line);
     if (w.empty() || w[0].front() == '#') return Skip{};
     if (!printable(line)) return ParseError{"control characters in the command"};

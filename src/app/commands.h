@@ -1,5 +1,6 @@
 #pragma once
 // The scripted-play protocol: one command per line, parsed into a value before anything runs.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,5 +47,7 @@ Parsed parseCommand(std::string_view line);
 inline constexpr std::int64_t kMaxTicks = 10'000'000;
 inline constexpr std::int64_t kDefaultSettle = 20'000;
 inline constexpr std::int64_t kMaxPixels = 16'384;
+// A longer line is refused whole; a reader keeps no more of it than one byte past this.
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
 }  // namespace mirlox

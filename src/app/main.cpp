@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game/end_signals.h"
 #include "app/game/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
+#include "platform/store/data_folder.h"
 #include "platform/store/data_folder_lock.h"
 
 #ifdef MIRLOX_HAS_WINDOW
@@ -22,13 +24,17 @@ namespace {
 // Headless play, and its pictures where this build has a window.
 class HeadlessTarget : public mirlox::RunTarget {
   public:
-    HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log) : session(session), log(log) {}
+    HeadlessTarget(mirlox::GameSession& session, mirlox::Log& log, const mirlox::EndSignals& signals)
+        : session(session), log(log), signals(signals) {}
     mirlox::Platform& platform() override { return session.platform(); }
     void backKey() override { session.backKey(); }
     void focusLost() override { session.focusLost(); }
     void focusGained() override { session.focusGained(); }
-    void quit() override { session.quit(); }
-    bool ended() const override { return session.ended(); }
+    void quit() override {
+        signals.sayEnding(log);
+        session.quit();
+    }
+    bool ended() const override { return session.ended() || signals.caught(); }
     bool atRest() override { return session.atRest(); }
     nlohmann::json state() override { return session.state(); }
     std::string hint() override { return session.hint(); }
@@ -43,22 +49,32 @@ class HeadlessTarget : public mirlox::RunTarget {
 
   private:
     mirlox::GameSession& session;
-    [[maybe_unused]] mirlox::Log& log;  // the pictures' log, in a build with a window
+    mirlox::Log& log;
+    const mirlox::EndSignals& signals;
 };
 
 // The exit status of a game refused because another one is using its data folder.
 constexpr int kExitFolderInUse = 3;
+// The exit status of a game refused because its data folder's lock file is something that cannot be locked.
+constexpr int kExitLockUnusable = 4;
 
-int headless(const mirlox::Options& options, mirlox::Log& log) {
+int headless(const mirlox::Options& options, mirlox::Log& log, const std::string& standingNotice,
+             const mirlox::EndSignals& signals) {
     mirlox::SilentAudio audio;
     mirlox::RecordingBrowser browser(log);  // headless play opens no browser; the links are logged
-    mirlox::GameSession session(options, log, audio, browser);
+    mirlox::GameSession session(options, log, audio, browser, std::cerr, standingNotice);
     mirlox::reportUnusableFolder(session, std::cerr);
-    HeadlessTarget target(session, log);
+    HeadlessTarget target(session, log, signals);
     mirlox::ScriptRunner runner(target, std::cout, std::cerr);
     bool ok;
     if (options.script.empty()) {
-        ok = runner.run(std::cin);
+#ifdef __EMSCRIPTEN__
+        ok = runner.run(std::cin);  // the headless game for node ends with its input
+#else
+        mirlox::SignalledInput input(0, signals);  // a signal wakes the wait for the next line
+        std::istream in(&input);
+        ok = runner.run(in);
+#endif
     } else {
         std::ifstream in;
         if (!mirlox::openScript(options.script, in, std::cerr)) return 2;
@@ -88,21 +104,37 @@ int main(int argc, char** argv) {
     // One game per data folder: a second one would write over the first one's saves.
     const std::filesystem::path dataDir = mirlox::dataDirOf(options);
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    mirlox::makeDataFolder(dataDir, ec);  // a folder that cannot be made is the stores' to say
     mirlox::DataFolderLock folderLock(dataDir);
     mirlox::Log log;
-    if (folderLock.outcome() == mirlox::DataFolderLock::Outcome::takenByAnother) {
-        const std::string line = "Another game is already running on the data folder " + dataDir.string() +
-                                 "; this one ends without touching it";
+    auto refuse = [&](const std::string& line, int status) {
         std::cerr << "mirlox: " << line << std::endl;
 #ifdef MIRLOX_HAS_WINDOW
         if (!options.headless) mirlox::windowRefusal(line, log);
 #endif
-        return kExitFolderInUse;
+        return status;
+    };
+    using Outcome = mirlox::DataFolderLock::Outcome;
+    if (folderLock.outcome() == Outcome::takenByAnother)
+        return refuse("Another game is already running on the data folder " + dataDir.string() +
+                          "; this one ends without touching it",
+                      kExitFolderInUse);
+    if (folderLock.outcome() == Outcome::lockFileUnusable)
+        return refuse("The data folder " + dataDir.string() + " cannot be locked: its " +
+                          folderLock.reason() + "; this game ends without touching it (remove " +
+                          mirlox::DataFolderLock::fileName + " and start again)",
+                      kExitLockUnusable);
+    std::string standingNotice;
+    if (folderLock.outcome() == Outcome::cannotLock) {
+        std::cerr << "mirlox: the data folder " << dataDir.string()
+                  << " cannot be locked: " << folderLock.reason()
+                  << "; two games on it would overwrite each other's saves" << std::endl;
+        standingNotice = "No lock on this saves folder: two games on it would overwrite each other";
     }
-    if (options.headless) return headless(options, log);
+    mirlox::EndSignals signals;  // from here on a signal ends the game as quit does
+    if (options.headless) return headless(options, log, standingNotice, signals);
 #ifdef MIRLOX_HAS_WINDOW
-    return mirlox::windowMain(options, log);
+    return mirlox::windowMain(options, log, standingNotice, signals);
 #else
     log.line("this build has no window; run with --headless");
     return 2;

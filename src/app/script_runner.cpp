@@ -50,15 +50,35 @@ bool openScript(const std::string& file, std::ifstream& in, std::ostream& err) {
     return true;
 }
 
+bool readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istream::sentry ready(in, true);
+    if (!ready) return false;
+    std::streambuf* from = in.rdbuf();
+    bool any = false;
+    for (int c; (c = from->sbumpc()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return true;
+        any = true;
+        if (line.size() <= kMaxLineBytes) line += static_cast<char>(c);
+    }
+    in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+    return any;
+}
+
 bool ScriptRunner::run(std::istream& in) {
     std::string line;
-    while (!over && std::getline(in, line)) runLine(line);
+    while (!over && readLine(in, line)) runLine(line);
     if (!over) runLine("quit");  // the end of input ends the run as quit does
     return !gameFailed;
 }
 
 bool ScriptRunner::runLine(std::string_view line) {
     if (over) return false;
+    if (target.ended()) {  // ended between two lines (a signal): no further command runs
+        target.quit();
+        over = true;
+        return false;
+    }
     Parsed parsed = parseCommand(line);
     if (auto* e = std::get_if<ParseError>(&parsed)) {
         writeLine(err, "error: " + e->reason);
@@ -99,6 +119,40 @@ void ScriptRunner::tick() {
 
 bool ScriptRunner::settled() { return target.platform().idle() && target.atRest(); }
 
+void ScriptRunner::wait(double seconds) {
+    auto n = static_cast<std::int64_t>(std::ceil(seconds * target.platform().clock.tickRate() - 1e-9));
+    // The parser cannot know the tick rate, so the tick limit of a wait is kept here.
+    if (n > kMaxTicks) {
+        std::ostringstream why;
+        why << "error: wait " << seconds << " is more than " << kMaxTicks << " ticks at "
+            << target.platform().clock.tickRate() << " ticks per second";
+        writeLine(err, why.str());
+        return;
+    }
+    ticks(n);
+}
+
+void ScriptRunner::settle(std::int64_t maxTicks) {
+    std::int64_t n = 0;
+    while (!settled() && n < maxTicks && !target.ended()) {
+        tick();
+        ++n;
+    }
+    if (!settled() && !target.ended())
+        writeLine(err, "error: not at rest after " + std::to_string(n) + " ticks");
+}
+
+// The drawn box of the thing at `path`, as describe gives it, in whole pixels.
+void ScriptRunner::where(const std::string& path) {
+    std::string said = "where " + path;
+    if (auto box = drawnBox(target.platform().stage, target.describe(), path)) {
+        for (double v : {box->x, box->y, box->w, box->h}) said += " " + std::to_string(std::lround(v));
+    } else {
+        said += " none";
+    }
+    writeLine(out, said);
+}
+
 void ScriptRunner::apply(const Command& c) {
     using K = Command::Kind;
     Stage& stage = target.platform().stage;
@@ -131,30 +185,12 @@ void ScriptRunner::apply(const Command& c) {
         case K::Tick:
             ticks(c.a);
             return;
-        case K::Wait: {
-            auto n =
-                static_cast<std::int64_t>(std::ceil(c.seconds * target.platform().clock.tickRate() - 1e-9));
-            // The parser cannot know the tick rate, so the tick limit of a wait is kept here.
-            if (n > kMaxTicks) {
-                std::ostringstream why;
-                why << "error: wait " << c.seconds << " is more than " << kMaxTicks << " ticks at "
-                    << target.platform().clock.tickRate() << " ticks per second";
-                writeLine(err, why.str());
-                return;
-            }
-            ticks(n);
+        case K::Wait:
+            wait(c.seconds);
             return;
-        }
-        case K::Settle: {
-            std::int64_t n = 0;
-            while (!settled() && n < c.a && !target.ended()) {
-                tick();
-                ++n;
-            }
-            if (!settled() && !target.ended())
-                writeLine(err, "error: not at rest after " + std::to_string(n) + " ticks");
+        case K::Settle:
+            settle(c.a);
             return;
-        }
         case K::State:
             writeLine(out, "state " +
                                target.state().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -168,17 +204,9 @@ void ScriptRunner::apply(const Command& c) {
                 "describe " +
                     toJson(target.describe()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             return;
-        case K::Where: {
-            std::string said = "where " + c.text;
-            if (auto box = drawnBox(stage, target.describe(), c.text)) {
-                for (double v : {box->x, box->y, box->w, box->h})
-                    said += " " + std::to_string(std::lround(v));
-            } else {
-                said += " none";
-            }
-            writeLine(out, said);
+        case K::Where:
+            where(c.text);
             return;
-        }
         case K::Quit:
             target.quit();
             over = true;

@@ -46,6 +46,10 @@ class RunTarget {
 // Opens the script file of --script; false, with an `error: ` line on `err`, when it cannot be read.
 bool openScript(const std::string& file, std::ifstream& in, std::ostream& err);
 
+// The next line of `in` as std::getline gives it, but of a line longer than kMaxLineBytes only its first
+// kMaxLineBytes + 1 bytes (enough for the command to refuse it); the rest is read past, never held.
+bool readLine(std::istream& in, std::string& line);
+
 class ScriptRunner {
   public:
     ScriptRunner(RunTarget& target, std::ostream& out, std::ostream& err)
@@ -61,6 +65,9 @@ class ScriptRunner {
 
   private:
     void apply(const Command& c);
+    void wait(double seconds);
+    void settle(std::int64_t maxTicks);
+    void where(const std::string& path);
     void ticks(std::int64_t n);
     void tick();
     bool settled();

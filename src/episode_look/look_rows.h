@@ -2,18 +2,14 @@
 // The rows a package writes its look in while it has no art: a caption for every scene, a name for every
 // inventory slot, and what each tappable object is to the player. Plain constant data: a package's tables
 // need nothing of the look's code, and the rule engine never reads them.
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <type_traits>
 
 #include "episode_runtime/names.h"
+#include "platform/display/role.h"
 
 namespace mirlox {
-
-// A way to another view, an item to pick up, a spot to use an item on, or a prop or slot as names.def
-// places it.
-enum class ObjectRole : std::uint8_t { navigation, pickup, use, prop, slot };
 
 struct SceneCaption {
     int scene;
@@ -33,12 +29,12 @@ struct ItemName {
 struct RoleRow {
     template <class Obj>
     requires std::is_enum_v<Obj>
-    constexpr RoleRow(Obj object, int frame, ObjectRole role, Obj item)
+    constexpr RoleRow(Obj object, int frame, Role role, Obj item)
         : object(static_cast<ObjId>(object)), frame(frame), role(role), item(static_cast<ObjId>(item)) {}
 
     ObjId object;
-    int frame;  // the row answers for the placement that holds this frame; 0: for every placement
-    ObjectRole role;
+    int frame;   // the row answers for the placement that holds this frame; 0: for every placement
+    Role role;   // an item to pick up, a target to use an item on, a way (a hotspot), or a prop or slot
     ObjId item;  // the slot the pickup gives or the target takes
 };
 

@@ -56,15 +56,15 @@ const RoleRow* LookTables::rowOf(ObjId object, int frame) const {
     return nullptr;
 }
 
-ObjectRole LookTables::roleOf(ObjId object, int frame) const {
+Role LookTables::roleOf(ObjId object, int frame) const {
     if (const RoleRow* row = rowOf(object, frame)) return row->role;
     switch (object < names.objects.size() ? names.objects[object].kind : ObjectKind::hotspot) {
         case ObjectKind::prop:
-            return ObjectRole::prop;
+            return Role::Prop;
         case ObjectKind::slot:
-            return ObjectRole::slot;
+            return Role::Slot;
         default:
-            return ObjectRole::navigation;
+            return Role::Hotspot;
     }
 }
 

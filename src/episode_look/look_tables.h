@@ -21,9 +21,9 @@ class LookTables {
     std::string_view useLineOf(ObjId slot, int frame) const;  // what using the item there did; empty for none
     // Whether the package says what its objects are; without a role table the scene goes by the pickup rules.
     bool hasRoles() const { return !look.roles.empty(); }
-    // A listed object's role on the placement that holds `frame`; otherwise navigation, or prop and slot as
-    // names.def places them.
-    ObjectRole roleOf(ObjId object, int frame) const;
+    // A listed object's role on the placement that holds `frame`; otherwise a way (a hotspot), or a prop or
+    // slot as names.def places them.
+    Role roleOf(ObjId object, int frame) const;
     // The slot of the item a pickup gives or a target takes, on the placement that holds `frame`.
     std::optional<ObjId> itemOf(ObjId object, int frame) const;
 

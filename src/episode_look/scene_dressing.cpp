@@ -11,21 +11,21 @@ namespace {
 constexpr int longRunTicks = 2 * 24;
 
 // What the art would show of an object of that kind.
-const char* kindRole(ObjectKind kind) {
+Role kindRole(ObjectKind kind) {
     switch (kind) {
         case ObjectKind::prop:
-            return "prop";
+            return Role::Prop;
         case ObjectKind::slot:
-            return "item";
+            return Role::Item;
         default:
-            return "hotspot";
+            return Role::Hotspot;
     }
 }
 
 // A part of the scene around the episode's objects: drawn, never tapped.
-std::shared_ptr<DisplayObject> scenePart(std::string name, std::string role) {
+std::shared_ptr<DisplayObject> scenePart(std::string name, Role role) {
     auto part = std::make_shared<DisplayObject>(std::move(name));
-    part->role = std::move(role);
+    part->role = role;
     part->tapsIgnored = true;
     return part;
 }
@@ -49,7 +49,7 @@ void place(DisplayObject& object, const Rect& box) {
 std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int frame) const {
     if (folder.empty() || !o.drawn) return {};
     std::string at = ":" + std::to_string(frame);
-    if (o.role == "hotspot")
+    if (o.role == Role::Hotspot)
         return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" +
                std::string(wayWord(sideOf(o.box)));
     return folder + ":object:" + std::string(name) + at;
@@ -58,14 +58,14 @@ std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int
 SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
     : look(content, look),
       folder(look.artFolder),
-      backdrop(scenePart("scene_backdrop", "backdrop")),
-      strip(scenePart("inventory_strip", "panel")),
-      caption(scenePart("scene_caption", "caption")),
-      progress(scenePart("scene_progress", "indicator")),
-      speedHint(scenePart("speed_hint", "advice")),
-      mark(scenePart("hint_mark", "hint")),
-      story(scenePart("scene_story", "panel")),
-      flyer(scenePart("scene_flyer", "item")) {
+      backdrop(scenePart("scene_backdrop", Role::Backdrop)),
+      strip(scenePart("inventory_strip", Role::Panel)),
+      caption(scenePart("scene_caption", Role::Caption)),
+      progress(scenePart("scene_progress", Role::Indicator)),
+      speedHint(scenePart("speed_hint", Role::Advice)),
+      mark(scenePart("hint_mark", Role::Hint)),
+      story(scenePart("scene_story", Role::Panel)),
+      flyer(scenePart("scene_flyer", Role::Item)) {
     speedHint->caption = "Hold Space (or press and hold) to speed up";
 }
 
@@ -114,28 +114,66 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     dressWords(m, layout);
 }
 
-void SceneDressing::markStep(EpisodeHint::Kind kind, ObjId object, int taps) {
-    markKind = kind;
-    markObject = object;
-    markTaps = taps;
+namespace {
+
+// "The junction" reads "the junction" inside a sentence; a name of its own keeps its capital.
+std::string inSentence(std::string words) {
+    for (std::string_view article : {"The ", "A ", "An "})
+        if (words.starts_with(article)) words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    return words;
 }
 
-// The walkthrough's mark: on the object to tap, named by its label ("→ The hall" reads "Tap → The hall").
+std::string without(std::string words, std::string_view start) {
+    if (words.starts_with(start)) words.erase(0, start.size());
+    return words;
+}
+
+}  // namespace
+
+// The walkthrough's mark: on the object to tap, with words saying what to try; a wait, an answer still being
+// worked out and no way left are words under the caption. The taps left show once the player asks how far.
 void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout) {
-    const std::string left =
-        " \u00b7 " + std::to_string(markTaps) + (markTaps == 1 ? " tap left" : " taps left");
-    const bool onObject = markKind == EpisodeHint::Kind::tap && markObject < layout.objects.size() &&
-                          m.state.objects[markObject].live && layout.objects[markObject].drawn;
-    mark->visible = layout.shown && (onObject || markKind == EpisodeHint::Kind::wait);
-    if (onObject) {
-        std::string label = layout.objects[markObject].caption;
-        if (label.starts_with("\u2192 ")) label.erase(0, std::string("\u2192 ").size());
-        if (label.empty()) label = std::string(m.content().names.objects[markObject].name);
-        mark->caption = "Tap \u2192 " + label + left;
-        place(*mark, layout.objects[markObject].box);
-    } else {
-        mark->caption = "Wait: the scene plays on" + left;
-        place(*mark, layout.captionBox);
+    const int taps = marked.taps;
+    const bool onObject = marked.kind == EpisodeHint::Kind::tap && marked.object < layout.objects.size() &&
+                          m.state.objects[marked.object].live && layout.objects[marked.object].drawn;
+    mark->visible =
+        layout.shown && (marked.kind != EpisodeHint::Kind::none || marked.answered || marked.working);
+    std::string words = stepWords(m, layout);
+    if (marked.howFar && marked.kind != EpisodeHint::Kind::none)
+        words += " \u00b7 " + std::to_string(taps) + (taps == 1 ? " tap left" : " taps left");
+    mark->caption = words;
+    place(*mark, onObject ? layout.objects[marked.object].box : layout.captionBox);
+}
+
+std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout& layout) const {
+    switch (marked.kind) {
+        case EpisodeHint::Kind::wait:
+            return "Wait: the scene plays on";
+        case EpisodeHint::Kind::none:
+            return marked.working ? "Working out the next step..." : "No way on to the end from here";
+        case EpisodeHint::Kind::tap:
+            break;
+    }
+    const ObjId id = marked.object;
+    std::string thing(look.lookTables().thingNameOf(id));
+    if (thing.empty() && id < m.content().names.objects.size()) thing = m.content().names.objects[id].name;
+    if (id >= layout.objects.size()) return "Tap the " + thing;
+    const ObjectLook& o = layout.objects[id];
+    switch (o.role) {
+        case Role::Target: {
+            std::string item = without(o.caption, "Use ");
+            return "Try " + item + " on the " + thing;
+        }
+        case Role::Hotspot:
+            if (o.caption.starts_with("\u2192 ")) return "Go to " + inSentence(without(o.caption, "\u2192 "));
+            if (o.caption == "Look") return "Look at the " + thing;
+            return o.caption.empty() ? "Tap the " + thing : o.caption;
+        case Role::Item:
+            return "Pick up the " + (o.caption.empty() ? thing : o.caption);
+        case Role::Slot:
+            return "Use the " + (o.caption.empty() ? thing : o.caption);
+        default:
+            return "Tap " + (o.caption.empty() ? "the " + thing : o.caption);
     }
 }
 
@@ -151,12 +189,12 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     story->visible = !line.empty();
     story->caption = std::string(line);
     // a use answers in green, a use that fits nothing is turned down in grey
-    story->role = feedback.message().empty() ? "panel"
-                  : feedback.used()          ? "target"
-                  : feedback.refused()       ? "unavailable"
-                                             : "panel";
-    place(*story,
-          {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
+    story->role = feedback.message().empty() ? Role::Panel
+                  : feedback.used()          ? Role::Target
+                  : feedback.refused()       ? Role::Unavailable
+                                             : Role::Panel;
+    // between the caption and the scene's things, clear of the hint and options buttons
+    place(*story, {10, 38, 376, 20});
 
     std::optional<ObjId> flying = feedback.flying();
     flyer->visible = scene && flying.has_value();

@@ -24,11 +24,11 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
         const ObjectLook& o = layout.objects[i];
         if (!o.drawn) continue;
         const auto id = static_cast<ObjId>(i);
-        if (o.role == "slot")
+        if (o.role == Role::Slot)
             nowHeld.push_back(id);
-        else if (o.role == "target")
+        else if (o.role == Role::Target)
             nowTarget[i] = 1;
-        else if (o.role == "item" && !o.box.empty())
+        else if (o.role == Role::Item && !o.box.empty())
             nowLying.push_back({id, o.box, o.caption});
     }
     if (known && layout.shown && objectCount == n) {

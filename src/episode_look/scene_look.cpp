@@ -250,7 +250,7 @@ struct SceneLook::Making {
     std::string itemName(int slot) const;
     int pickedSlot(ObjId id) const;
     std::string thingName(ObjId id) const;
-    ObjectRole roleOf(ObjId id) const;
+    Role roleOf(ObjId id) const;
     bool live(ObjId id) const { return s.objects[id].live; }
     bool visible(ObjId id) const { return s.objects[id].live && s.objects[id].visible; }
 
@@ -322,15 +322,15 @@ std::string SceneLook::Making::thingName(ObjId id) const {
     return std::string(n.empty() ? objects[id].name : n);
 }
 
-ObjectRole SceneLook::Making::roleOf(ObjId id) const {
+Role SceneLook::Making::roleOf(ObjId id) const {
     if (tables.hasRoles()) return tables.roleOf(id, s.frame);
     switch (objects[id].kind) {
         case ObjectKind::prop:
-            return ObjectRole::prop;
+            return Role::Prop;
         case ObjectKind::slot:
-            return ObjectRole::slot;
+            return Role::Slot;
         default:
-            return m.index().pickupOf[id] ? ObjectRole::pickup : ObjectRole::navigation;
+            return m.index().pickupOf[id] ? Role::Item : Role::Hotspot;
     }
 }
 
@@ -378,7 +378,7 @@ void SceneLook::Making::giveEachObjectItsLook() {
     std::vector<std::pair<ObjId, Outcome>> ways;
     // a slot stands in the strip, which keeps room for it; it is drawn while it is held
     auto inStrip = [&](ObjId id, ObjectLook& o) {
-        o.role = "slot";
+        o.role = Role::Slot;
         o.caption = itemName(id);
         Piece p{id, std::max(44.0, textWidth(o.caption, labelSize) + 16), 24};
         strip.push_back(p);
@@ -387,26 +387,26 @@ void SceneLook::Making::giveEachObjectItsLook() {
     };
     for (ObjId id : order) {
         ObjectLook& o = out.objects[id];
-        ObjectRole role = roleOf(id);
+        Role role = roleOf(id);
         o.drawn = wired[id] && visible(id);
-        if (role == ObjectRole::slot) {  // a slot the frame wires stands in the strip like any other
+        if (role == Role::Slot) {  // a slot the frame wires stands in the strip like any other
             inStrip(id, o);
             continue;
         }
-        bool token = role == ObjectRole::pickup;
+        bool token = role == Role::Item;
         if (token) {
-            o.role = "item";
+            o.role = Role::Item;
             o.caption = itemName(pickedSlot(id));
             if (o.caption.empty()) o.caption = thingName(id);
-        } else if (role == ObjectRole::use) {
+        } else if (role == Role::Target) {
             int slot = pickedSlot(id);
             bool holding = slot >= 0 && visible(static_cast<ObjId>(slot));
-            o.role = "target";
+            o.role = Role::Target;
             o.caption = holding ? "Use the " + itemName(slot) : std::string("Use an item");
             if (o.drawn) ways.emplace_back(id, quiet->run(s, id));  // only what is seen needs telling apart
         } else if (o.drawn) {
             Outcome after = quiet->run(s, id);
-            o.role = "hotspot";
+            o.role = Role::Hotspot;
             o.leadsTo = after.rest;
             o.caption = after.rest == 0                       ? std::string("Go on")
                         : after.rest == s.frame && !s.playing ? std::string("Look")
@@ -427,7 +427,7 @@ void SceneLook::Making::giveEachObjectItsLook() {
             inStrip(id, o);
         } else if (objects[i].kind != ObjectKind::hotspot) {
             o.drawn = visible(id);  // a picture of its own that nobody taps
-            o.role = "prop";
+            o.role = Role::Prop;
             o.caption = thingName(id);
             props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
         }

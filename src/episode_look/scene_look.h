@@ -19,8 +19,8 @@
 namespace mirlox {
 
 struct ObjectLook {
-    bool drawn = false;  // false: the object is not shown (an invisible tap area nobody listens to)
-    std::string role;    // "hotspot", "item", "target", "prop" or "slot"
+    bool drawn = false;      // false: the object is not shown (an invisible tap area nobody listens to)
+    Role role = Role::None;  // a hotspot, an item, a target, a prop or a slot
     std::string caption;
     Rect box;         // in design units on the episode's clip
     int leadsTo = 0;  // a way: the scene a tap on it comes to rest on; 0 when it never rests

@@ -26,6 +26,8 @@ void EpisodeMachine::setSnd(std::string_view what, double value) {
 
 void EpisodeMachine::setUpSound() {
     if (channel) audio.stop(channel);  // the loop of the previous play, silenced at removal, is let go
+    for (ChannelId before : {channel, channel2})
+        if (before) audio.release(before);
     channel = audio.openChannel(state.ownerLevel);
     channel2 = audio.openChannel(state.ownerLevel);
     int sound = gameRoot ? gameRoot->soundVolume() : 0;
@@ -39,12 +41,15 @@ void EpisodeMachine::setUpSound() {
 
 void EpisodeMachine::playSound(Cue cue) {
     std::string_view resource = cueSound(cue);
-    if (cue == Cue::music)
-        channel = audio.playOwned(package.params.name, resource, 999,
-                                  channel ? audio.level(channel) : state.musicVolume);
-    else
-        channel2 = audio.playOwned(package.params.name, resource, 0,
-                                   channel2 ? audio.level(channel2) : state.soundVolume);
+    // the new sound takes the level of the channel before it, which is then let go
+    const bool music = cue == Cue::music;
+    ChannelId& on = music ? channel : channel2;
+    const ChannelId before = on;
+    on = audio.playOwned(package.params.name, resource, music ? 999 : 0,
+                         before  ? audio.level(before)
+                         : music ? state.musicVolume
+                                 : state.soundVolume);
+    if (before) audio.release(before);
 }
 
 void EpisodeMachine::playSound(std::string_view cueName) {

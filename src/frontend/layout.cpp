@@ -5,50 +5,13 @@
 
 #include "label_placement.h"
 #include "platform/display/button.h"
+#include "role_looks.h"
 #include "tap_targets.h"
 
 namespace mirlox {
 
-namespace {
-
-// Every role by the word an object's `role` names it with.
-constexpr std::pair<std::string_view, Role> roleWords[] = {
-    {"button",      Role::Button     },
-    {"card",        Role::Card       },
-    {"panel",       Role::Panel      },
-    {"hotspot",     Role::Hotspot    },
-    {"item",        Role::Item       },
-    {"slot",        Role::Slot       },
-    {"target",      Role::Target     },
-    {"prop",        Role::Prop       },
-    {"caption",     Role::Caption    },
-    {"title",       Role::Title      },
-    {"text",        Role::Text       },
-    {"backdrop",    Role::Backdrop   },
-    {"indicator",   Role::Indicator  },
-    {"mark",        Role::Mark       },
-    {"shade",       Role::Shade      },
-    {"unavailable", Role::Unavailable},
-    {"hint",        Role::Hint       },
-    {"advice",      Role::Advice     }
-};
-
-}  // namespace
-
-Role roleNamed(std::string_view name) {
-    for (auto& [n, r] : roleWords)
-        if (n == name) return r;
-    return Role::None;
-}
-
-std::string_view roleWord(Role role) {
-    for (auto& [n, r] : roleWords)
-        if (r == role) return n;
-    return {};
-}
-
 Role roleOf(const DisplayObject& object) {
-    if (Role r = roleNamed(object.role); r != Role::None) return r;
+    if (lookOf(object.role).ownLook) return object.role;
     if (dynamic_cast<const StateButton*>(&object)) return Role::Button;
     if (dynamic_cast<const TextField*>(&object)) return Role::Text;
     if (tappable(object)) return Role::Button;
@@ -88,35 +51,11 @@ double scaleOf(const DisplayObject& object) {
     return s;
 }
 
-double typeSizeOf(Role role) {
-    switch (role) {
-        case Role::Title:
-            return typeSize::title;
-        case Role::Caption:
-            return typeSize::caption;
-        case Role::Text:
-            return typeSize::text;
-        case Role::Prop:
-        case Role::Backdrop:
-        case Role::Indicator:
-        case Role::Hint:
-        case Role::Advice:
-            return typeSize::prop;
-        default:
-            return typeSize::label;
-    }
+// A heading's or body text's label stands where it is written, whatever it overlaps.
+bool fixedLabel(Role role) {
+    LabelSpots spots = lookOf(role).labels;
+    return spots == LabelSpots::bodyText || spots == LabelSpots::heading;
 }
-
-}  // namespace
-
-bool boldText(Role role) {
-    return role == Role::Title || role == Role::Caption || role == Role::Button || role == Role::Card ||
-           role == Role::Panel || role == Role::Mark || role == Role::Unavailable;
-}
-
-namespace {
-
-bool isText(Role role) { return role == Role::Text || role == Role::Caption || role == Role::Title; }
 
 // Where a label may go, best first, for a shape of that role.
 std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
@@ -124,45 +63,44 @@ std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
     double cx = b.x + (b.w - w) / 2, cy = b.y + (b.h - h) / 2, gap = std::max(2.0, h * 0.2);
     Rect centre{cx, cy, w, h}, below{cx, b.y + b.h + gap, w, h}, above{cx, b.y - h - gap, w, h};
     Rect right{b.x + b.w + gap, cy, w, h}, left{b.x - w - gap, cy, w, h};
-    switch (s.role) {
-        case Role::Text:
+    switch (lookOf(s.role).labels) {
+        case LabelSpots::bodyText:
             return {
                 {b.x, b.y, w, h}
             };
-        case Role::Caption:
-        case Role::Title:
+        case LabelSpots::heading:
             return {
                 {cx, b.y, w, h}
             };
-        case Role::Card:
-        case Role::Panel: {
+        case LabelSpots::title: {
             Rect top{cx, b.y + gap, w, h};
             return {
                 top, {cx, top.y + h + gap, w, h},
                  above
             };
         }
-        case Role::Backdrop:
+        case LabelSpots::corners:
             return {
                 {b.x + gap,           b.y + gap, w, h},
                 {b.x + b.w - w - gap, b.y + gap, w, h}
             };
-        case Role::Mark:  // a progress mark's disc holds its symbol; the word goes beside it
+        case LabelSpots::badge:  // a progress mark's disc holds its symbol; the word goes beside it
             if (s.object->caption == "finished" || s.object->caption == "locked")
                 return {below, above, right, left};
             return {centre, below, above, right, left};
-        case Role::Indicator:
+        case LabelSpots::beside:
             return {right, above, below, left};
-        case Role::Advice:
+        case LabelSpots::quiet:
             return {
                 {cx, b.y, w, h},
                 below
             };
-        case Role::Hint:
-            return {below, above, right, left};  // the ring's words leave what it marks free
-        default:
-            return {centre, below, above, right, left};
+        case LabelSpots::around:
+            return {below, above, right, left};
+        case LabelSpots::onIt:
+            break;
     }
+    return {centre, below, above, right, left};
 }
 
 }  // namespace
@@ -189,7 +127,7 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         shape.label = labelOf(*o);
         shape.box = screenPicture ? layout.design : pixelBox(stage, *o);
         shape.fontPixels =
-            static_cast<int>(std::clamp(std::lround(typeSizeOf(shape.role) * scaleOf(*o)), 8L, 160L));
+            static_cast<int>(std::clamp(std::lround(lookOf(shape.role).labelSize * scaleOf(*o)), 8L, 160L));
         if (auto* button = dynamic_cast<const StateButton*>(o)) {
             shape.lookAlpha = std::clamp(button->currentLook().alpha, 0.0, 1.0);
             shape.down = button->state == StateButton::State::Down;
@@ -199,27 +137,32 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
             if (shape.label.empty()) continue;
             double px = 0, py = 0;
             stage.toStage(*o, px, py);
-            auto [w, h] = measure(shape.label, shape.fontPixels, 0, boldText(shape.role));
+            auto [w, h] = measure(shape.label, shape.fontPixels, 0, lookOf(shape.role).bold);
             shape.box = {px, py, w, h};
         }
         if (shape.tappable) shape.box = atLeast(shape.box, minSide);
-        shape.wraps = shape.role == Role::Text && !o->bounds.empty();
+        shape.wraps = lookOf(shape.role).wraps && !o->bounds.empty();
         layout.shapes.push_back(std::move(shape));
     }
 
-    // Labels: the topmost shapes choose first; a label wholly under a later card or panel is not drawn.
-    std::vector<LabelRequest> requests;
-    std::vector<std::size_t> owners;
+    // Labels: the topmost shapes choose first; a label wholly under a later card or panel is not drawn. The
+    // labels above the topmost shade (an open overlay) are placed among themselves, so the screen beneath
+    // never pushes an overlay's words off its buttons.
+    std::size_t shadeAt = 0;
+    for (std::size_t i = 0; i < layout.shapes.size(); ++i)
+        if (layout.shapes[i].role == Role::Shade) shadeAt = i;
+    std::vector<LabelRequest> requests[2];  // above the shade, and beneath it
+    std::vector<std::size_t> owners[2];
     for (std::size_t i = layout.shapes.size(); i-- > 0;) {
         Shape& shape = layout.shapes[i];
         if (shape.label.empty()) continue;
         auto [w, h] =
-            measure(shape.label, shape.fontPixels, shape.wraps ? shape.box.w : 0, boldText(shape.role));
+            measure(shape.label, shape.fontPixels, shape.wraps ? shape.box.w : 0, lookOf(shape.role).bold);
         auto spots = spotsFor(shape, w, h);
         bool covered = false;
         for (std::size_t j = i + 1; j < layout.shapes.size() && !covered; ++j) {
             const Shape& above = layout.shapes[j];
-            if (above.role != Role::Card && above.role != Role::Panel) continue;
+            if (!lookOf(above.role).raised) continue;
             bool inside = false;
             for (DisplayObject* p = above.object->parent(); p && !inside; p = p->parent())
                 inside = p == shape.object;
@@ -232,12 +175,16 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         // are
         const Rect& b = shape.box;
         bool inWindow = b.x >= 0 && b.y >= 0 && b.x + b.w <= layout.width && b.y + b.h <= layout.height;
-        requests.push_back({std::move(spots), isText(shape.role), inWindow});
-        owners.push_back(i);
+        const int layer = shadeAt > 0 && i < shadeAt ? 1 : 0;
+        requests[layer].push_back({std::move(spots), fixedLabel(shape.role), inWindow});
+        owners[layer].push_back(i);
     }
-    auto placed =
-        placeLabels(requests, {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
-    for (std::size_t k = 0; k < owners.size(); ++k) layout.shapes[owners[k]].labelBox = placed[k];
+    for (int layer : {0, 1}) {
+        auto placed = placeLabels(
+            requests[layer], {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
+        for (std::size_t k = 0; k < owners[layer].size(); ++k)
+            layout.shapes[owners[layer][k]].labelBox = placed[k];
+    }
     return layout;
 }
 

@@ -39,8 +39,8 @@ using TextMeasure = std::function<std::pair<double, double>(const std::string& t
 // A rough measure for drawing without a font: about half the size per character.
 std::pair<double, double> roughMeasure(const std::string& text, int pixels, double wrapWidth);
 
+// The role the object is drawn by: its own, or, where that has no look of its own, what the object is.
 Role roleOf(const DisplayObject& object);
-bool boldText(Role role);  // headings and controls
 Layout layOut(Stage& stage, const TextMeasure& measure);
 
 }  // namespace mirlox

@@ -1,59 +1,9 @@
 #pragma once
-// The game's own look without art: the roles objects can carry, the palette and the type sizes.
-//
-// An object's `role` says what it is to the player, and the front end draws it by that role:
-//   "button"     a control: a filled plate with its label; the default for a state button
-//   "card"       an episode card: a white face with its caption as a title along the top
-//   "panel"      an overlay or a framed area: a raised plate with its caption as a title
-//   "hotspot"    a way somewhere on a scene: an outlined area labelled with where it leads (its caption)
-//   "item"       something to pick up: a gold token with the item's name
-//   "slot"       an inventory slot: a box in the strip with the held item's name
-//   "target"     a place to use an item on: a dashed green outline with its caption
-//   "prop"       a scene prop: a small tag with its caption
-//   "caption"    a scene's or screen's heading: large text
-//   "title"      the game's title: the largest text
-//   "text"       body text; the default for a text field
-//   "backdrop"   an area's background: its bounds filled with a soft colour chosen by its caption
-//   "indicator"  loading or progress: a thin bar with a moving highlight and its caption beside it
-//   "mark"       a badge: "finished" a green disc with a tick, "locked" a grey disc with a lock (each with
-//   its
-//                caption beside it), any other caption in a red badge, a switch's cross if none
-//   "shade"      an overlay's dimmed backdrop over the whole window, taking the taps beside its panel
-//   "unavailable" a control that does nothing now (a link that is not set): a greyed plate with its label
-//   "hint"       the walkthrough's next step: a ring that pulses around what it marks, its words below
-//   "advice"     a quiet line of advice (how to speed up a long animation): small muted text, centred on its
-//   box
-// An object without a role is drawn as a button when it takes taps, as a prop when it has a caption, and
-// otherwise only through its children.
+// The game's own look without art: the palette and the type sizes. What each role looks like and how it takes
+// taps stands in role_looks.h.
 #include <cstdint>
-#include <string_view>
 
 namespace mirlox {
-
-enum class Role {
-    None,
-    Button,
-    Card,
-    Panel,
-    Hotspot,
-    Item,
-    Slot,
-    Target,
-    Prop,
-    Caption,
-    Title,
-    Text,
-    Backdrop,
-    Indicator,
-    Mark,
-    Shade,
-    Unavailable,
-    Hint,
-    Advice
-};
-
-Role roleNamed(std::string_view name);  // Role::None for an empty or unknown name
-std::string_view roleWord(Role role);   // the word roleNamed() takes; empty for Role::None
 
 struct Colour {
     std::uint8_t r, g, b, a = 255;

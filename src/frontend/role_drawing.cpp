@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "role_looks.h"
+
 namespace mirlox {
 
 namespace {
@@ -94,130 +96,191 @@ void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onP
                       alpha * 0.85);
         if (colour.r > 200 && colour.g > 200 && colour.b > 200) colour = palette::ink;
     }
-    p.drawText(s.label, s.fontPixels, wrap, boldText(s.role), b.x, b.y, colour, alpha);
+    p.drawText(s.label, s.fontPixels, wrap, lookOf(s.role).bold, b.x, b.y, colour, alpha);
 }
 
-// An overlay's shade lies under its panel, the next panel drawn; that panel when its plate is opaque.
+// An overlay's shade lies under its panel, the next raised plate drawn; that plate when it is opaque.
 const Shape* panelOver(const std::vector<Shape>& shapes, std::size_t shade) {
     for (std::size_t j = shade + 1; j < shapes.size(); ++j)
-        if (shapes[j].role == Role::Panel || shapes[j].role == Role::Card)
-            return shapes[j].alpha >= 1 && palette::frame.a == 255 ? &shapes[j] : nullptr;
+        if (const RoleLook& look = lookOf(shapes[j].role); look.raised)
+            return shapes[j].alpha >= 1 && look.tint.a == 255 ? &shapes[j] : nullptr;
     return nullptr;
 }
 
 // The radius of a panel's or a card's plate.
 double plateRadius(const Shape& s) { return 6 * std::max(1.0, s.fontPixels / 10.0); }
 
+// What a shape's plain look is drawn with.
+struct Plain {
+    const Shape& s;
+    const RoleLook& look;
+    double a;       // the object's opacity: a role stands for the art, so it shows at that
+    double unit;    // a line's width at the shape's type size
+    double radius;  // a plate's corner
+    double lit;     // how far the button's look lights it up: pressed, or under the pointer
+};
+
+Plain plainOf(const Shape& s) {
+    double unit = std::max(1.0, s.fontPixels / 10.0);
+    return {s, lookOf(s.role), s.alpha, unit, 4 * unit, s.down ? 0.35 : s.over ? 0.2 * s.lookAlpha : 0};
+}
+
+// A panel's or a card's raised plate over its shadow, its caption as a title; a card lights up.
+void drawRaised(Painter& p, const Plain& k) {
+    const Rect& b = k.s.box;
+    shadowUnder(p, {b.x + 2 * k.unit, b.y + 3 * k.unit, b.w, b.h}, k.radius * 1.5, k.a, b, k.look.tint);
+    Colour face = k.s.role == Role::Card ? mixed(palette::paper, palette::button, k.lit) : palette::paper;
+    plate(p, b, k.radius * 1.5, face, k.look.tint, std::max(1.0, k.unit), k.a);
+    drawLabel(p, k.s, k.look.ink, k.a, false);
+}
+
+// A button's plate in the colour of its look, over its shadow, at the look's opacity.
+void drawButton(Painter& p, const Plain& k) {
+    const Shape& s = k.s;
+    Colour c = s.down ? palette::buttonDown : s.over ? palette::buttonOver : k.look.tint;
+    double la = k.a * s.lookAlpha;
+    shadowUnder(p, {s.box.x, s.box.y + k.unit, s.box.w, s.box.h}, k.radius, la, s.box, c);
+    p.fillRounded(s.box, k.radius, c, la);
+    drawLabel(p, s, k.look.ink, la, false);
+}
+
+// A way's or a target's area: tinted and outlined, its label on a plate so it reads over the scene.
+void drawArea(Painter& p, const Plain& k, double tintShare, bool dashed) {
+    p.fill(k.s.box, k.look.tint, k.a * (tintShare + k.lit));
+    outline(p, k.s.box, std::max(2.0, k.unit * 1.5), k.look.tint, k.a, dashed);
+    drawLabel(p, k.s, k.look.ink, k.a, true);
+}
+
+// An item's round gold token, or a slot's box in the strip that lights up gold.
+void drawToken(Painter& p, const Plain& k) {
+    const Rect& b = k.s.box;
+    if (k.s.role == Role::Item)
+        plate(p, b, std::min(b.w, b.h) / 2, mixed(k.look.tint, palette::paper, k.lit),
+              mixed(k.look.tint, palette::ink, 0.4), std::max(1.0, k.unit), k.a);
+    else
+        plate(p, b, k.radius, mixed(palette::paper, palette::item, k.lit), k.look.tint, std::max(1.0, k.unit),
+              k.a);
+    drawLabel(p, k.s, k.look.ink, k.a, false);
+}
+
+// A prop's thin outline and the tag its name stands on.
+void drawPropTag(Painter& p, const Plain& k) {
+    const Shape& s = k.s;
+    outline(p, s.box, 1, k.look.tint, k.a * 0.9);
+    if (!s.labelBox.empty()) {
+        const Rect& l = s.labelBox;
+        double pad = std::max(2.0, s.fontPixels * 0.3);
+        p.fillRounded({l.x - pad, l.y - pad / 2, l.w + 2 * pad, l.h + pad}, pad,
+                      mixed(k.look.tint, palette::paper, k.lit), k.a);
+    }
+    drawLabel(p, s, k.look.ink, k.a, false);
+}
+
+// Loading or progress: a track with a highlight that runs along it once a second.
+void drawIndicator(Painter& p, const Plain& k, std::int64_t ticks) {
+    const Rect& b = k.s.box;
+    p.fillRounded(b, b.h / 2, k.look.tint, k.a);
+    double w = b.w / 4, at = (ticks % 24) / 24.0 * (b.w + w) - w;
+    double x0 = std::max(b.x, b.x + at), x1 = std::min(b.x + b.w, b.x + at + w);
+    if (x1 > x0) p.fillRounded({x0, b.y, x1 - x0, b.h}, b.h / 2, palette::button, k.a);
+    drawLabel(p, k.s, k.look.ink, k.a, false);
+}
+
+// The walkthrough's next step: a ring that pulses once a second around it.
+void drawHintRing(Painter& p, const Plain& k, std::int64_t ticks) {
+    const Rect& b = k.s.box;
+    double pulse = 0.5 + 0.5 * std::sin(static_cast<double>(ticks % 24) / 24.0 * 6.283185307);
+    double grow = (2 + 4 * pulse) * k.unit;
+    outline(p, {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow}, 3 * k.unit, k.look.tint,
+            k.a * (0.55 + 0.45 * pulse));
+    drawLabel(p, k.s, k.look.ink, k.a, true);
+}
+
+// A progress mark with its word beside it, or a badge with its caption on it (a switch's cross without one).
+void drawBadge(Painter& p, const Plain& k) {
+    const Rect& b = k.s.box;
+    double r = std::min(b.w, b.h) / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    const std::string& kind = k.s.object->caption;
+    if (kind == "finished" || kind == "locked") {
+        drawProgressMark(p, cx, cy, r, kind == "finished", k.a);
+        drawLabel(p, k.s, palette::ink, k.a, true);
+        return;
+    }
+    fillCircle(p, cx, cy, r, k.look.tint, k.a);
+    if (k.s.label.empty()) {
+        double c = r * 0.5, t = std::max(2.0, r * 0.25);
+        p.line(cx - c, cy - c, cx + c, cy + c, t, palette::paper, k.a);
+        p.line(cx - c, cy + c, cx + c, cy - c, t, palette::paper, k.a);
+    }
+    drawLabel(p, k.s, k.look.ink, k.a, false);
+}
+
+// An overlay's shade over the window; what `cover`, its opaque panel drawn next, hides may be left out.
+void drawShade(Painter& p, const Plain& k, const Shape* cover) {
+    if (cover)
+        p.fillUnder(k.s.box, k.look.tint, k.a, cover->box, plateRadius(*cover));
+    else
+        p.fill(k.s.box, k.look.tint, k.a);
+}
+
 // `cover`: an opaque panel drawn later over this shape, or null.
 void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover = nullptr) {
+    const Plain k = plainOf(s);
     const Rect& b = s.box;
-    double a = s.alpha, unit = std::max(1.0, s.fontPixels / 10.0), radius = 4 * unit;
-    // a role stands for the art, so it shows at the object's opacity; the button's look only lights it up
-    double lit = s.down ? 0.35 : s.over ? 0.2 * s.lookAlpha : 0;
     switch (s.role) {
         case Role::Backdrop:
-            p.fill(b, backdropFor(s.object->caption), a);
-            drawLabel(p, s, palette::frame, a * 0.7, false);
+            p.fill(b, backdropFor(s.object->caption), k.a);
+            drawLabel(p, s, k.look.ink, k.a * 0.7, false);
             break;
         case Role::Panel:
         case Role::Card:
-            shadowUnder(p, {b.x + 2 * unit, b.y + 3 * unit, b.w, b.h}, radius * 1.5, a, b, palette::frame);
-            plate(p, b, radius * 1.5,
-                  s.role == Role::Card ? mixed(palette::paper, palette::button, lit) : palette::paper,
-                  palette::frame, std::max(1.0, unit), a);
-            drawLabel(p, s, palette::ink, a, false);
+            drawRaised(p, k);
             break;
-        case Role::Button: {
-            Colour c = s.down ? palette::buttonDown : s.over ? palette::buttonOver : palette::button;
-            double la = a * s.lookAlpha;
-            shadowUnder(p, {b.x, b.y + unit, b.w, b.h}, radius, la, b, c);
-            p.fillRounded(b, radius, c, la);
-            drawLabel(p, s, palette::onButton, la, false);
+        case Role::Button:
+            drawButton(p, k);
             break;
-        }
         case Role::Hotspot:
-            p.fill(b, palette::hotspot, a * (0.12 + lit));
-            outline(p, b, std::max(2.0, unit * 1.5), palette::hotspot, a);
-            drawLabel(p, s, palette::ink, a, true);
-            break;
-        case Role::Item:
-            plate(p, b, std::min(b.w, b.h) / 2, mixed(palette::item, palette::paper, lit),
-                  mixed(palette::item, palette::ink, 0.4), std::max(1.0, unit), a);
-            drawLabel(p, s, palette::ink, a, false);
-            break;
-        case Role::Slot:
-            plate(p, b, radius, mixed(palette::paper, palette::item, lit), palette::slot, std::max(1.0, unit),
-                  a);
-            drawLabel(p, s, palette::ink, a, false);
+            drawArea(p, k, 0.12, false);
             break;
         case Role::Target:
-            p.fill(b, palette::target, a * (0.1 + lit));
-            outline(p, b, std::max(2.0, unit * 1.5), palette::target, a, true);
-            drawLabel(p, s, palette::ink, a, true);
+            drawArea(p, k, 0.1, true);
+            break;
+        case Role::Item:
+        case Role::Slot:
+            drawToken(p, k);
             break;
         case Role::Prop:
-            outline(p, b, 1, palette::prop, a * 0.9);
-            if (!s.labelBox.empty()) {
-                const Rect& l = s.labelBox;
-                double pad = std::max(2.0, s.fontPixels * 0.3);
-                p.fillRounded({l.x - pad, l.y - pad / 2, l.w + 2 * pad, l.h + pad}, pad,
-                              mixed(palette::prop, palette::paper, lit), a);
-            }
-            drawLabel(p, s, palette::ink, a, false);
+            drawPropTag(p, k);
             break;
-        case Role::Indicator: {
-            p.fillRounded(b, b.h / 2, palette::prop, a);
-            double w = b.w / 4, at = (extras.ticks % 24) / 24.0 * (b.w + w) - w;
-            double x0 = std::max(b.x, b.x + at), x1 = std::min(b.x + b.w, b.x + at + w);
-            if (x1 > x0) p.fillRounded({x0, b.y, x1 - x0, b.h}, b.h / 2, palette::button, a);
-            drawLabel(p, s, palette::ink, a, false);
+        case Role::Indicator:
+            drawIndicator(p, k, extras.ticks);
             break;
-        }
-        case Role::Hint: {  // the walkthrough's next step: a ring that pulses once a second around it
-            double pulse = 0.5 + 0.5 * std::sin(static_cast<double>(extras.ticks % 24) / 24.0 * 6.283185307);
-            double grow = (2 + 4 * pulse) * unit;
-            outline(p, {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow}, 3 * unit, palette::mark,
-                    a * (0.55 + 0.45 * pulse));
-            drawLabel(p, s, palette::ink, a, true);
+        case Role::Hint:
+            drawHintRing(p, k, extras.ticks);
             break;
-        }
-        case Role::Mark: {
-            double r = std::min(b.w, b.h) / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
-            const std::string& kind = s.object->caption;
-            if (kind == "finished" || kind == "locked") {
-                drawProgressMark(p, cx, cy, r, kind == "finished", a);
-                drawLabel(p, s, palette::ink, a, true);
-                break;
-            }
-            fillCircle(p, cx, cy, r, palette::mark, a);
-            if (s.label.empty()) {
-                double k = r * 0.5, t = std::max(2.0, r * 0.25);
-                p.line(cx - k, cy - k, cx + k, cy + k, t, palette::paper, a);
-                p.line(cx - k, cy + k, cx + k, cy - k, t, palette::paper, a);
-            }
-            drawLabel(p, s, palette::paper, a, false);
+        case Role::Mark:
+            drawBadge(p, k);
             break;
-        }
         case Role::Shade:
-            if (cover)
-                p.fillUnder(b, palette::shade, a, cover->box, plateRadius(*cover));
-            else
-                p.fill(b, palette::shade, a);
+            drawShade(p, k, cover);
             break;
         case Role::Unavailable:
-            p.fillRounded(b, radius, palette::unavailable, a);
-            drawLabel(p, s, palette::onUnavailable, a, false);
+            p.fillRounded(b, k.radius, k.look.tint, k.a);
+            drawLabel(p, s, k.look.ink, k.a, false);
             break;
         case Role::Advice:
-            drawLabel(p, s, palette::frame, a * 0.75, false);
+            drawLabel(p, s, k.look.ink, k.a * 0.75, false);
             break;
         case Role::Caption:
         case Role::Title:
         case Role::Text:
-            if (s.tappable) outline(p, b, 1, palette::frame, a * 0.4);
-            drawLabel(p, s, palette::ink, a, false);
+            if (s.tappable) outline(p, b, 1, k.look.tint, k.a * 0.4);
+            drawLabel(p, s, k.look.ink, k.a, false);
             break;
-        case Role::None:
+        case Role::None:  // no look of their own: the layout draws their objects by what they are
+        case Role::Achievement:
+        case Role::Animation:
+        case Role::Decoration:
             break;
     }
 }
@@ -284,16 +347,17 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
 
 void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover) {
     bool pictured = extras.art && !s.object->art.empty() && drawArt(p, s, extras);
-    if (!pictured && s.object->role.empty() && s.role == Role::Backdrop) return;  // a screen's picture only
-    if (!pictured || (extras.hotspotKey && s.tappable && s.role != Role::Card && s.role != Role::Button)) {
+    if (!pictured && s.object->role == Role::None && s.role == Role::Backdrop)
+        return;  // a screen's picture only
+    const RoleLook& look = lookOf(s.role);
+    if (!pictured || (extras.hotspotKey && s.tappable && !look.keepsPicture)) {
         drawPlain(p, s, extras, cover);
         return;
     }
     // a picture says its name where the pointer rests on it, or where it was touched: a held item read by a
     // tap
-    bool named = s.role == Role::Slot || s.role == Role::Item || s.role == Role::Prop ||
-                 s.role == Role::Target || s.role == Role::Hotspot;
-    if (!named || !s.box.contains(extras.pointerX, extras.pointerY) || s.labelBox.empty()) return;
+    if (!look.namedByPointer || !s.box.contains(extras.pointerX, extras.pointerY) || s.labelBox.empty())
+        return;
     Shape above = s;  // the name goes just above the picture, clear of it
     above.labelBox.x = s.box.x + (s.box.w - s.labelBox.w) / 2;
     above.labelBox.y = s.box.y - s.labelBox.h - std::max(3.0, s.fontPixels * 0.4);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "frontend/role_looks.h"
 #include "renderer.h"
 #include "screenshot.h"
 #include "sdl_surface.h"
@@ -53,6 +54,17 @@ bool drawsInSoftware(const std::string& driver) {
     return false;
 }
 
+// Whether a driver remembered from an earlier start is one this machine could have found there: a driver
+// that draws on the processor, behind an OpenGL renderer that SDL has here. A file may say anything else.
+bool couldHaveFound(const std::string& driver) {
+    if (!drawsInSoftware(driver)) return false;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0) return true;
+    }
+    return false;
+}
+
 // The machine's accelerated renderer, tried on a hidden window of its own: the game's window is then made
 // once, for the renderer it gets (a software renderer on a window made for GL has the window made again).
 struct Accelerated {
@@ -88,6 +100,12 @@ bool WindowFrontEnd::open(std::string& why) {
     std::string software = ", as asked";
     Accelerated accelerated;
     bool useAccelerated = false;
+    if (!settings.softwareRenderer && !settings.softwareDriver.empty() &&
+        !couldHaveFound(settings.softwareDriver)) {
+        log.line(
+            "the remembered graphics driver is none this machine has: the accelerated renderer is tried");
+        settings.softwareDriver.clear();
+    }
     if (!settings.softwareRenderer && !settings.softwareDriver.empty()) {
         software =
             ": the graphics driver " + settings.softwareDriver + " draws on the processor (found before)";
@@ -313,7 +331,7 @@ void WindowFrontEnd::draw(bool always) {
     picture ^= std::hash<double>{}(extras.pointerX * 3 + extras.pointerY * 10007);
     pointWith(input.pointingAtTarget());  // what is under a resting mouse may have moved
     for (auto& s : layout.shapes)
-        if (s.role == Role::Indicator || s.role == Role::Hint)
+        if (lookOf(s.role).movesWithClock)
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
     if (!always && !exposed && picture == lastPicture) return;  // the same picture is on the screen already

@@ -44,7 +44,9 @@ struct WindowSettings {
     std::string artDir;             // the art folders with their manifests; empty: the plain look only
     // The graphics driver an earlier start found drawing on the processor, kept by the caller: the window
     // starts on the software renderer at once, and tries the accelerated one again a moment after its first
-    // frame, for the next start. Trying it first costs about as long as the rest of the start-up.
+    // frame, for the next start. Trying it first costs about as long as the rest of the start-up. A name that
+    // this machine cannot have found (no driver drawing on the processor behind an OpenGL renderer SDL has
+    // here) is not taken: the accelerated renderer is tried as without the memory.
     std::string softwareDriver;
     // What a try of the accelerated renderer found: the driver when it draws on the processor, else empty.
     std::function<void(const std::string& softwareDriver)> driverTried;

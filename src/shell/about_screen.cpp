@@ -17,17 +17,21 @@ std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     });
     auto site = linkButton(shell, "btn_mc", {175, 256, 200, 40}, "Our web site", shell.settings.site);
     auto title = text("title_txt", {75, 50, 400, 40}, "Mirlox");
-    title->role = "title";
+    title->role = Role::Title;
     title->art = artName(PictureKey::title);
     auto heading =
         text("about_title_txt", {75, 100, 400, 20}, "A point-and-click adventure in five episodes");
-    heading->role = "caption";
+    heading->role = Role::Caption;
     screen->addChild(title);
     screen->addChild(heading);
-    screen->addChild(text("about_txt", {95, 140, 360, 140},
+    // the words stand on a panel of their own, never straight on the picture
+    auto words = panel("about_panel", {80, 128, 390, 122});
+    words->tapsIgnored = true;
+    screen->addChild(words);
+    screen->addChild(text("about_txt", {95, 136, 360, 110},
                           "Look around, pick things up and find where they belong.\n\n"
                           "Story, puzzles and code: the Mirlox team\n"
-                          "Pictures and sounds: drawn and made by the game itself\n"
+                          "Pictures and sounds: made by the Mirlox team\n"
                           "Type: DejaVu Sans\n"
                           "Built with free libraries for the window, sound, type and JSON"));
     screen->addChild(back);

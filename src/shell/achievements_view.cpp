@@ -39,7 +39,7 @@ std::string title(std::string_view key) {
 std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_view key) {
     constexpr int shownTicks =
         96;  // four seconds at the usual rate; ticks, so no delayed call holds the game
-    auto banner = picture("achievement_banner", {135, 8, 280, 30}, "panel", "Achievement: " + title(key));
+    auto banner = picture("achievement_banner", {135, 8, 280, 30}, Role::Panel, "Achievement: " + title(key));
     std::weak_ptr<DisplayObject> self = banner;
     auto left = std::make_shared<int>(shownTicks);
     const std::string tickKey = "banner:" + std::string(key);
@@ -62,14 +62,14 @@ std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell) {
     view->addChild(panel("bg_mc", {-160, 20, 320, 314}));
     view->children().back()->art = artName(PictureKey::achievementsPanel);
     auto heading = text("title_txt", {-80, 30, 160, 24}, "Achievements");
-    heading->role = "caption";
+    heading->role = Role::Caption;
     view->addChild(heading);
     auto earned = shell.services.earned();
     double y = 58;
     for (auto key : achievementKeys) {
         bool got = earned.count(std::string(key)) > 0;
         auto row = text(std::string(key), {-120, y, 240, 18}, (got ? "\u2713 " : "\u2022 ") + title(key));
-        row->role = "achievement";
+        row->role = Role::Achievement;
         row->caption = got ? "earned" : "not earned";
         view->addChild(row);
         y += 18;

@@ -8,7 +8,7 @@ namespace mirlox {
 std::shared_ptr<DisplayObject> makeGameScreen(GameShell&) {
     auto holder = group("holder_mc");
     auto loading = text("loading_mc", {180, 196, 150, 8}, "Loading...");
-    loading->role = "indicator";
+    loading->role = Role::Indicator;
     holder->addChild(loading);
     return holder;
 }

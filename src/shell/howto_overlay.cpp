@@ -17,7 +17,7 @@ std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell) {
     overlay->addChild(panel("bg_mc", {-180, 28, 360, 268}));
     overlay->children().back()->art = artName(PictureKey::howtoPanel);
     auto title = text("title_txt", {-120, 38, 240, 24}, "How to play");
-    title->role = "caption";
+    title->role = Role::Caption;
     overlay->addChild(title);
     overlay->addChild(
         text("howto_txt", {-156, 76, 312, 190},

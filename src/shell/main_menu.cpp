@@ -10,7 +10,7 @@ std::shared_ptr<DisplayObject> makeMainMenu(GameShell& shell) {
     auto screen = group("mm_mc_6");
     screen->art = artName(PictureKey::mainMenuBackdrop);
     auto title = text("title_txt", {75, 90, 400, 60}, "Mirlox");
-    title->role = "title";
+    title->role = Role::Title;
     title->art = artName(PictureKey::title);
     screen->addChild(title);
     auto play = button("play_btn", {200, 220, 150, 56}, "Play");

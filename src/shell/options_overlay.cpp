@@ -10,7 +10,7 @@ namespace {
 // A switch button with its cross mark, shown while the switch is off.
 std::shared_ptr<StateButton> switchButton(std::string name, Box at, std::string label, bool on) {
     auto b = button(std::move(name), at, std::move(label));
-    auto cross = picture("xmc", {at.w - 30, (at.h - 24) / 2, 24, 24}, "mark", "");
+    auto cross = picture("xmc", {at.w - 30, (at.h - 24) / 2, 24, 24}, Role::Mark, "");
     cross->visible = !on;
     b->addChild(cross);
     return b;
@@ -42,7 +42,7 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     auto bg = panel("bg_mc", {-150, 28, 300, 330});
     bg->art = artName(PictureKey::optionsPanel);
     auto title = text("title_txt", {-100, 38, 200, 24}, "Options");
-    title->role = "caption";
+    title->role = Role::Caption;
     overlay->addChild(bg);
     overlay->addChild(title);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "episode_runtime/achievements.h"
 #include "platform/services/services.h"
 
 namespace mirlox {
@@ -149,6 +150,21 @@ GameDat restoreGameDat(const Value& stored, const GameDat& defaults, Log& log) {
                      " is not a web link; it will not be opened");
     }
     return r;
+}
+
+bool finishedFromAchievements(GameDat& record, const std::set<std::string>& earned, Log& log) {
+    bool marked = false;
+    for (int no = 1; no <= static_cast<int>(record.episodes.size()); ++no) {
+        const std::string key(keyOf(*finishingAchievement(no)));
+        EpisodeRecord& episode = record.episode(no);
+        if (episode.finished || !earned.count(key)) continue;
+        episode.finished = true;
+        episode.save = false;
+        log.line("savedObject: episodes[" + std::to_string(no - 1) + "].finished is false while " + key +
+                 " is earned; the episode is marked finished");
+        marked = true;
+    }
+    return marked;
 }
 
 }  // namespace mirlox

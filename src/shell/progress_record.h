@@ -1,6 +1,7 @@
 #pragma once
 // The progress record `gameDat`: the two switches, the selected episode and the episode table.
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,10 @@ Value toValue(const GameDat& record);
 // defaults' (a stored one that differs is repaired), so a stored record cannot choose what is opened or
 // played.
 GameDat restoreGameDat(const Value& stored, const GameDat& defaults, Log& log);
+
+// An episode whose finishing achievement is among `earned` while the record does not have it finished (the
+// game ended between the two files of the finish) is marked finished and not resumable, with one log line.
+// True when one was.
+bool finishedFromAchievements(GameDat& record, const std::set<std::string>& earned, Log& log);
 
 }  // namespace mirlox

@@ -17,7 +17,7 @@ constexpr int mcFrames = 129;  // closed stills on 1 to 3, three open animations
 // The background's animated clip: still closed looks on frames 1 to 3, three looping open animations.
 std::shared_ptr<Clip> makeBackgroundClip() {
     auto mc = std::make_shared<Clip>("mc", mcFrames);
-    mc->role = "animation";
+    mc->role = Role::Animation;
     mc->tapsIgnored = true;
     for (int still : {1, 2, 3}) mc->setScript(still, [m = mc.get()] { m->stop(); });
     for (int start : {10, 50, 90}) mc->setScript(start + 39, [m = mc.get(), start] { m->playFrom(start); });
@@ -44,7 +44,7 @@ void SelectionScreen::makeCard(int n) {
     c.bg->x = 12;
     c.bg->y = 36;
     c.bg->bounds = {0, 0, cardW - 24, cardH - 48};
-    c.bg->role = "backdrop";
+    c.bg->role = Role::Backdrop;
     static_assert(std::size(cardPictures) == std::tuple_size_v<decltype(cards)>, "a picture for every card");
     c.bg->art = artName(cardPictures[static_cast<std::size_t>(n - 1)]);
     c.bg->tapsIgnored = true;
@@ -53,20 +53,20 @@ void SelectionScreen::makeCard(int n) {
     c.bg->addChild(c.mc);
     auto btn = group("btn");
     btn->bounds = {0, 0, cardW, cardH};
-    btn->role = "card";
+    btn->role = Role::Card;
     auto name = text("name_txt", {0, 10, cardW, 24}, "");
-    name->role = "caption";
+    name->role = Role::Caption;
     auto desc = text("desc_txt", {20, 154, cardW - 40, 18}, "");
-    desc->role = "panel";
-    auto lock = picture("lock_mc", {95, 64, 60, 60}, "mark", "locked");
+    desc->role = Role::Panel;
+    auto lock = picture("lock_mc", {95, 64, 60, 60}, Role::Mark, "locked");
     lock->art = artName(PictureKey::lockedMark);
     // The marks stand in the middle of the picture, the part that neighbouring cards leave in view.
-    auto fin = picture("finished_mc", {125, 94, 60, 60}, "mark", "finished");
+    auto fin = picture("finished_mc", {125, 94, 60, 60}, Role::Mark, "finished");
     fin->bounds = {-30, -30, 60, 60};  // grows and shrinks about its centre
     fin->art = artName(PictureKey::finishedMark);
     auto restart = button("restart_mc", {20, 152, 76, 26}, "Restart");
     auto tip = text("tip_mc", {0, -24, 196, 18}, "Start again from the beginning");
-    tip->role = "panel";
+    tip->role = Role::Panel;
     restart->addChild(tip);
     for (auto& o :
          std::initializer_list<std::shared_ptr<DisplayObject>>{btn, c.bg, name, desc, lock, fin, restart})
@@ -84,9 +84,9 @@ void SelectionScreen::build() {
     art = artName(PictureKey::selectionBackdrop);
     backBtn = button("back_btn", {16, 12, 64, 36}, "Back");
     shell.anchorLeft(*backBtn, 16);
-    finMc = picture("fin_mc", {0, 80, cardW, cardH}, "card", "The end");
+    finMc = picture("fin_mc", {0, 80, cardW, cardH}, Role::Card, "The end");
     finMc->bounds = {70, 30, 170, 140};  // a smaller card clear of the last one
-    pMc = picture("p_mc", {216, 332, 30, 30}, "decoration", "");
+    pMc = picture("p_mc", {216, 332, 30, 30}, Role::Decoration, "");
     playBtn = button("play_btn", {200, 320, 150, 50}, "Play");
     addChild(backBtn);
     for (int n = 1; n <= 5; ++n) {
@@ -109,7 +109,13 @@ void SelectionScreen::build() {
         c.restart->visible = false;
         c.tip->visible = false;
         onPress(*c.restart, [tip = c.tip] { tip->visible = true; });
-        onTap(*c.restart, [this, n] { restartTapped(n); });
+        onTap(*c.restart, [this, n] {
+            shell.playSound(ShellCue::click);
+            std::weak_ptr<DisplayObject> screen = weak_from_this();
+            shell.askRestart(n, [this, screen, n] {
+                if (screen.lock()) restartTapped(n);
+            });
+        });
         c.lock->visible = false;
         c.name->text = record.episode(n).name;
         c.name->caption = c.name->text;

@@ -37,7 +37,9 @@ void ShellSound::playSound(ShellCue cue) {
     }
     if (cue == ShellCue::click && channel2) audio.stop(channel2);     // a click cuts off the cue before it
     bool secondTake = !s.secondTake.empty() && random.next() <= 0.7;  // a click's second take, 7 times in 10
+    const ChannelId before = channel2;  // let go once the new cue has its channel
     channel2 = audio.play(secondTake ? s.secondTake : s.sound, 0, soundVolume);
+    if (before) audio.release(before);
 }
 
 void ShellSound::applyLevels() {

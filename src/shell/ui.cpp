@@ -21,7 +21,7 @@ std::shared_ptr<DisplayObject> group(std::string name, double x, double y) {
 std::shared_ptr<StateButton> button(std::string name, Box at, std::string label) {
     auto b = std::make_shared<StateButton>(std::move(name));
     place(*b, at);
-    b->role = "button";
+    b->role = Role::Button;
     b->caption = label;
     b->label = std::move(label);
     return b;
@@ -30,15 +30,15 @@ std::shared_ptr<StateButton> button(std::string name, Box at, std::string label)
 std::shared_ptr<TextField> text(std::string name, Box at, std::string content) {
     auto t = std::make_shared<TextField>(std::move(name), std::move(content));
     place(*t, at);
-    t->role = "text";
+    t->role = Role::Text;
     t->tapsIgnored = true;
     return t;
 }
 
-std::shared_ptr<DisplayObject> picture(std::string name, Box at, std::string role, std::string caption) {
+std::shared_ptr<DisplayObject> picture(std::string name, Box at, Role role, std::string caption) {
     auto p = std::make_shared<DisplayObject>(std::move(name));
     place(*p, at);
-    p->role = std::move(role);
+    p->role = role;
     p->caption = std::move(caption);
     p->tapsIgnored = true;
     return p;
@@ -47,7 +47,7 @@ std::shared_ptr<DisplayObject> picture(std::string name, Box at, std::string rol
 std::shared_ptr<DisplayObject> panel(std::string name, Box at) {
     auto p = std::make_shared<DisplayObject>(std::move(name));
     place(*p, at);
-    p->role = "panel";
+    p->role = Role::Panel;
     return p;
 }
 
@@ -59,7 +59,7 @@ void onTap(DisplayObject& object, std::function<void()> fn) {
 
 std::shared_ptr<DisplayObject> shade(GameShell& shell) {
     auto s = std::make_shared<DisplayObject>("shade_mc");
-    s->role = "shade";
+    s->role = Role::Shade;
     shell.coverScreen(*s, 275, 0);
     return s;
 }
@@ -68,7 +68,7 @@ std::shared_ptr<StateButton> linkButton(GameShell& shell, std::string name, Box 
                                         const std::string& link) {
     auto b = button(std::move(name), at, std::move(label));
     if (link.empty()) {
-        b->role = "unavailable";
+        b->role = Role::Unavailable;
         return b;
     }
     onTap(*b, [&shell, link] {

@@ -21,7 +21,7 @@ std::shared_ptr<StateButton> button(std::string name, Box at, std::string label)
 // A text that ignores taps.
 std::shared_ptr<TextField> text(std::string name, Box at, std::string content);
 // A picture or mark that ignores taps.
-std::shared_ptr<DisplayObject> picture(std::string name, Box at, std::string role, std::string caption);
+std::shared_ptr<DisplayObject> picture(std::string name, Box at, Role role, std::string caption);
 // A backing that takes the taps that land on it, so they do not reach what lies beneath.
 std::shared_ptr<DisplayObject> panel(std::string name, Box at);
 

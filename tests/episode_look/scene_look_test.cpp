@@ -68,14 +68,14 @@ TEST(SceneLook, TheHallShowsWhereEachWayLeadsWhatToPickUpAndLeavesTheRealStateAl
 
     struct Case {
         Obj object;
-        const char* role;
+        Role role;
         const char* caption;
     };
     const Case cases[] = {
-        {Obj::s3,     "hotspot", "\u2192 The door"     }, // through the door animation to the door
-        {Obj::s2_3,   "hotspot", "\u2192 The side room"}, // the jump to the same frame plays on
-        {Obj::keyBtn, "item",    "brass key"           }, // the slot its pickup handler shows
-        {Obj::lever,  "prop",    "lever"               },
+        {Obj::s3,     Role::Hotspot, "\u2192 The door"     }, // through the door animation to the door
+        {Obj::s2_3,   Role::Hotspot, "\u2192 The side room"}, // the jump to the same frame plays on
+        {Obj::keyBtn, Role::Item,    "brass key"           }, // the slot its pickup handler shows
+        {Obj::lever,  Role::Prop,    "lever"               },
     };
     for (const Case& c : cases) {
         DisplayObject& o = scene.shape(c.object);
@@ -100,7 +100,7 @@ TEST(SceneLook, APickedItemMovesIntoTheStripAndTapsOnTheSceneAroundTheObjectsDoN
     scene.tap(Obj::keyBtn);
     DisplayObject& slot = scene.shape(Obj::keyInv);
     ASSERT_TRUE(drawn(slot));
-    EXPECT_EQ(slot.role, "slot");
+    EXPECT_EQ(slot.role, Role::Slot);
     EXPECT_EQ(slot.caption, "brass key");
     Rect strip = boxOf(scene.part("inventory_strip")), held = boxOf(slot);
     EXPECT_TRUE(held.x >= strip.x && held.y >= strip.y && held.x + held.w <= strip.x + strip.w &&
@@ -161,10 +161,10 @@ TEST(SceneFeedback, AUseSaysThePackagesLineForThatSceneOrAPlainOne) {
         holding.objects.resize(content.names.objects.size());
         ObjectLook& slot = holding.objects[static_cast<ObjId>(c.slot)];
         slot.drawn = true;
-        slot.role = "slot";
+        slot.role = Role::Slot;
         ObjectLook& spot = holding.objects[static_cast<ObjId>(Obj::doorBtn)];
         spot.drawn = true;
-        spot.role = "target";
+        spot.role = Role::Target;
         SceneLayout used = holding;
         used.objects[static_cast<ObjId>(c.slot)].drawn = false;
         SceneFeedback feedback;
@@ -182,8 +182,8 @@ TEST(SceneFeedback, AUseSaysThePackagesLineForThatSceneOrAPlainOne) {
 // A tap on a spot to use an item on that changes nothing is turned down, in the place of the moment's words.
 TEST(SceneLook, AUseThatFitsNothingIsTurnedDownForAMomentAndTheRulesSeeNothingOfIt) {
     constexpr RoleRow roles[] = {
-        {Obj::keyBtn, 0, ObjectRole::pickup, Obj::keyInv},
-        {Obj::trap,   0, ObjectRole::use,    Obj::keyInv},
+        {Obj::keyBtn, 0, Role::Item,   Obj::keyInv},
+        {Obj::trap,   0, Role::Target, Obj::keyInv},
     };
     PackageLook look = fixtureLook;
     look.roles = roles;
@@ -209,13 +209,13 @@ TEST(SceneLook, AUseThatFitsNothingIsTurnedDownForAMomentAndTheRulesSeeNothingOf
         DisplayObject& message = scene.part("scene_story");
         const std::string before = message.visible ? message.caption : std::string();
         ASSERT_NE(before, c.said) << "the way there was no wrong use";
-        ASSERT_EQ(scene.shape(Obj::trap).role, "target");
+        ASSERT_EQ(scene.shape(Obj::trap).role, Role::Target);
 
         scene.tap(Obj::trap);
         bare.tap(Obj::trap);
         EXPECT_TRUE(message.visible);
         EXPECT_EQ(message.caption, c.said);
-        EXPECT_EQ(message.role, "unavailable") << "turned down quietly, not in a use's green";
+        EXPECT_EQ(message.role, Role::Unavailable) << "turned down quietly, not in a use's green";
         EXPECT_EQ(scene.timeline.machine().state, bare.timeline.machine().state)
             << "the rules ran as they would with no look at all";
         EXPECT_EQ(scene.timeline.machine().state.frame, 10);
@@ -230,7 +230,7 @@ TEST(SceneLook, BetweenScenesAProgressLineNamesWhereTheTimelineComesToRest) {
     ASSERT_TRUE(scene.timeline.machine().state.playing);
     DisplayObject& progress = scene.part("scene_progress");
     EXPECT_TRUE(progress.visible);
-    EXPECT_EQ(progress.role, "indicator");
+    EXPECT_EQ(progress.role, Role::Indicator);
     EXPECT_EQ(progress.caption, "\u2192 The door");
     EXPECT_FALSE(scene.part("scene_caption").visible);
 
@@ -396,7 +396,7 @@ TEST(SceneLook, ShapesStayApartInsideTheDesignAndBigEnoughToTap) {
             }
             for (std::size_t j = i + 1; j < shapes.size(); ++j) {
                 const DisplayObject& b = *shapes[j];
-                bool strip = a.name == "inventory_strip" && b.role == "slot";
+                bool strip = a.name == "inventory_strip" && b.role == Role::Slot;
                 EXPECT_TRUE(strip || !overlap(box, boxOf(b))) << b.name;
             }
         }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frontend/label_placement.h"
 #include "frontend/stage_rig.h"
 #include "frontend/tap_targets.h"
@@ -89,12 +91,12 @@ TEST_F(Frame, CrowdedSceneLabelsDoNotOverlap) {
     const char* names[] = {"to the junction", "to the pipe", "jar", "crowbar", "rope", "the door"};
     int taps = 0;
     for (int i = 0; i < 6; ++i) {  // six hotspots piled within a few units of each other
-        auto h = placed(*root, "s" + std::to_string(i), i % 2 ? "item" : "hotspot", 200 + i * 3, 150 + i * 2,
-                        30, 20);
+        auto h = placed(*root, "s" + std::to_string(i), i % 2 ? Role::Item : Role::Hotspot, 200 + i * 3,
+                        150 + i * 2, 30, 20);
         h->caption = names[i];
         countTaps(*h, taps);
     }
-    placed(*root, "tag", "prop", 205, 152, 10, 10)->caption = "old lamp";
+    placed(*root, "tag", Role::Prop, 205, 152, 10, 10)->caption = "old lamp";
     std::vector<Rect> boxes;
     for (auto& s : layout().shapes)
         if (!s.labelBox.empty()) boxes.push_back(s.labelBox);
@@ -103,17 +105,88 @@ TEST_F(Frame, CrowdedSceneLabelsDoNotOverlap) {
 }
 
 TEST_F(Frame, LabelUnderAPanelIsDroppedAndThePanelsOwnStay) {
-    auto under = placed(*root, "under", "button", 100, 100, 60, 20);
+    auto under = placed(*root, "under", Role::Button, 100, 100, 60, 20);
     under->caption = "beneath";
-    auto panel = placed(*root, "menumc", "panel", 50, 50, 300, 200);
+    auto panel = placed(*root, "menumc", Role::Panel, 50, 50, 300, 200);
     panel->caption = "Options";
-    auto snd = placed<StateButton>(*panel, "snd_btn", "", 50, 50, 80, 20);
+    auto snd = placed<StateButton>(*panel, "snd_btn", Role::None, 50, 50, 80, 20);
     snd->label = "Sound";
     std::map<std::string, Rect> labels;
     for (auto& s : layout().shapes) labels[s.object->name] = s.labelBox;
     EXPECT_TRUE(labels["under"].empty());
     EXPECT_FALSE(labels["menumc"].empty());
     EXPECT_FALSE(labels["snd_btn"].empty());
+}
+
+// The words of a screen beneath an overlay's shade (fixed text, placed first) never push the overlay's
+// button labels off their buttons.
+TEST_F(Frame, AnOverlaysLabelsStayOnItsButtonsOverTextBeneath) {
+    auto words = placed(*root, "about_txt", Role::Text, 60, 60, 300, 80);
+    words->caption = "Look around, pick things up and find where they belong.";
+    placed(*root, "shade_mc", Role::Shade, 0, 0, 550, 400);
+    auto row = placed<StateButton>(*root, "how_btn", Role::Button, 100, 60, 200, 36);
+    row->label = "How to play";
+    std::map<std::string, Rect> labels;
+    Rect button;
+    for (auto& s : layout().shapes) {
+        labels[s.object->name] = s.labelBox;
+        if (s.object == row.get()) button = s.box;
+    }
+    const Rect& label = labels["how_btn"];
+    ASSERT_FALSE(label.empty());
+    EXPECT_TRUE(label.x >= button.x && label.y >= button.y && label.x + label.w <= button.x + button.w &&
+                label.y + label.h <= button.y + button.h)
+        << label.x << "," << label.y << " in " << button.x << "," << button.y;
+}
+
+// A role with no look of its own (an achievement's row, a card's clip, the figure by the play button) leaves
+// the object drawn as what it is; a role with a look of its own is drawn by that look.
+TEST_F(Frame, ARoleWithoutALookOfItsOwnIsDrawnAsWhatTheObjectIs) {
+    auto noop = [](DisplayObject&) {};
+    struct Case {
+        const char* what;
+        std::shared_ptr<DisplayObject> object;
+        Role drawnAs;  // None: not drawn at all
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* what, std::shared_ptr<DisplayObject> o, Role drawnAs) {
+        o->x = 10 + 60 * cases.size();
+        o->y = 10;
+        o->bounds = {0, 0, 50, 30};
+        root->addChild(o);
+        cases.push_back({what, o, drawnAs});
+    };
+    auto withRole = [](auto o, Role role) {
+        o->role = role;
+        return o;
+    };
+    add("a text field", withRole(std::make_shared<TextField>("row", "Episode 1"), Role::Achievement),
+        Role::Text);
+    add("a state button", withRole(std::make_shared<StateButton>("b"), Role::Decoration), Role::Button);
+    auto tapped = withRole(std::make_shared<DisplayObject>("t"), Role::Animation);
+    tapped->tapped.add("t", noop);
+    add("an object that takes taps", tapped, Role::Button);
+    auto named = withRole(std::make_shared<DisplayObject>("c"), Role::Animation);
+    named->caption = "a caption";
+    add("an object with a caption", named, Role::Prop);
+    add("an object with nothing to show", withRole(std::make_shared<DisplayObject>("n"), Role::Decoration),
+        Role::None);
+    auto way = withRole(std::make_shared<StateButton>("w"), Role::Hotspot);
+    way->tapped.add("t", noop);
+    add("a way somewhere", way, Role::Hotspot);
+
+    Layout frame = layout();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shape = std::find_if(frame.shapes.begin(), frame.shapes.end(),
+                                  [&](const Shape& s) { return s.object == c.object.get(); });
+        if (c.drawnAs == Role::None) {
+            EXPECT_EQ(shape, frame.shapes.end());
+        } else {
+            ASSERT_NE(shape, frame.shapes.end());
+            EXPECT_EQ(shape->role, c.drawnAs);
+        }
+    }
 }
 
 TEST_F(Frame, EveryTapTargetIsAtLeast44PixelsAtTheDefaultWindow) {
@@ -129,7 +202,7 @@ TEST_F(Frame, EveryTapTargetIsAtLeast44PixelsAtTheDefaultWindow) {
     };
     double x = 10;
     for (auto& c : cases) {
-        auto o = placed(*root, c.name, "hotspot", x, 100, c.w, c.h);
+        auto o = placed(*root, c.name, Role::Hotspot, x, 100, c.w, c.h);
         countTaps(*o, taps);
         x += c.w + 40;
     }
@@ -147,7 +220,7 @@ TEST_F(Frame, EveryTapTargetIsAtLeast44PixelsAtTheDefaultWindow) {
 
 TEST_F(Frame, PointerReachesSmallTargetsNearbyButNotThroughAPanel) {
     int dotTaps = 0;
-    auto dot = placed(*root, "dot", "hotspot", 100, 100, 4, 4);  // 8 pixels drawn, 44 reachable
+    auto dot = placed(*root, "dot", Role::Hotspot, 100, 100, 4, 4);  // 8 pixels drawn, 44 reachable
     countTaps(*dot, dotTaps);
     struct Case {
         const char* what;
@@ -165,7 +238,7 @@ TEST_F(Frame, PointerReachesSmallTargetsNearbyButNotThroughAPanel) {
         EXPECT_EQ(targetAt(rig.stage, c.px, c.py) == dot.get(), c.reaches);
     }
     auto panel =
-        placed(*root, "menumc", "panel", 95, 103, 100, 100);  // over the lower part of the dot's reach
+        placed(*root, "menumc", Role::Panel, 95, 103, 100, 100);  // over the lower part of the dot's reach
     EXPECT_EQ(targetAt(rig.stage, 204, 204), dot.get()) << "the dot itself is still above nothing";
     EXPECT_EQ(targetAt(rig.stage, 204, 220), panel.get()) << "the panel covers the dot's reach there";
 }

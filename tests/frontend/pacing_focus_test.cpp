@@ -47,7 +47,7 @@ class Focus : public ::testing::Test {
                  {"e", 170, 200},
                  {"f", 300, 198}
         }) {
-            grid.push_back(placed(rig.stage, name, "button", x, y, 60, 30));
+            grid.push_back(placed(rig.stage, name, Role::Button, x, y, 60, 30));
             countTaps(*grid.back(), taps);
         }
     }
@@ -102,9 +102,10 @@ TEST_F(Focus, FocusOnAnObjectThatLeftIsGone) {
 
 TEST_F(Focus, VisitsOnlyWhatCanBeSeenAndTapped) {
     rig.stage.resize(550, 400);
-    countTaps(*placed(rig.stage, "offscreen", "button", 560, 50, 60, 30), taps);  // beyond the right edge
-    countTaps(*placed(rig.stage, "halfway", "button", 520, 120, 60, 30), taps);   // half of it in the window
-    placed(rig.stage, "front_card", "panel", 160, 180, 90, 60);                   // drawn over "e"
+    countTaps(*placed(rig.stage, "offscreen", Role::Button, 560, 50, 60, 30), taps);  // beyond the right edge
+    countTaps(*placed(rig.stage, "halfway", Role::Button, 520, 120, 60, 30),
+              taps);                                                 // half of it in the window
+    placed(rig.stage, "front_card", Role::Panel, 160, 180, 90, 60);  // drawn over "e"
     KeyFocus f;
     std::string seen;
     for (int i = 0; i < 7; ++i) {

@@ -51,8 +51,8 @@ struct RecordingPainter : Painter {
 TEST(RoleDrawing, AFrameIsTheBackdropThenEachShapeBottomFirstThenTheFocusRing) {
     StageRig rig;
     rig.stage.resize(640, 400);
-    placed(rig.stage, "panel", "panel", 100, 100, 200, 150);
-    auto button = placed<StateButton>(rig.stage, "play_btn", "", 150, 150, 120, 40);
+    placed(rig.stage, "panel", Role::Panel, 100, 100, 200, 150);
+    auto button = placed<StateButton>(rig.stage, "play_btn", Role::None, 150, 150, 120, 40);
     button->label = "Play";
     RecordingPainter painter;
     Layout layout = layOut(rig.stage, painter);
@@ -87,7 +87,7 @@ TEST(RoleDrawing, AFrameIsTheBackdropThenEachShapeBottomFirstThenTheFocusRing) {
 TEST(RoleDrawing, TheHintsRingSurroundsWhatItMarksAndPulses) {
     StageRig rig;
     rig.stage.resize(640, 400);
-    auto mark = placed(rig.stage, "hint_mark", "hint", 200, 150, 100, 40);
+    auto mark = placed(rig.stage, "hint_mark", Role::Hint, 200, 150, 100, 40);
     mark->caption = "Tap \u2192 The jar \u00b7 3 taps left";
     RecordingPainter painter;
     Layout layout = layOut(rig.stage, painter);
@@ -168,7 +168,7 @@ TEST(RoleDrawing, APictureReplacesThePlainLookUnlessItFailsOrTheHotspotKeyIsHeld
         StageRig rig;
         rig.stage.resize(550, 400);
         rig.stage.hotspotKey = c.stageKey;
-        auto item = placed(rig.stage, "jarBtn", "item", 100, 100, 60, 40);
+        auto item = placed(rig.stage, "jarBtn", Role::Item, 100, 100, 60, 40);
         item->caption = "jar";
         item->art = "ep9:object:jarBtn:3";
         item->tapped.add("t", [](DisplayObject&) {});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/stage_rig.h"
@@ -20,6 +21,13 @@ std::pair<double, double> rough(const std::string& t, int px, double wrap, bool)
 }
 
 bool same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// The role that goes by `word` in the description; None for a word that names no role.
+Role roleWithWord(std::string_view word) {
+    for (Role r : allRoles)
+        if (r != Role::None && roleWord(r) == word) return r;
+    return Role::None;
+}
 
 // A small screen: a text field, a button, a row scaled twice holding two cells of one name, a hidden prop,
 // a caption under a panel that covers it, and, with pictures, the screen's own picture and a slot with its
@@ -37,9 +45,9 @@ struct SmallScreen {
         auto picture = std::make_shared<DisplayObject>("hall_mc");
         picture->art = "shell:backdrops:hall";  // a screen's picture: no role, no bounds
         rig.stage.addChild(picture);
-        hello = placed<TextField>(rig.stage, "hello_txt", "", 50, 20, 200, 20);
+        hello = placed<TextField>(rig.stage, "hello_txt", Role::None, 50, 20, 200, 20);
         hello->text = "Hello there";
-        go = placed<StateButton>(rig.stage, "go_btn", "", 100, 100, 30, 20);
+        go = placed<StateButton>(rig.stage, "go_btn", Role::None, 100, 100, 30, 20);
         go->label = "Go";
         countTaps(*go, taps);
         row = std::make_shared<DisplayObject>("row");
@@ -47,17 +55,17 @@ struct SmallScreen {
         row->y = 200;
         row->scaleX = row->scaleY = 2;
         rig.stage.addChild(row);
-        left = placed(*row, "cell", "prop", 0, 0, 20, 10);
+        left = placed(*row, "cell", Role::Prop, 0, 0, 20, 10);
         left->caption = "left";
-        right = placed(*row, "cell", "prop", 30, 0, 20, 10);
+        right = placed(*row, "cell", Role::Prop, 30, 0, 20, 10);
         right->caption = "right";
-        secret = placed(rig.stage, "secret", "prop", 300, 50, 40, 20);
+        secret = placed(rig.stage, "secret", Role::Prop, 300, 50, 40, 20);
         secret->caption = "psst";
         secret->visible = false;
-        covered = placed(rig.stage, "under_txt", "caption", 60, 300, 100, 20);
+        covered = placed(rig.stage, "under_txt", Role::Caption, 60, 300, 100, 20);
         covered->caption = "Under the board";
-        placed(rig.stage, "board_mc", "panel", 0, 260, 550, 140);
-        slot = placed(rig.stage, "jarInv", "slot", 20, 330, 40, 40);
+        placed(rig.stage, "board_mc", Role::Panel, 0, 260, 550, 140);
+        slot = placed(rig.stage, "jarInv", Role::Slot, 20, 330, 40, 40);
         slot->caption = "jar";
         slot->art = "ep9:object:jar:1";
 
@@ -177,7 +185,7 @@ TEST(ScreenDescription, PicturesAreTheObjectsOwnAndTheFirstBackdropsIsTheScreens
 
 TEST(ScreenDescription, TheTitleIsTheLargestCaptionElseTheLargestTitle) {
     struct Heading {
-        const char* role;
+        Role role;
         const char* caption;
         double scale;
     };
@@ -186,11 +194,15 @@ TEST(ScreenDescription, TheTitleIsTheLargestCaptionElseTheLargestTitle) {
         std::vector<Heading> headings;
         const char* title;
     } cases[] = {
-        {"only the game's name",      {{"title", "Mirlox", 1}},                                     "Mirlox"   },
-        {"a caption over a title",    {{"title", "Mirlox", 1}, {"caption", "About", 1}},            "About"    },
-        {"the larger caption",        {{"caption", "Episode 2", 1}, {"caption", "Episode 1", 1.5}}, "Episode 1"},
-        {"the first of two as large", {{"caption", "The hall", 1}, {"caption", "Options", 1}},      "The hall" },
-        {"body text is no heading",   {{"text", "Some words", 3}},                                  ""         },
+        {"only the game's name",      {{Role::Title, "Mirlox", 1}},                              "Mirlox"},
+        {"a caption over a title",    {{Role::Title, "Mirlox", 1}, {Role::Caption, "About", 1}}, "About" },
+        {"the larger caption",
+         {{Role::Caption, "Episode 2", 1}, {Role::Caption, "Episode 1", 1.5}},
+         "Episode 1"                                                                                     },
+        {"the first of two as large",
+         {{Role::Caption, "The hall", 1}, {Role::Caption, "Options", 1}},
+         "The hall"                                                                                      },
+        {"body text is no heading",   {{Role::Text, "Some words", 3}},                           ""      },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,17 +236,17 @@ TEST(ScreenDescription, TheLineIsOneObjectInAStableOrderWithNullForWhatIsNotTher
                          R"("box":[100,99,30,22],"hit":[100,99,30,22],"tappable":true})");
     for (const auto& thing : j["things"]) {
         SCOPED_TRACE(thing.dump());
-        EXPECT_EQ(roleNamed(thing["role"].get<std::string>()) == Role::None, false);
+        EXPECT_EQ(roleWithWord(thing["role"].get<std::string>()) == Role::None, false);
         for (const auto& v : thing["box"]) EXPECT_TRUE(v.is_number_integer()) << "whole pixels stay whole";
     }
 }
 
 TEST(ScreenDescription, EveryRoleHasTheWordItIsNamedBy) {
-    for (int r = static_cast<int>(Role::Button); r <= static_cast<int>(Role::Advice); ++r) {
-        Role role = static_cast<Role>(r);
-        SCOPED_TRACE(r);
+    for (Role role : allRoles) {
+        if (role == Role::None) continue;
+        SCOPED_TRACE(static_cast<int>(role));
         EXPECT_FALSE(roleWord(role).empty());
-        EXPECT_EQ(roleNamed(roleWord(role)), role);
+        EXPECT_EQ(roleWithWord(roleWord(role)), role);
     }
     EXPECT_EQ(roleWord(Role::None), "");
 }

@@ -20,9 +20,10 @@ class Input : public ::testing::Test {
 
     void SetUp() override {
         rig.stage.resize(1100, 800);
-        auto root = placed(rig.stage, "GameShell", "", 0, 0, 0, 0);
+        auto root = placed(rig.stage, "GameShell", Role::None, 0, 0, 0, 0);
         root->scaleX = root->scaleY = 2;
-        play = placed<StateButton>(*root, "play_btn", "", 215, 200, 120, 40);  // at 430..670, 400..480
+        play =
+            placed<StateButton>(*root, "play_btn", Role::None, 215, 200, 120, 40);  // at 430..670, 400..480
         play->label = "Play";
         countTaps(*play, taps);
     }

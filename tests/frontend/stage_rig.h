@@ -48,10 +48,10 @@ struct StageRig {
 
 // An object of `role` with a hit rectangle at (x, y) of w by h in its parent's units.
 template <class T = DisplayObject>
-std::shared_ptr<T> placed(DisplayObject& parent, std::string name, std::string role, double x, double y,
-                          double w, double h) {
+std::shared_ptr<T> placed(DisplayObject& parent, std::string name, Role role, double x, double y, double w,
+                          double h) {
     auto o = std::make_shared<T>(std::move(name));
-    o->role = std::move(role);
+    o->role = role;
     o->x = x;
     o->y = y;
     o->bounds = {0, 0, w, h};

@@ -23,8 +23,8 @@ class Drawing : public ::testing::Test {
 
 TEST_F(Drawing, PictureHasTheStageSizeAndShowsTheObjects) {
     rig.stage.resize(640, 400);
-    placed(rig.stage, "panel", "panel", 100, 100, 200, 150);
-    auto button = placed<StateButton>(rig.stage, "play_btn", "", 350, 200, 120, 40);
+    placed(rig.stage, "panel", Role::Panel, 100, 100, 200, 150);
+    auto button = placed<StateButton>(rig.stage, "play_btn", Role::None, 350, 200, 120, 40);
     button->label = "Play";
     Surface s = draw();
     ASSERT_EQ(s->w, 640);
@@ -35,14 +35,14 @@ TEST_F(Drawing, PictureHasTheStageSizeAndShowsTheObjects) {
 }
 
 TEST_F(Drawing, HiddenAndSeeThroughObjectsAreNotDrawnButSeeThroughOnesAreStillHit) {
-    auto hidden = placed(rig.stage, "hidden", "mark", 50, 50, 40, 40);
+    auto hidden = placed(rig.stage, "hidden", Role::Mark, 50, 50, 40, 40);
     hidden->visible = false;
-    auto parent = placed(rig.stage, "parent", "", 0, 0, 0, 0);
+    auto parent = placed(rig.stage, "parent", Role::None, 0, 0, 0, 0);
     parent->visible = false;
-    placed(*parent, "insideHidden", "mark", 150, 50, 40, 40);
-    auto clear = placed(rig.stage, "clear", "mark", 250, 50, 40, 40);
+    placed(*parent, "insideHidden", Role::Mark, 150, 50, 40, 40);
+    auto clear = placed(rig.stage, "clear", Role::Mark, 250, 50, 40, 40);
     clear->alpha = 0;
-    auto shown = placed(rig.stage, "shown", "mark", 350, 50, 40, 40);
+    auto shown = placed(rig.stage, "shown", Role::Mark, 350, 50, 40, 40);
     Surface s = draw();
     struct Case {
         const char* what;
@@ -62,7 +62,7 @@ TEST_F(Drawing, HiddenAndSeeThroughObjectsAreNotDrawnButSeeThroughOnesAreStillHi
 }
 
 TEST_F(Drawing, ButtonsShowTheLookOfTheirState) {
-    auto button = placed<StateButton>(rig.stage, "b", "button", 100, 100, 100, 50);
+    auto button = placed<StateButton>(rig.stage, "b", Role::Button, 100, 100, 100, 50);
     struct Case {
         StateButton::State state;
         Colour expected;
@@ -90,7 +90,7 @@ TEST_F(Drawing, TheBandsBesideTheDesignHaveTheScreensGround) {
 }
 
 TEST_F(Drawing, TextIsDrawnInsideItsField) {
-    auto field = placed<TextField>(rig.stage, "about_txt", "", 50, 50, 300, 100);
+    auto field = placed<TextField>(rig.stage, "about_txt", Role::None, 50, 50, 300, 100);
     field->text = "Made by the Mirlox team";
     Surface s = draw();
     if (!rig.lines.empty() && rig.lines[0].find("no font") != std::string::npos)
@@ -103,7 +103,7 @@ TEST_F(Drawing, TextIsDrawnInsideItsField) {
 
 TEST_F(Drawing, PngFileHoldsTheSamePicture) {
     rig.stage.resize(320, 200);
-    placed(rig.stage, "token", "item", 20, 20, 80, 40)->caption = "jar";
+    placed(rig.stage, "token", Role::Item, 20, 20, 80, 40)->caption = "jar";
     Surface s = draw();
     std::string file = rig.file("shot.png");
     ASSERT_TRUE(savePng(s.get(), file, rig.log));

@@ -50,9 +50,9 @@ TEST(Shadows, OnlyTheVisibleBandsGiveTheSamePicture) {
         Stage& stage = rig.stage;
         stage.removeChildren();
         stage.resize(700, 500);
-        auto root = placed(stage, "root", "", 0, 0, 0, 0);
+        auto root = placed(stage, "root", Role::None, 0, 0, 0, 0);
         root->scaleX = root->scaleY = scale;
-        const char* roles[] = {"panel", "card", "", "button"};
+        const Role roles[] = {Role::Panel, Role::Card, Role::None, Role::Button};
         for (int i = 0; i < 24; ++i) {
             double x = 3.3 + (i * 41.7) * 0.5, y = 2.6 + (i % 5) * 37.45;
             auto o = placed<StateButton>(*root, "o" + std::to_string(i), roles[i % 4], x, y, 20 + i * 3.1,
@@ -63,11 +63,11 @@ TEST(Shadows, OnlyTheVisibleBandsGiveTheSamePicture) {
             if (i % 8 == 3) o->onPressState();
         }
         // an overlay over them: its shade over the whole stage, then its panel with a button on it
-        auto overlay = placed(*root, "overlay", "", 0, 0, 0, 0);
-        placed(*overlay, "shade", "shade", 0, 0, 700 / scale, 500 / scale);
-        auto panel = placed(*overlay, "panel", "panel", 40.4 / scale + 7, 30.7, 150.3, 110.2);
+        auto overlay = placed(*root, "overlay", Role::None, 0, 0, 0, 0);
+        placed(*overlay, "shade", Role::Shade, 0, 0, 700 / scale, 500 / scale);
+        auto panel = placed(*overlay, "panel", Role::Panel, 40.4 / scale + 7, 30.7, 150.3, 110.2);
         panel->caption = "Achievements";
-        placed<StateButton>(*panel, "close", "button", 10.5, 70.2, 60, 24)->label = "Close";
+        placed<StateButton>(*panel, "close", Role::Button, 10.5, 70.2, 60, 24)->label = "Close";
         Surface full = drawn(stage, true, nullptr, rig.log), bands = drawn(stage, false, nullptr, rig.log);
         ASSERT_EQ(full->pitch, bands->pitch);
         EXPECT_EQ(std::memcmp(full->pixels, bands->pixels, static_cast<std::size_t>(full->pitch) * full->h),

@@ -42,7 +42,8 @@ class Window : public ::testing::Test {
         reports.clear();
         root->scaleX = root->scaleY = rig.stage.pixelHeight() / 400.0;
         rig.stage.addChild(root);
-        play = placed<StateButton>(*root, "play_btn", "", 215, 200, 120, 40);  // drawn at 430..670, 400..480
+        play = placed<StateButton>(*root, "play_btn", Role::None, 215, 200, 120,
+                                   40);  // drawn at 430..670, 400..480
         play->label = "Play";
         countTaps(*play, taps);
     }

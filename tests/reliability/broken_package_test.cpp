@@ -1,7 +1,10 @@
-// A missing or broken episode package file, or one from another build: the loader refuses it with one line,
-// the game screen keeps its loading indicator, nothing is started or saved, and the player can leave and try
-// again.
+// A missing or broken episode package file, one from another build, or one that someone else than the player
+// may have put there: the loader refuses it with one line, the game screen keeps its loading indicator,
+// nothing is started or saved, and the player can leave and try again.
 #include <elf.h>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,9 +13,7 @@
 #include <iterator>
 #include <thread>
 
-#include "reliability_support.h"
-#include "shell/game_shell.h"
-#include "test_platform.h"
+#include "shell_player.h"
 
 namespace mirlox::reliability {
 namespace {
@@ -22,11 +23,6 @@ namespace fs = std::filesystem;
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-fs::path realModule() {
-    const char* bin = std::getenv("MIRLOX_BIN");
-    return fs::path(bin ? bin : ".") / "np1.so";
 }
 
 // Where the part of a module that is mapped into memory ends; what follows (symbols, debug information) can
@@ -52,43 +48,11 @@ struct BrokenFile {
     const char* why;                                // a part of the refusal line
 };
 
-// The shell started on a rig, with the player's taps and the ticks it takes to come to rest.
-struct ShellPlayer {
-    PlatformRig& rig;
-    std::shared_ptr<GameShell> shell;
-    explicit ShellPlayer(PlatformRig& rig)
-        : rig(rig), shell(std::make_shared<GameShell>(rig.platform, ShellSettings{})) {
-        shell->start();
-    }
-    ~ShellPlayer() { rig.platform.stage.removeChild(*shell); }
-
-    void tick(int n) {
-        for (int i = 0; i < n; ++i) rig.platform.tick();
-    }
-    void tap(const std::string& path) {
-        DisplayObject* target = rig.platform.stage.findPath(path);
-        ASSERT_NE(target, nullptr) << path;
-        rig.platform.stage.tap(*target);
-    }
-    void settle() {
-        for (int i = 0; i < 20000 && !(shell->atRest() && rig.platform.idle()); ++i) {
-            if (rig.packages.pending()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            tick(1);
-        }
-    }
-};
-
 // The player plays episode 1 from its card: the package is refused with one line naming `broken.why`, the
 // loading indicator stays and nothing starts; the options lead back to the episodes.
 void playRefusedAndLeave(ShellPlayer& player, const BrokenFile& broken, int& refused) {
-    const std::size_t before = player.rig.kept.taken().size();
-    if (player.shell->currentWindow == "mm") player.tap("mm_mc_6/play_btn");
-    player.tap("lvl_mc_11/card1/btn");
-    player.tap("lvl_mc_11/play_btn");
-    ASSERT_EQ(player.shell->currentWindow, "game");
-    player.settle();
-    auto lines = player.rig.kept.taken();
-    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    auto lines = player.playEpisodeOne();
+    if (::testing::Test::HasFatalFailure()) return;
     std::string all;
     for (const auto& l : lines) all += l + " | ";
     ASSERT_EQ(lines.size(), 1u) << all;
@@ -101,18 +65,31 @@ void playRefusedAndLeave(ShellPlayer& player, const BrokenFile& broken, int& ref
     EXPECT_TRUE(loading->shownOnScreen());
     EXPECT_EQ(player.shell->episodeOnScreen(), nullptr);
     EXPECT_FALSE(player.shell->gameDat.episode(1).save);  // nothing was started
+    player.leave();
+}
 
-    player.tap("side_mc_3/opt_btn");
-    player.tap("menumc/menu_btn");
+// Two tries at episode 1 with np1 from `modules` refused, on fresh saves: nothing is saved either time.
+void refusedTwice(const fs::path& modules, const BrokenFile& broken, int& refused) {
+    TempDir saves;
+    PlatformRig rig(saves.path, nullptr, modules);
+    ShellPlayer player(rig);
+    player.tick(4);
     player.settle();
-    EXPECT_EQ(player.shell->currentWindow, "lvl");
-    EXPECT_TRUE(player.shell->openOverlays().empty());
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        playRefusedAndLeave(player, broken, refused);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    rig.stores.waitIdle();
+    auto* record = rig.stores.open("mirloxvenda3")->get("savedObject");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ((*record)["episodes"][0]["save"], false);
 }
 
 TEST(BrokenPackages, ARefusedPackageKeepsTheIndicatorAndThePlayerCanLeave) {
-    const std::string real = bytesOf(realModule());
+    const std::string real = bytesOf(builtModule());
     const std::size_t mapped = mappedEnd(real);
-    ASSERT_GT(mapped, 4096u) << realModule();
+    ASSERT_GT(mapped, 4096u) << builtModule();
     const BrokenFile files[] = {
         {"missing",             [](const fs::path&) {},                                                 "np1.so"},
         {"truncated",
@@ -137,30 +114,127 @@ TEST(BrokenPackages, ARefusedPackageKeepsTheIndicatorAndThePlayerCanLeave) {
     int refused = 0;
     for (const auto& broken : files) {
         SCOPED_TRACE(broken.what);
-        TempDir saves, modules;
+        TempDir modules;
         broken.make(modules.path / "np1.so");
-        PlatformRig rig(saves.path, nullptr, modules.path);
-        ShellPlayer player(rig);
-        player.tick(4);
-        player.settle();
-        for (int attempt = 1; attempt <= 2; ++attempt) {
-            SCOPED_TRACE("attempt " + std::to_string(attempt));
-            playRefusedAndLeave(player, broken, refused);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        rig.stores.waitIdle();
-        auto* record = rig.stores.open("mirloxvenda3")->get("savedObject");
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ((*record)["episodes"][0]["save"], false);
+        refusedTwice(modules.path, broken, refused);
     }
     figures.add("files", static_cast<long long>(std::size(files))).add("refusals", refused);
+    figures.print();
+}
+
+// The name of the user or group of that id, empty when there is none.
+std::string userName(uid_t uid) {
+    const passwd* user = ::getpwuid(uid);
+    return user ? user->pw_name : "";
+}
+std::string groupName(gid_t gid) {
+    const group* team = ::getgrgid(gid);
+    return team ? team->gr_name : "";
+}
+
+// A group the player may give a file to that is not the player's own, or nullopt (root may give any).
+std::optional<gid_t> someoneElsesGroup() {
+    const std::string player = userName(::geteuid());
+    std::vector<gid_t> groups(256);
+    int n = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    groups.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (::geteuid() == 0)
+        for (gid_t g = 1; g < 100; ++g) groups.push_back(g);
+    for (gid_t g : groups)
+        if (const std::string name = groupName(g); !name.empty() && name != player) return g;
+    return std::nullopt;
+}
+
+// The episode plays with np1 from `modules`: nothing refused, the episode on the screen.
+void plays(const fs::path& modules) {
+    TempDir saves;
+    PlatformRig rig(saves.path, nullptr, modules);
+    ShellPlayer player(rig);
+    player.tick(4);
+    player.settle();
+    for (const auto& l : player.playEpisodeOne()) EXPECT_EQ(l.find("refused"), std::string::npos) << l;
+    EXPECT_NE(player.shell->episodeOnScreen(), nullptr);
+}
+
+// A module's contract mark is a fingerprint anyone can copy: a module file or folder that someone other than
+// the player (or root) owns or may write is refused before it is opened, so its constructor never runs. A
+// group may write only when it is the player's own group.
+TEST(BrokenPackages, AModuleOthersMayWriteIsRefusedBeforeItRuns) {
+    using fs::perms;
+    constexpr unsigned kKept = ~0u, kNone = ~0u - 1;  // an owner or group left as it is, or not to be had
+    const unsigned player = ::geteuid(), other = player == 65534 ? 65533 : 65534;
+    const unsigned aGroup = someoneElsesGroup().value_or(kNone);
+    const unsigned ownGroup = groupName(::getegid()) == userName(player) ? ::getegid() : kNone;
+    const perms sticky = perms::all | perms::sticky_bit;  // anyone may add a file, none replace another's
+    // What is changed; aLink: np1.so is a link to a module beside it.
+    enum Part { inFile, inFolder, inBoth, aLink };
+    struct Case {
+        const char* what;
+        Part part;
+        perms added;     // rights given to it
+        unsigned owner;  // user, group: kKept, or given to it
+        unsigned group;
+        const char* why;  // a part of the refusal line; nullptr when the game's module loads
+    };
+    const Case cases[] = {
+        {"the file is another user's",   inFile,   perms::none,         other,  kKept,    "file belongs to"           },
+        {"others may write the file",    inFile,   perms::others_write, kKept,  kKept,    "users may write the file"  },
+        {"a group may write the file",   inFile,   perms::group_write,  player, aGroup,   "player's own"              },
+        {"the folder is another user's", inFolder, perms::none,         other,  kKept,    "folder belongs to"         },
+        {"others may write the folder",  inFolder, perms::all,          kKept,  kKept,    "users may write its folder"},
+        {"the same, sticky",             inFolder, sticky,              kKept,  kKept,    "users may write its folder"},
+        {"a group may write its folder", inFolder, perms::group_write,  player, aGroup,   "player's own"              },
+        {"a link to a module beside it", aLink,    perms::none,         kKept,  kKept,    "a symbolic link"           },
+        {"the player's group may write", inBoth,   perms::group_write,  player, ownGroup, nullptr                     },
+    };
+    Figures figures("modules others may write");
+    TempDir marks;
+    const fs::path mark = marks.path / "ran";
+    ::setenv("MIRLOX_PLANTED_RAN", mark.c_str(), 1);
+    int refused = 0, loaded = 0, notMade = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir place;
+        const fs::path folder = place.path / "packages", np1 = folder / "np1.so";
+        fs::create_directory(folder);
+        fs::copy_file(c.why ? MIRLOX_PLANTED_MARKED_MODULE : builtModule(), np1);
+        if (c.part == aLink) {
+            fs::rename(np1, folder / "beside.so");
+            fs::create_symlink(folder / "beside.so", np1);
+        }
+        bool made = c.group != kNone;  // another user or group may be out of this user's reach
+        for (const fs::path& p : {np1, folder}) {
+            if (c.part != inBoth && (c.part == inFolder) != (p == folder)) continue;
+            fs::permissions(p, c.added, fs::perm_options::add);
+            if (made && (c.owner != kKept || c.group != kKept))
+                made =
+                    ::chown(p.c_str(), c.owner == kKept ? -1 : c.owner, c.group == kKept ? -1 : c.group) == 0;
+        }
+        if (!made) {
+            ++notMade;
+            continue;
+        }
+        if (c.why) {
+            refusedTwice(folder, {c.what, {}, c.why}, refused);
+            EXPECT_FALSE(fs::exists(mark)) << "the planted module ran";
+        } else {
+            plays(folder);
+            ++loaded;
+        }
+        fs::permissions(folder, perms::owner_all);
+    }
+    ::unsetenv("MIRLOX_PLANTED_RAN");
+    figures.add("cases", static_cast<long long>(std::size(cases)))
+        .add("refusals", refused)
+        .add("loaded", loaded)
+        .add("not_made_here", notMade);
     figures.print();
 }
 
 // Without /proc the game cannot tell where its packages are; a module in the current folder is not one.
 TEST(BrokenPackages, WithoutAKnownFolderNoModuleIsLoadedFromTheCurrentOne) {
     TempDir here;
-    fs::copy_file(realModule(), here.path / "np1.so");
+    fs::copy_file(builtModule(), here.path / "np1.so");
     const fs::path was = fs::current_path();
     fs::current_path(here.path);
     KeptLog kept;

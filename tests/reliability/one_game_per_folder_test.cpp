@@ -1,10 +1,14 @@
 // Two games on one data folder: the second is refused before it reads or writes anything, the first plays
 // on with nothing lost, and once the first has ended (or was killed) a game starts there again.
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/store_test_support.h"
 #include "reliability_support.h"
 #include "running_game.h"
@@ -69,6 +73,167 @@ TEST(OneGamePerFolder, ASecondGameIsRefusedAndTheFirstLosesNothing) {
         EXPECT_EQ(next.end(), 0);
     }
     figures.add("second_games_refused", refused);
+    figures.print();
+}
+
+std::size_t lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+unsigned modeOf(const fs::path& at) {
+    struct stat info {};
+    return ::lstat(at.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Into episode 1 and on to its next scene: the record and the episode's store are written.
+constexpr const char* intoEpisodeOne =
+    "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\ntap s780\nsettle\n";
+
+TEST(OneGamePerFolder, ALockFileThatCannotBeLockedRefusesTheFolder) {
+    Figures figures("lock file that cannot be locked");
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lock, const fs::path& outside)> plant;
+        const char* said;  // why, in the one line on standard error
+    };
+    const Case cases[] = {
+        {"a symbolic link to a file outside",
+         [](const fs::path& lock,                                      const fs::path& outside) { fs::create_symlink(outside / "victim", lock); },
+         "is a symbolic link"                                                                                                                                                             },
+        {"a dangling symbolic link",
+         [](const fs::path& lock,                                      const fs::path& outside) { fs::create_symlink(outside / "nothing", lock); },
+         "is a symbolic link"                                                                                                                                                             },
+        {"a folder",                          [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); },
+         "is a folder"                                                                                                                                                                    },
+        {"a file the player may not open",
+         [](const fs::path& lock,                                      const fs::path&) {
+             storetest::writeFile(lock, "");
+             fs::permissions(lock, fs::perms::none);
+         },                                                                                                        "cannot be opened (Permission denied)"},
+    };
+    long refused = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder place, outside, logs;
+        storetest::writeFile(outside.path / "victim", "not a lock");
+        const fs::path data = place.path / "saves";
+        fs::create_directory(data);
+        fs::copy_file(fs::path(MIRLOX_SOURCE_DIR) / "docs/screenshots/progress/mirloxvenda3.json",
+                      data / "mirloxvenda3.json");
+        c.plant(data / DataFolderLock::fileName, outside.path);
+        // The unprivileged player owns the folder, not what was planted in it.
+        if (::geteuid() == 0) {
+            for (const auto& entry : fs::directory_iterator(data))
+                if (entry.path().filename() != DataFolderLock::fileName) {
+                    EXPECT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+                }
+            EXPECT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+        }
+        const auto before = everyFile(place.path), outsideBefore = everyFile(outside.path);
+        const fs::path err = logs.path / "game.err";
+        RunningGame g(data, err.string(), true);
+        g.send("settle\ntap mus_btn\nsettle\nquit\n");
+        EXPECT_EQ(g.end(), 4);
+        const std::string said = fileText(err);
+        EXPECT_EQ(lineCount(said), 1u) << said;
+        EXPECT_NE(said.find("cannot be locked: its mirlox.lock " + std::string(c.said)), std::string::npos)
+            << said;
+        EXPECT_EQ(everyFile(place.path), before);
+        EXPECT_EQ(everyFile(outside.path), outsideBefore);
+        ++refused;
+    }
+    figures.add("lock_files_refused", refused);
+    figures.print();
+}
+
+TEST(OneGamePerFolder, AFileSystemThatCannotLockIsSaidOnceAndPlayGoesOn) {
+    Figures figures("file system without locks");
+    struct Case {
+        const char* what;
+        int error;  // what every flock fails with; 0: locks work
+    };
+    const Case cases[] = {
+        {"locks work",                       0         },
+        {"no lock manager (ENOLCK)",         ENOLCK    },
+        {"locks not supported (EOPNOTSUPP)", EOPNOTSUPP},
+        {"no flock at all (ENOSYS)",         ENOSYS    },
+    };
+    long warned = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder folder, logs;
+        const fs::path err = logs.path / "game.err";
+        RunningGame g(folder.path, err.string(), false,
+                      c.error ? withFileSystemFault("MIRLOX_FAULT_FLOCK", std::to_string(c.error))
+                              : std::function<void()>());
+        // The notice in the corner is an object on the screen: a tap on it is refused while it is hidden.
+        g.send(std::string(intoEpisodeOne) + "tap savenotice\nquit\n");
+        EXPECT_EQ(g.end(), 0);
+        const std::string said = fileText(err);
+        if (c.error) {
+            EXPECT_EQ(lineCount(said), 1u) << said;
+            EXPECT_NE(said.find("two games on it would overwrite each other's saves"), std::string::npos)
+                << said;
+            ++warned;
+        } else {
+            EXPECT_EQ(said, "error: no visible object savenotice\n");
+        }
+        // Play went on and saved as usual.
+        const Value record = storetest::reopen(folder.path, "mirloxvenda3").data;
+        EXPECT_EQ(record["savedObject"]["episodes"][0]["save"], true) << record.dump();
+        EXPECT_TRUE(storetest::reopen(folder.path, "mirlox1").data.contains("goTo"));
+    }
+    figures.add("file_systems_without_locks", warned);
+    figures.print();
+}
+
+TEST(OneGamePerFolder, AGameOfTheOlderBuildIsKeptOutAndKeepsThisOneOut) {
+    DataFolder folder;
+    // An older game holds only mirlox.lock.
+    const fs::path lockFile = folder.path / DataFolderLock::fileName;
+    int older = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(older, 0);
+    ASSERT_EQ(::flock(older, LOCK_EX | LOCK_NB), 0);
+    RunningGame refused(folder.path);
+    refused.send("settle\nquit\n");
+    EXPECT_EQ(refused.end(), 3);
+    ::close(older);
+
+    // While this game runs, an older one finds mirlox.lock taken, and so does anyone locking the folder.
+    RunningGame g(folder.path);
+    g.send("settle\nstate\n");
+    ASSERT_TRUE(g.waitFor("state "));
+    for (const fs::path& locked : {lockFile, folder.path}) {
+        SCOPED_TRACE(locked.string());
+        int fd = ::open(locked.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), -1);
+        EXPECT_EQ(errno, EWOULDBLOCK);
+        ::close(fd);
+    }
+    g.send("quit\n");
+    EXPECT_EQ(g.end(), 0);
+}
+
+TEST(DataFolder, IsMadeForThePlayerAloneWhateverTheUmask) {
+    Figures figures("data folder made under umasks");
+    const mode_t umasks[] = {0, 022, 077, 0277};
+    for (mode_t mask : umasks) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%04o", unsigned(mask));
+        SCOPED_TRACE(std::string("umask ") + octal);
+        DataFolder place;
+        const fs::path data = place.path / "above/saves";  // neither folder is there yet
+        RunningGame g(data, "/dev/null", false, [mask] { ::umask(mask); });
+        g.send(std::string(intoEpisodeOne) + "quit\n");
+        const std::string log = g.rest();
+        EXPECT_EQ(g.end(), 0);
+        EXPECT_EQ(modeOf(data), 0700u);
+        EXPECT_EQ(modeOf(place.path / "above"), 0700u);
+        EXPECT_EQ(modeOf(data / "mirloxvenda3.json"), 0600u);
+        EXPECT_EQ(modeOf(data / "mirlox1.json"), 0600u);
+        // A folder the game made is not found open to others afterwards.
+        EXPECT_EQ(log.find("writable by others"), std::string::npos) << log;
+    }
+    figures.add("umasks", static_cast<long long>(std::size(umasks)));
     figures.print();
 }
 

@@ -78,7 +78,8 @@ struct KeptLog {
 };
 
 // A whole platform with recording and absent services over the stores in `folder`, through `ops`
-// (nullptr: the real file calls), with the packages of `registry` and module files from `moduleDir`.
+// (nullptr: the real file calls), with the packages of `registry` and module files from `moduleDir`; the
+// sound goes to `sound` when given, else to the recording `audio`.
 struct PlatformRig {
     KeptLog kept;
     Log& log = kept.log;
@@ -95,11 +96,11 @@ struct PlatformRig {
     Platform platform;
 
     PlatformRig(const std::filesystem::path& folder, std::shared_ptr<FileOps> ops = nullptr,
-                const std::filesystem::path& moduleDir = {}, std::uint64_t seed = 1)
+                const std::filesystem::path& moduleDir = {}, std::uint64_t seed = 1, Audio* sound = nullptr)
         : stores(folder, log, std::move(ops)),
           packages(queue, log, {"np1", "np2", "np3", "np4"}, moduleDir.empty() ? folder : moduleDir,
                    &registry),
-          platform(log, audio, stores, queue, packages,
+          platform(log, sound ? *sound : audio, stores, queue, packages,
                    Services{lifecycle, browser, playGames, gameCenter, analytics}, 24, seed) {
         playGames.isPresent = false;
         gameCenter.isPresent = false;

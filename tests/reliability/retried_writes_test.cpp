@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "platform/store/store_file.h"
+#include "platform/store/store_test_support.h"
 #include "reliability_support.h"
+#include "running_game.h"
 #include "shell/game_shell.h"
 #include "test_platform.h"
 
@@ -106,6 +108,41 @@ TEST(RetriedWrites, WhatFailedOnAFullDiskLandsWhenThereIsRoomAgain) {
     }
     figures.add("ways_room_was_noticed", static_cast<long long>(std::size(cases)));
     figures.print();
+}
+
+// The disk fills up while the game plays episode 1: an autosave and the music switch cannot land, and the
+// game, quitting, names each of the two stores once on standard error and in the log.
+TEST(RetriedWrites, QuittingWithAStoreNotOnDiskNamesIt) {
+    ASSERT_TRUE(fs::exists(game())) << game();
+    storetest::DataFolder folder, logs;
+    const fs::path full = logs.path / "disk-full", err = logs.path / "game.err";
+    RunningGame g(folder.path, err.string(), false, withFileSystemFault("MIRLOX_FAULT_FULL", full.string()));
+    g.send("settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\nstate\n");
+    ASSERT_TRUE(g.waitFor("state "));
+    for (int i = 0; i < 500 && !fs::exists(folder.path / "mirlox1.json"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    storetest::writeFile(full, "");
+    g.send("tap s780\nsettle\nstate\ntap opt_btn\nsettle\ntap mus_btn\nsettle\nquit\n");
+    const std::string log = g.rest();
+    EXPECT_EQ(g.end(), 0);
+    // The disk was full indeed: neither the new scene nor the switched music reached it.
+    const std::size_t state = log.rfind("state ");
+    ASSERT_NE(state, std::string::npos) << log;
+    const Value now = Value::parse(log.substr(state + 6, log.find('\n', state) - state - 6));
+    EXPECT_NE(stored(folder.path, "mirlox1").value("goTo", Value()), now["frame"]);
+    EXPECT_EQ(stored(folder.path, "mirloxvenda3")["savedObject"].value("music", 0), 1);
+
+    const std::string said = storetest::fileText(err);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    for (const std::string store : {"mirlox1", "mirloxvenda3"}) {
+        SCOPED_TRACE(store);
+        const std::string line = "store " + store + ": the game ends with " + store + ".json not saved";
+        EXPECT_NE(said.find("mirlox: " + line), std::string::npos) << said;
+        std::size_t inLog = 0;
+        for (std::size_t at = 0; (at = log.find(line, at)) != std::string::npos; ++at) ++inLog;
+        EXPECT_EQ(inLog, 1u) << log;
+    }
+    EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "episodes/registry.h"
 #include "platform/store/store_file.h"
+#include "platform/store/store_test_support.h"
 #include "reliability_support.h"
 #include "shell/game_shell.h"
 #include "test_platform.h"
@@ -135,6 +136,66 @@ TEST(StoredValues, APlayThroughWithoutAValidSceneStartsAfreshAndIsWrittenAnew) {
         EXPECT_EQ(*store->get("savedObject"), Value(savedValues(freshRun.m)));
         EXPECT_TRUE(store->get("goTo")->is_number_integer());
     }
+}
+
+// JSON lets a text hold an escaped surrogate without its partner, and the parser refuses the whole file for
+// it: the record must lose no more than that text's own field, finished episodes least of all.
+TEST(StoredValues, AnUnreadableTextLosesOnlyItsOwnField) {
+    Figures figures("unreadable texts in the record");
+    struct Case {
+        const char* what;
+        const char* key;       // of card 4's record
+        const char* text;      // the key's value as it stands in the file
+        const char* repaired;  // the field named by the one repair line; nullptr: no line
+    };
+    const Case cases[] = {
+        {"a lone high surrogate in the name",        "name", R"("Episode \ud800 4")",           "episodes[3].name"},
+        {"a lone low surrogate in the name",         "name", R"("\udc00")",                     "episodes[3].name"},
+        {"a high surrogate before another letter",   "name", R"("\ud800\u0041")",               "episodes[3].name"},
+        {"a lone one before a whole pair",           "name", R"("\ud800\ud83d\ude00")",         "episodes[3].name"},
+        {"a lone surrogate in the walkthrough link", "walk", R"("https://example.org/\udbff")",
+         "episodes[3].walk"                                                                                       },
+        {"a lone surrogate in a field's own name",   "@",    R"(1, "extra\ud800": "x")",        nullptr           },
+    };
+    long kept = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir saves;
+        std::string text = recordWith(c.key, "@@").dump();
+        const std::string placeholder = "\"@@\"";
+        text.replace(text.find(placeholder), placeholder.size(), c.text);
+        storetest::writeFile(saves.path / "mirloxvenda3.json", text);
+
+        PlatformRig rig(saves.path);
+        auto shell = std::make_shared<GameShell>(rig.platform, ShellSettings{});
+        shell->start();
+        for (int i = 0; i < 4; ++i) rig.platform.tick();
+        std::vector<std::string> repairs;
+        for (const auto& line : rig.kept.taken())
+            if (line.starts_with("savedObject:") || line.starts_with("store")) repairs.push_back(line);
+        if (c.repaired) {
+            ASSERT_EQ(repairs.size(), 1u);
+            EXPECT_TRUE(repairs[0].starts_with(std::string("savedObject: ") + c.repaired)) << repairs[0];
+        } else {
+            EXPECT_TRUE(repairs.empty()) << repairs[0];
+        }
+        // Everything else of the record stands; the field has its default.
+        for (int no = 1; no <= 3; ++no) EXPECT_TRUE(shell->gameDat.episode(no).finished) << no;
+        EXPECT_EQ(shell->gameDat.selectedEpisode, 4);
+        EXPECT_EQ(shell->gameDat.episode(4).name, "Episode 4");
+        EXPECT_EQ(shell->gameDat.episode(4).walk, "");
+        EXPECT_FALSE(fs::exists(saves.path / "mirloxvenda3.json.broken-1"));
+        // The record written next reads back whole.
+        shell->writeSO();
+        rig.stores.waitIdle();
+        storetest::Reopened back = storetest::reopen(saves.path, "mirloxvenda3");
+        EXPECT_TRUE(back.lines.empty());
+        EXPECT_EQ(back.data["savedObject"]["episodes"][3]["name"], "Episode 4");
+        rig.platform.stage.removeChild(*shell);
+        ++kept;
+    }
+    figures.add("records_kept", kept);
+    figures.print();
 }
 
 }  // namespace

@@ -137,10 +137,10 @@ TEST(ScreenFlow, LinksOpenOnlyWhenSet) {
         ShellRig rig;
         rig.startShell();  // links unset: the buttons are drawn unavailable and do nothing
         rig.audio.clear();
-        EXPECT_EQ(rig.find("mm_mc_6/f_btn")->role, "unavailable");
+        EXPECT_EQ(rig.find("mm_mc_6/f_btn")->role, Role::Unavailable);
         rig.tap("mm_mc_6/f_btn");
         rig.tap("mm_mc_6/i_btn");
-        EXPECT_EQ(rig.find("about_mc_33/btn_mc")->role, "unavailable");
+        EXPECT_EQ(rig.find("about_mc_33/btn_mc")->role, Role::Unavailable);
         rig.tap("about_mc_33/btn_mc");
         EXPECT_TRUE(rig.browser.opened().empty());
         EXPECT_EQ(rig.shell->currentWindow, "about");

@@ -159,7 +159,7 @@ void checkScreen(Game& game, const std::string& where) {
     for (const DescribedThing& t : d.things) {
         SCOPED_TRACE(t.path);
         EXPECT_NE(t.role, Role::None);
-        EXPECT_EQ(roleNamed(roleWord(t.role)), t.role) << "a role of the look's list";
+        EXPECT_FALSE(roleWord(t.role).empty()) << "a role of the list in roles.def";
         EXPECT_TRUE(paths.insert(t.path).second) << "a path of its own";
         EXPECT_EQ(wordsOf(t.path).size(), 1u) << "one word, as `tap` takes it";
         EXPECT_EQ(stage.findPath(t.path), t.object) << "`tap` finds it by its path";

@@ -126,6 +126,35 @@ function resumedHeadless(saves) {
   return JSON.parse(said.split('\n').filter(l => l.startsWith('state ')).pop().replace(/^state /, '')).frame;
 }
 
+// One record of the saves' IndexedDB, as text (null when there is none), read or written from inside a page.
+function dbRecord(page, key) {
+  return page.evaluate(key => new Promise((resolve, reject) => {
+    const req = indexedDB.open('/data');
+    req.onerror = () => reject(req.error);
+    req.onsuccess = () => {
+      const get = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => { req.result.close(); resolve(get.result ? new TextDecoder().decode(get.result.contents) : null); };
+      get.onerror = () => reject(get.error);
+    };
+  }), key);
+}
+function plantRecords(page, sizes) {  // path -> bytes of junk, put straight into the saves' database
+  return page.evaluate(sizes => new Promise((resolve, reject) => {
+    const req = indexedDB.open('/data');
+    req.onerror = () => reject(req.error);
+    req.onsuccess = () => {
+      const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
+      for (const [key, n] of Object.entries(sizes))
+        tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33188, contents: new Uint8Array(n).fill(123)}, key);
+      tx.oncomplete = () => { req.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), sizes);
+}
+const shown = (page, id) => page.evaluate(id => document.getElementById(id).style.display === 'flex', id);
+// polled by time: a tab behind another draws no frames, so it would never poll by animation frame
+const synced = page => page.waitForFunction('!mirlox.syncing()', {timeout: 10000, polling: 100});
+
 async function playWalkthrough(browser, url, name) {
   const script = fs.readFileSync(path.join(walkthroughs, name + '.play'), 'utf8');
   const arch = /^# args:.*--device-arch (\S+)/m.exec(script);
@@ -226,6 +255,16 @@ async function playWalkthrough(browser, url, name) {
       const clicked = (await page.evaluate(() => mirlox.log())).filter(l => l === `CLICKED ${hotspot}${hotspot.slice(1)}`);
       same(clicked.length, 1, `CLICKED lines for ${hotspot}`);
     }
+  });
+
+  await check('a 4 MB line to window.mirlox.command is refused and the next command plays', async () => {
+    const said = await page.evaluate(() => mirlox.command('tap ' + 'x'.repeat(4 << 20)));
+    same(said, ['error: the line is longer than 65536 bytes'], 'the lines for a 4 MB command');
+    // within the limit in letters, over it in bytes: letters of two bytes each
+    same(await page.evaluate(() => mirlox.command('tap ' + '\u00e9'.repeat(32767))),
+         ['error: the line is longer than 65536 bytes'], 'the lines for 65538 bytes of two-byte letters');
+    const s = await state(page);
+    same([s.window, s.frame], ['game', 1090], 'the game after the long lines');
   });
 
   await check('hiding the page is one focus loss: the sound goes quiet once and the saves are written', async () => {
@@ -522,6 +561,81 @@ async function playWalkthrough(browser, url, name) {
       if (name === 'shell_options_overlay') same(got.ended, true, 'the "Play again" screen');
     });
   }
+  await check('two tabs lose nothing: the second asks, takes over with the first one\'s last save, and the first stops', async () => {
+    const context = await browser.createBrowserContext();
+    const first = await phonePage(context);
+    await first.goto(`${again.url}?seed=1&clock=script`);
+    await started(first);
+    const toScene = ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn', 'settle', 'focus lost'];
+    await first.evaluate(lines => lines.forEach(l => mirlox.command(l)), toScene);
+    await synced(first);
+    const atStart = await dbRecord(first, '/data/mirlox1.json');
+    const second = await phonePage(context);
+    await second.goto(`${again.url}?seed=1&clock=script`);
+    await second.waitForFunction("document.getElementById('elsewhere').style.display === 'flex'", {timeout: 10000});
+    same(await second.evaluate(() => mirlox.ready), false, 'the second tab started before it was asked');
+    // the first tab plays on while the second asks: a scene further, written on a focus loss
+    await first.evaluate(() => ['focus gained', 'tap s1054', 'settle', 'focus lost'].forEach(l => mirlox.command(l)));
+    await synced(first);
+    const lastSave = await dbRecord(first, '/data/mirlox1.json');
+    expect(lastSave !== atStart, `the first tab saved nothing new: ${lastSave}`);
+    await second.click('#playHere');
+    await started(second);
+    same(await second.evaluate(() => FS.readFile('/data/mirlox1.json', {encoding: 'utf8'})), lastSave,
+         'what the second tab read');
+    await first.waitForFunction("document.getElementById('lost').style.display === 'flex'", {timeout: 10000, polling: 100});
+    // the first tab goes on being told things, and none of it reaches the saves any more
+    await first.evaluate(() => ['focus gained', 'tap s1072', 'settle', 'focus lost'].forEach(l => mirlox.command(l)));
+    expect(await first.evaluate(() => FS.readFile('/data/mirlox1.json', {encoding: 'utf8'})) !== lastSave,
+           'the first tab wrote nothing new of its own: the check would show nothing');
+    await new Promise(r => setTimeout(r, 300));
+    same(await dbRecord(second, '/data/mirlox1.json'), lastSave, 'the save after the first tab stopped');
+    same(await shown(second, 'lost'), false, 'the second tab told it lost the saves');
+    await context.close();
+  });
+
+  // Without Web Locks a second tab does not ask; the claim kept with the saves still lets one tab write.
+  await check('without Web Locks the newer tab owns the saves and the older one stops at its next write', async () => {
+    const context = await browser.createBrowserContext();
+    const tabs = [];
+    for (let i = 0; i < 2; ++i) {
+      const tab = await phonePage(context);
+      await tab.evaluateOnNewDocument(() => { Object.defineProperty(navigator, 'locks', {value: undefined}); });
+      await tab.goto(`${again.url}?seed=1&clock=script`);
+      await started(tab);
+      tabs.push(tab);
+    }
+    const [older, newer] = tabs;
+    await newer.evaluate(() => ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn', 'settle',
+                                'focus lost'].forEach(l => mirlox.command(l)));
+    await synced(newer);
+    const newerSave = await dbRecord(newer, '/data/mirloxvenda3.json');
+    await older.evaluate(() => ['settle', 'tap play_btn', 'settle', 'tap card2/btn', 'settle', 'tap play_btn', 'settle',
+                                'focus lost'].forEach(l => mirlox.command(l)));
+    await older.waitForFunction("document.getElementById('lost').style.display === 'flex'", {timeout: 10000, polling: 100});
+    same(await dbRecord(newer, '/data/mirloxvenda3.json'), newerSave, 'the record after the older tab wrote');
+    same(await shown(newer, 'lost'), false, 'the newer tab told it lost the saves');
+    await context.close();
+  });
+
+  await check('the page reads only the game\'s own stores from IndexedDB, none over the store limit', async () => {
+    const context = await browser.createBrowserContext();
+    const p = await phonePage(context), said = [];
+    p.on('console', m => said.push(m.text()));
+    await p.goto(`${again.url}?seed=1`);
+    await started(p);
+    await plantRecords(p, {'/data/junk.bin': 64 << 20, '/data/mirlox2.json': 5 << 20});
+    await p.reload();
+    await started(p);
+    const files = await p.evaluate(() => FS.readdir('/data'));
+    same(files.filter(f => f === 'junk.bin' || f === 'mirlox2.json'), [], 'planted files in the game\'s folder');
+    await until(p, s => s.window === 'mm', 'the main menu');
+    expect(said.includes('store: mirlox2.json is larger than 4194304 bytes; it is left in IndexedDB unread'),
+           `no line for the oversized store in ${JSON.stringify(said)}`);
+    expect((await dbRecord(p, '/data/junk.bin')) !== null, 'the junk was taken out of the database');
+    await context.close();
+  });
+
   await again.stop();
 
   await check('no error on the console', async () => same(problems, [], 'console errors'));

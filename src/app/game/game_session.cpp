@@ -6,6 +6,7 @@
 #include "build_pieces.h"
 #include "frontend/tap_targets.h"
 #include "paths.h"
+#include "save_notice.h"
 #include "shell/ui.h"
 #include "shell_view.h"
 
@@ -23,12 +24,15 @@ std::filesystem::path dataDirOf(const Options& options) {
     return options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
 }
 
-GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser)
+GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser& browser, std::ostream& err,
+                         std::string standingNotice)
     : log(log),
       dataDir(dataDirOf(options)),
       stores(dataDir, log, nullptr, storeWriter()),
       packages(packageLoader(queue, log, linkedPackages, {"np1", "np2", "np3", "np4"})),
-      lifecycle(options.deviceArch) {
+      lifecycle(options.deviceArch),
+      standingNotice(std::move(standingNotice)),
+      err(err) {
     ShellSettings settings = loadSettings(shippedSettingsFile(), playerSettingsFile(), log);
     analytics = mirlox::analytics(log, settings, stores);
     plat = std::make_unique<Platform>(log, audio, stores, queue, packages,
@@ -41,15 +45,12 @@ GameSession::GameSession(const Options& options, Log& log, Audio& audio, Browser
 
 // A quiet line in the corner while saves are not reaching the disk; it goes when they do.
 void GameSession::showSaveNotice() {
-    saveNotice = text("savenotice", {0, 0, 300, 14}, "");
+    saveNotice = text("savenotice", {0, 0, 534, 14}, "");  // one line as wide as the stage
     saveNotice->visible = false;
     plat->stage.addChild(saveNotice);
     plat->stage.ticked.add("savenotice", [this] {
-        std::string say;
-        if (!stores.folderProblem().empty())
-            say = "The saves folder cannot be used: nothing is saved";
-        else if (!stores.unsaved().empty())
-            say = "Some progress is not saved yet";
+        std::string say = saveNoticeText(stores);
+        if (say.empty()) say = standingNotice;
         saveNotice->visible = !say.empty();
         saveNotice->text = say;
         saveNotice->caption = say;
@@ -63,8 +64,11 @@ GameSession::~GameSession() {
     quit();
     plat->stage.ticked.remove("savenotice");
     if (saveNotice) removeFromParent(*saveNotice);
-    if (gameShell) plat->stage.removeChild(*gameShell);
+    if (gameShell) plat->stage.removeChild(*gameShell);  // an episode on the screen keeps its play now
     gameShell.reset();
+    stores.retryFailed();
+    stores.waitIdle();
+    reportUnsaved();
 }
 
 void reportUnusableFolder(GameSession& session, std::ostream& err) {
@@ -87,6 +91,18 @@ void GameSession::quit() {
     if (!lifecycle.exitRequested()) lifecycle.exitApplication();
     stores.retryFailed();
     stores.waitIdle();
+}
+
+// The game ends with these stores' latest values not on disk: what was played since they last landed is lost.
+// The game's memory of the machine (the renderer, the analytics id) is no play, and is not said.
+void GameSession::reportUnsaved() {
+    for (const auto& [store, why] : stores.unsavedWithReasons()) {
+        if (!holdsProgress(store)) continue;
+        const std::string line = "store " + store + ": the game ends with " + store + ".json not saved (" +
+                                 why + "); what was played since it last landed is lost";
+        log.line(line);
+        err << "mirlox: " << line << std::endl;
+    }
 }
 
 bool GameSession::atRest() { return shellAtRest(*gameShell); }

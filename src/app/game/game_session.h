@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game on a desktop: the platform pieces, the shell on the stage, and what scripted play
 // and the window drive.
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -22,8 +23,11 @@ std::filesystem::path dataDirOf(const Options& options);
 
 class GameSession : public RunTarget {
   public:
-    // `audio` plays the sounds (recording when headless); `browser` opens links.
-    GameSession(const Options& options, Log& log, Audio& audio, Browser& browser);
+    // `audio` plays the sounds (recording when headless); `browser` opens links; `err` is told, at the end,
+    // of each store that is not on disk. `standingNotice`, when not empty, stays in the corner for the whole
+    // run wherever nothing more pressing is to be said there.
+    GameSession(const Options& options, Log& log, Audio& audio, Browser& browser,
+                std::ostream& err = std::cerr, std::string standingNotice = {});
     ~GameSession() override;
 
     Platform& platform() override { return *plat; }
@@ -64,9 +68,12 @@ class GameSession : public RunTarget {
     std::unique_ptr<Platform> plat;
     std::shared_ptr<GameShell> gameShell;
     std::shared_ptr<TextField> saveNotice;
+    std::string standingNotice;
+    std::ostream& err;
     bool quitDone = false;
 
     void showSaveNotice();
+    void reportUnsaved();
 };
 
 // Says once on `err` that the saves folder cannot be used and the game plays on without saving.

@@ -26,13 +26,17 @@ namespace {
 // Scripted play in the window: the runner's clicks and shots go through the window.
 class WindowTarget : public RunTarget {
   public:
-    WindowTarget(GameSession& session, WindowFrontEnd& window) : session(session), window(window) {}
+    WindowTarget(GameSession& session, WindowFrontEnd& window, const EndSignals& signals, Log& log)
+        : session(session), window(window), signals(signals), log(log) {}
     Platform& platform() override { return session.platform(); }
     void backKey() override { session.backKey(); }
     void focusLost() override { session.focusLost(); }
     void focusGained() override { session.focusGained(); }
-    void quit() override { session.quit(); }
-    bool ended() const override { return session.ended() || window.closed(); }
+    void quit() override {
+        signals.sayEnding(log);
+        session.quit();
+    }
+    bool ended() const override { return session.ended() || window.closed() || signals.caught(); }
     bool atRest() override { return session.atRest(); }
     nlohmann::json state() override { return session.state(); }
     std::string hint() override { return session.hint(); }
@@ -52,6 +56,8 @@ class WindowTarget : public RunTarget {
   private:
     GameSession& session;
     WindowFrontEnd& window;
+    const EndSignals& signals;
+    Log& log;
 };
 
 }  // namespace
@@ -86,11 +92,12 @@ void windowRefusal(const std::string& line, Log& log) {
     window.run([&] { return closed; });
 }
 
-int windowMain(const Options& options, Log& log) {
+int windowMain(const Options& options, Log& log, const std::string& standingNotice,
+               const EndSignals& signals) {
     auto started = std::chrono::steady_clock::now();
     SdlAudio audio(log);
     DesktopBrowser browser(log);
-    GameSession session(options, log, audio, browser);
+    GameSession session(options, log, audio, browser, std::cerr, standingNotice);
     reportUnusableFolder(session, std::cerr);
     WindowSettings settings;
     settings.artDir = shippedArtDir().string();
@@ -131,11 +138,11 @@ int windowMain(const Options& options, Log& log) {
     if (!options.script.empty()) {
         std::ifstream in;
         if (!openScript(options.script, in, std::cerr)) return 2;
-        WindowTarget target(session, window);
+        WindowTarget target(session, window, signals, log);
         ScriptRunner runner(target, std::cout, std::cerr);
         std::string line;
         bool going = true;
-        while (going && std::getline(in, line)) {
+        while (going && readLine(in, line)) {
             window.pumpEvents();
             going = runner.runLine(line);
             window.keepScreenAwake(session.desktopLifecycle().screenAwake());
@@ -146,8 +153,9 @@ int windowMain(const Options& options, Log& log) {
     }
     window.run([&] {
         window.keepScreenAwake(session.desktopLifecycle().screenAwake());
-        return session.ended();
+        return session.ended() || signals.caught();
     });
+    signals.sayEnding(log);
     session.quit();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/game/end_signals.h"
 #include "app/options.h"
 #include "frontend/art_book.h"
 #include "platform/display/stage.h"
@@ -9,8 +10,11 @@
 namespace mirlox {
 
 // The game in a desktop window; with --script, the commands run first (on the game's own time, drawn
-// between commands) and the game then goes on in real time.
-int windowMain(const Options& options, Log& log);
+// between commands) and the game then goes on in real time, until it ends, its window is closed or one of
+// `signals` comes. `standingNotice` stays in the corner for the whole run where nothing more pressing is said
+// there.
+int windowMain(const Options& options, Log& log, const std::string& standingNotice,
+               const EndSignals& signals);
 
 // A window that shows only `line` (why this game cannot play) until the player closes it.
 void windowRefusal(const std::string& line, Log& log);

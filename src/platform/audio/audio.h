@@ -27,6 +27,9 @@ class Audio {
     virtual void stop(ChannelId channel) = 0;
     // The level of the sounds that belong to a display object (its own timeline sounds), by object name.
     virtual void setOwnerLevel(std::string_view owner, int level) = 0;
+    // The game holds `channel` no more (it plays its next sound on a new one): what the channel keeps may go
+    // once its sound has finished. A backend that keeps every channel does nothing.
+    virtual void release(ChannelId channel) { (void)channel; }
 };
 
 }  // namespace mirlox

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "role.h"
+
 namespace mirlox {
 
 class Stage;
@@ -70,10 +72,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     double alpha = 1;
     Rect bounds;               // where the object itself can be hit, in its own units
     bool tapsIgnored = false;  // the object and everything inside it ignore taps
-    std::string
-        role;  // what the object is to the player ("hotspot", "item", "caption"...), for the front end
-    std::string caption;  // a short text the front end may draw on or beside the object
-    std::string art;      // the picture that stands for the object, as the front end's art book names it
+    Role role = Role::None;    // what the object is to the player (a hotspot, an item...), for the front end
+    std::string caption;       // a short text the front end may draw on or beside the object
+    std::string art;           // the picture that stands for the object, as the front end's art book names it
 
     DisplayObject* parent() const { return parentObject; }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return kids; }

@@ -1,20 +1,33 @@
 #pragma once
-// A look at a module file before it is opened: the system loader maps a cut-off file and then crashes on
-// the missing part, so a file too short for what its own headers promise is refused here; and a module of
-// another build may end the process while it is opened, so a module whose contract mark differs is too.
+// A module file made ready for the system loader. It is opened once, and what is checked is what is loaded:
+// the part the loader maps is read from that one descriptor, checked, and copied into a sealed file of this
+// process's own, so that a file replaced or rewritten while the game runs changes nothing in it.
+//
+// The checks: the file and its folder belong to the player or to root and nobody else may write them (the
+// contract mark is a fingerprint anyone can copy, not a signature); the file is whole (the system loader
+// maps a cut-off file and then crashes on the missing part); its contract mark is the game's (a module of
+// another build may end the process while it is opened).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mirlox {
 
-// Why the file cannot be a whole module, or nothing when it may be opened (the system loader still
-// refuses what is not a module of this machine).
-std::optional<std::string> cutOffModule(const std::filesystem::path& file);
+// The private copy of a module: what the system loader is given to open.
+struct ModuleCopy {
+    int fd = -1;       // the sealed copy
+    std::string path;  // its name for dlopen, /proc/self/fd/N
+};
 
-// Why the module was not built for `contract` (another mark, or none), or nothing when its mark is
-// `contract`. A file that is no module of this machine passes, for the system loader to refuse.
-std::optional<std::string> otherContract(const std::filesystem::path& file, std::uint64_t contract);
+// Why `file` in `folder` may not be opened, or nothing with `copy` made. A file that is no module of this
+// machine is refused here too.
+std::optional<std::string> prepareModule(const std::filesystem::path& folder, const std::string& file,
+                                         std::uint64_t contract, ModuleCopy& copy);
+
+// Why a module file or folder whose owner is `uid`, group `gid` and mode `mode` may be written by someone
+// other than the player, or nothing. `what` names it in the answer ("the file", "its folder").
+std::optional<std::string> othersMayWrite(unsigned uid, unsigned gid, unsigned mode, std::string_view what);
 
 }  // namespace mirlox

@@ -1,6 +1,7 @@
 #include "package_loader.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -95,14 +96,21 @@ void PackageLoader::work() {
 PackageLoader::Opened PackageLoader::open(const std::string& name) {
     if (moduleDir.empty())
         return {nullptr, "the folder of the episode packages is not known; nothing is loaded"};
-    std::filesystem::path file = moduleDir / fileName(name);
-    if (auto problem = cutOffModule(file)) return {nullptr, file.string() + ": " + *problem};
-    if (auto problem = otherContract(file, kModuleAbi)) return {nullptr, file.string() + ": " + *problem};
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return {nullptr, dlFailure()};
+    const std::string file = (moduleDir / fileName(name)).string();
+    ModuleCopy copy;
+    if (auto problem = prepareModule(moduleDir, fileName(name), kModuleAbi, copy))
+        return {nullptr, file + ": " + *problem};
+    void* handle = dlopen(copy.path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        ::close(copy.fd);
+        return {nullptr, file + ": " + dlFailure()};
+    }
+    // Once opened the copy stays open for the run, even when it is refused below (a C++ module may stay
+    // loaded after dlclose): the system loader knows a module by its path, and would take a later copy
+    // given the same descriptor number for this one.
     auto refuse = [&](std::string why) {
         dlclose(handle);
-        return Opened{nullptr, file.string() + ": " + why};
+        return Opened{nullptr, file + ": " + why};
     };
     dlerror();
     void* symbol = dlsym(handle, "mirlox_module_info");

@@ -57,8 +57,9 @@ class PackageLoader {
 
     using Done = std::function<void(const ModuleInfo* info)>;  // nullptr when the load failed
     // Starts loading `name`; `done` runs later on the main queue, never inside this call. An unknown name, a
-    // missing or broken file, or a module of another version fails with a log line and a nullptr.
-    // Files are opened one at a time on a worker thread of the loader's own.
+    // missing or broken file, a module of another version, or one that others than the player may write (or
+    // whose folder they may) fails with a log line and a nullptr. Files are opened one at a time on a worker
+    // thread of the loader's own, each read once into a private copy that is what the system loader opens.
     void load(const std::string& name, Done done);
     // A load has been requested whose completion has not run yet.
     bool pending() const { return inFlight.load() > 0; }

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "data_folder.h"
 #include "store_file.h"
 
 namespace mirlox {
@@ -40,7 +41,7 @@ Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> 
 
 void Stores::prepareFolder() {
     std::error_code ec;
-    const bool made = std::filesystem::create_directories(dir, ec);
+    const bool made = makeDataFolder(dir, ec);
     if (ec) {
         problem = "cannot be made (" + ec.message() + ")";
     } else if (!std::filesystem::is_directory(dir, ec)) {
@@ -52,14 +53,12 @@ void Stores::prepareFolder() {
         log.line("store: the data folder " + dir.string() + " " + problem + "; nothing is saved");
         return;
     }
-    // Nobody else may plant anything in the saves folder, whatever the umask it was made under. A folder the
-    // game just made is the player's alone; one that was there already loses only others' right to write
-    // (a shared folder, with the sticky bit such as /tmp, is left as it is).
+    // Nobody else may plant anything in the saves folder. A folder the game just made is the player's alone;
+    // one that was there already loses only others' right to write (a shared folder, with the sticky bit
+    // such as /tmp, is left as it is).
     struct stat info {};
-    if (made) {
-        ::chmod(dir.c_str(), 0700);
-    } else if (::stat(dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && !(info.st_mode & S_ISVTX) &&
-               (info.st_mode & (S_IWGRP | S_IWOTH))) {
+    if (!made && ::stat(dir.c_str(), &info) == 0 && info.st_uid == ::geteuid() && !(info.st_mode & S_ISVTX) &&
+        (info.st_mode & (S_IWGRP | S_IWOTH))) {
         if (::chmod(dir.c_str(), info.st_mode & 07755) == 0)
             log.line("store: the data folder " + dir.string() +
                      " was writable by others; now only by the player");
@@ -276,6 +275,7 @@ void Stores::record(const std::string& name, std::string& bytes, const ReplaceRe
             log.line("store " + name + ": " + fileName + " is written again after " + std::to_string(inRow) +
                      (inRow == 1 ? " failed try" : " failed tries"));
         failures.erase(name);
+        lastFailure.erase(name);
         onDisk[name] = std::move(bytes);
         // There is room again: what failed before goes now rather than at its back-off.
         backOff = std::chrono::milliseconds(0);
@@ -289,6 +289,7 @@ void Stores::record(const std::string& name, std::string& bytes, const ReplaceRe
                           : fileName + " could not be replaced (" + result.failure +
                                 "); the previous file stays") +
                      "; it is tried again");
+        lastFailure[name] = result.failure;
         // After a failure the file's content is not known, so the next flush writes whatever it holds.
         onDisk.erase(name);
         if (!queued.count(name)) failed[name] = std::move(bytes);
@@ -327,11 +328,21 @@ bool Stores::lastWriteOk(std::string_view name) {
 }
 
 std::vector<std::string> Stores::unsaved() {
+    std::vector<std::string> names;
+    for (auto& one : unsavedWithReasons()) names.push_back(std::move(one.store));
+    return names;
+}
+
+std::vector<Stores::Unsaved> Stores::unsavedWithReasons() {
+    if (!problem.empty()) return {};  // nothing is saved at all, which was said once
     std::lock_guard guard(lock);
-    std::set<std::string> names(heldBack.begin(), heldBack.end());
+    std::map<std::string, std::string> why;
+    for (const auto& name : heldBack) why[name] = "its file could not be read and is left as it is";
     for (const auto& [name, inRow] : failures)
-        if (inRow > 0) names.insert(name);
-    return {names.begin(), names.end()};
+        if (inRow > 0) why[name] = "its last write failed: " + lastFailure[name];
+    std::vector<Unsaved> result;
+    for (auto& [name, text] : why) result.push_back({name, std::move(text)});
+    return result;
 }
 
 }  // namespace mirlox

@@ -97,6 +97,11 @@ class Stores : public Moments {
     // The stores whose latest value is not on disk: a write failed and waits for its retry, or the store's
     // file could not be read and is not written over. Empty when the folder cannot be used (see below).
     std::vector<std::string> unsaved();
+    struct Unsaved {
+        std::string store;
+        std::string why;  // the failed step of its last write, or that its file is left as it is
+    };
+    std::vector<Unsaved> unsavedWithReasons();
 
     // Empty when the folder can hold the saves; otherwise why not. Nothing is written then.
     const std::string& folderProblem() const { return problem; }
@@ -138,9 +143,10 @@ class Stores : public Moments {
     bool flushedInMoment = false;  // some store was flushed since the outermost moment opened
     int waiters = 0;               // threads in waitIdle, for whom what is queued goes even inside a moment
     std::map<std::string, bool, std::less<>> writeOk;
-    std::map<std::string, std::string> failed;    // name -> latest bytes whose write failed, for the retry
-    std::map<std::string, int> failures;          // name -> writes failed in a row
-    std::set<std::string, std::less<>> heldBack;  // stores whose unreadable file is never written over
+    std::map<std::string, std::string> failed;       // name -> latest bytes whose write failed, for the retry
+    std::map<std::string, int> failures;             // name -> writes failed in a row
+    std::map<std::string, std::string> lastFailure;  // name -> why its last write failed
+    std::set<std::string, std::less<>> heldBack;     // stores whose unreadable file is never written over
     std::chrono::steady_clock::time_point nextRetry;
     std::chrono::milliseconds backOff{0};
     bool stopping = false;

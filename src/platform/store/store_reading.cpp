@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "store_file.h"
@@ -14,6 +15,99 @@ namespace mirlox {
 namespace {
 
 std::string errorText(int code) { return std::error_code(code, std::generic_category()).message(); }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of a `\uXXXX` escape starting at `at`, or -1.
+long escapedUnit(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+    long unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        int digit = hexDigit(text[i]);
+        if (digit < 0) return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// The body of a string with each escaped surrogate that has no partner replaced by U+FFFD; nothing when it
+// holds none.
+std::optional<std::string> withoutLoneSurrogates(std::string_view body) {
+    std::string out;
+    bool changed = false;
+    for (std::size_t i = 0; i < body.size();) {
+        if (body[i] != '\\') {
+            out += body[i++];
+            continue;
+        }
+        const long unit = escapedUnit(body, i);
+        if (unit < 0xD800 || unit > 0xDFFF) {  // any other escape is the parser's to judge
+            out.append(body.substr(i, 2));
+            i += 2;
+            continue;
+        }
+        const long next = unit <= 0xDBFF ? escapedUnit(body, i + 6) : -1;
+        if (next >= 0xDC00 && next <= 0xDFFF) {
+            out.append(body.substr(i, 12));
+            i += 12;
+            continue;
+        }
+        out += "\\ufffd";
+        changed = true;
+        i += 6;
+    }
+    if (!changed) return std::nullopt;
+    return out;
+}
+
+// JSON's grammar lets a text hold an escaped surrogate without its partner, which the parser refuses with
+// the whole file. Such a text as a value becomes null, so that only its field is lost (and repaired as one
+// of another type); as a name, its lone surrogates become U+FFFD. False when there was none.
+bool loneSurrogatesMended(std::string& text) {
+    std::string out;
+    bool changed = false;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '"') continue;
+        std::size_t end = i + 1;
+        for (bool escaped = false; end < text.size(); ++end) {
+            if (escaped)
+                escaped = false;
+            else if (text[end] == '\\')
+                escaped = true;
+            else if (text[end] == '"')
+                break;
+        }
+        if (end >= text.size()) break;  // not closed: the parser says so
+        auto mended = withoutLoneSurrogates(std::string_view(text).substr(i + 1, end - i - 1));
+        if (mended) {
+            const std::size_t after = text.find_first_not_of(" \t\r\n", end + 1);
+            const bool isName = after != std::string::npos && text[after] == ':';
+            out.append(text, copied, i - copied);
+            out += isName ? '"' + *mended + '"' : "null";
+            copied = end + 1;
+            changed = true;
+        }
+        i = end;
+    }
+    if (!changed) return false;
+    out.append(text, copied);
+    text = std::move(out);
+    return true;
+}
+
+nlohmann::json parsed(const std::string& text) {
+    try {
+        return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    } catch (const std::exception&) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+}
 
 }  // namespace
 
@@ -104,12 +198,8 @@ StoreFileRead readStoreFile(const std::filesystem::path& file) {
         result.reason = "is nested too deeply";
         return result;
     }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    } catch (const std::exception&) {
-        doc = nlohmann::json(nlohmann::json::value_t::discarded);
-    }
+    nlohmann::json doc = parsed(text);
+    if (std::string mended = text; doc.is_discarded() && loneSurrogatesMended(mended)) doc = parsed(mended);
     // The parser takes a NUL byte for the end of the input; JSON allows none anywhere.
     if (doc.is_discarded() || text.find('\0') != std::string::npos) {
         result.reason = "cannot be parsed";  // the parser's own message quotes the content, so it stays out

@@ -34,28 +34,39 @@
     return a;
   }
 
-  // The saves: the data folder is IndexedDB's, read back before the game starts and written after each
+  // The saves (saves.js): the game's stores, read from IndexedDB before the game starts and written after each
   // replace (the game asks through requestSync), when the page is hidden and when it goes away.
   function sync() {
-    if (typeof FS === 'undefined') return;
+    if (typeof FS === 'undefined' || MirloxSaves.lost()) return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     ++syncCount;
-    FS.syncfs(false, function (err) {
+    MirloxSaves.save(function (err) {
       syncing = false;
-      if (err) console.log('store: the saves could not be written to IndexedDB (' + err + ')');
+      if (err) console.log('store: the saves could not be written to IndexedDB (' + (err.message || err) + ')');
       if (syncAgain) { syncAgain = false; sync(); }
     });
   }
 
+  // One tab plays on the saves: a second one asks before it takes them over, and the first then stops.
+  function show(id, on) { document.getElementById(id).style.display = on ? 'flex' : 'none'; }
   function mountSaves() {
-    FS.mkdir('/data');
-    FS.mount(IDBFS, {}, '/data');
     addRunDependency('saves');
-    FS.syncfs(true, function (err) {
-      if (err) console.log('store: the saves could not be read from IndexedDB (' + err + '); starting without them');
-      FS.chmod('/data', 448);  // 0700, as the desktop keeps its saves folder (the mount makes it 0777)
-      removeRunDependency('saves');
+    MirloxSaves.onLost = function () {
+      if (game) game._mirlox_focus(0);
+      ended = true;
+      keepAwake(false);
+      show('stage', false);
+      show('elsewhere', false);
+      show('lost', true);
+    };
+    MirloxSaves.claim(function play() {
+      show('elsewhere', false);
+      MirloxSaves.load(function () { removeRunDependency('saves'); });
+    }, function ask(takeOver) {
+      console.log('store: the game is open in another tab or window');
+      show('elsewhere', true);
+      document.getElementById('playHere').onclick = function () { this.disabled = true; takeOver(); };
     });
     // asked once per browser, so that it does not evict the saves
     var asked = true;
@@ -261,6 +272,7 @@
     document.getElementById('ended').style.display = 'flex';
   }
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
+  document.getElementById('again2').addEventListener('click', function () { location.reload(); });
 
   // Drawing for the game's painter (platform_web/canvas_painter.cpp), in canvas pixels.
   var fontName = 'MirloxSans';
@@ -401,6 +413,18 @@
     }]
   };
 
+  // The game refuses a command line longer than this (kMaxLineBytes in src/app/commands.h). A longer one is
+  // refused here, before it is copied onto the game's stack, which it would overrun.
+  var maxLineBytes = 65536;
+  function utf8Bytes(text) {
+    var n = 0;
+    for (var i = 0; i < text.length; ++i) {
+      var c = text.charCodeAt(i);
+      if (c >= 0xd800 && c < 0xdc00 && i + 1 < text.length) { n += 4; ++i; } else n += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
+    return n;
+  }
+
   // CSS pixels of the page per canvas pixel, and a box [x, y, w, h] of the canvas in the page's CSS pixels.
   function cssPerPixel() { return canvas.getBoundingClientRect().width / canvas.width; }
   function cssBox(b) {
@@ -413,11 +437,16 @@
     ready: false,
     command: function (line) {
       if (!game) throw new Error('the game has not started yet');
+      line = String(line);
+      if (line.length > maxLineBytes || utf8Bytes(line) > maxLineBytes)
+        return ['error: the line is longer than ' + maxLineBytes + ' bytes'];
       return lines(ccall('mirlox_command', 'string', ['string'], [line]));
     },
     log: function () { return log.slice(); },
     // Where the thing at `path` is drawn, in CSS pixels of the page: {x, y, w, h}, or null.
     where: function (path) {
+      path = String(path);
+      if (path.length > maxLineBytes || utf8Bytes(path) > maxLineBytes) return null;  // no path is this long
       var box = ccall('mirlox_where', 'string', ['string'], [path]);
       if (!box) return null;
       var b = cssBox(box.split(' ').map(Number));

@@ -3,7 +3,7 @@
 // writes the art's pictures into the list of files.
 'use strict';
 var cacheName = 'mirlox-@BUILD_HASH@';
-var files = ['./', 'index.html', 'page.js', 'mirlox.js', 'mirlox.wasm', 'DejaVuSans.ttf', 'DejaVuSans-Bold.ttf',
+var files = ['./', 'index.html', 'saves.js', 'page.js', 'mirlox.js', 'mirlox.wasm', 'DejaVuSans.ttf', 'DejaVuSans-Bold.ttf',
              'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'/*@ART_FILES@*/];
 
 self.addEventListener('install', function (event) {

@@ -37,7 +37,7 @@ TEST_P(PackageArt, EveryAreaItemTargetAndPropHasAPicture) {
         }
     }
     for (const RoleRow& row : look.roles) {
-        if (row.role == ObjectRole::navigation || row.role == ObjectRole::slot) continue;
+        if (row.role == Role::Hotspot || row.role == Role::Slot) continue;
         const Ranges& ranges = content.names.objects[row.object].ranges;
         int frame = row.frame ? row.frame : ranges.at[0].first;
         EXPECT_NE(pictureOf(row.object, frame), "") << nameOf(row.object) << " on " << frame;

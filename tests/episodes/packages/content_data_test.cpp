@@ -15,7 +15,7 @@ struct PackageLooks : ::testing::TestWithParam<Package> {
 
     bool isSlot(ObjId id) const { return content.names.objects[id].kind == ObjectKind::slot; }
     std::string nameOf(ObjId id) const { return std::string(content.names.objects[id].name); }
-    void expectRole(ObjId object, int frame, ObjectRole role, int item = unchecked) const {
+    void expectRole(ObjId object, int frame, Role role, int item = unchecked) const {
         SCOPED_TRACE(nameOf(object) + " on " + std::to_string(frame));
         EXPECT_EQ(look.roleOf(object, frame), role);
         if (item != unchecked) {
@@ -73,7 +73,7 @@ TEST_P(PackageLooks, RolesAgreeWithWhatTheRulesDo) {
                 ++pickups;
                 int frame = pickupFrame(rule);
                 ASSERT_NE(frame, 0) << rule.handler;
-                expectRole(rule.button.id, frame, ObjectRole::pickup, e.id);
+                expectRole(rule.button.id, frame, Role::Item, e.id);
             }
     EXPECT_EQ(pickups, p.itemsPickedUp);
 
@@ -95,10 +95,10 @@ TEST_P(PackageLooks, RolesAgreeWithWhatTheRulesDo) {
                 expectRole(way->object, way->frame, way->role, way->item);
             } else if (takenSlot) {
                 ++targets;
-                expectRole(rule.hotspot.id, rule.frame, ObjectRole::use, *takenSlot);
+                expectRole(rule.hotspot.id, rule.frame, Role::Target, *takenSlot);
             } else if (shownSlot && hidesItself) {
                 ++pickupsInCases;
-                expectRole(rule.hotspot.id, rule.frame, ObjectRole::pickup, *shownSlot);
+                expectRole(rule.hotspot.id, rule.frame, Role::Item, *shownSlot);
             }
         }
     EXPECT_EQ(targets, p.targets);

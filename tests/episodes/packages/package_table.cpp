@@ -52,7 +52,6 @@ std::vector<Play> ep45Plays() {
 }  // namespace
 
 std::vector<Package> packages() {
-    using enum ObjectRole;
     std::vector<Package> all;
     {
         using enum ep1::Obj;
@@ -85,7 +84,7 @@ std::vector<Package> packages() {
             .captions = {{1262, false}},
             .targets = 16,
             .pickupsInCases = 7, // the rope, whistle, head, thread, ticket, coin and canister
-            .roles = {{id(s2_210), 210, navigation},     {id(talk), 267, prop}},
+            .roles = {{id(s2_210), 210, Role::Hotspot},     {id(talk), 267, Role::Prop}},
         });
     }
     {
@@ -124,11 +123,11 @@ std::vector<Package> packages() {
             .targets = 21,
             .pickupsInCases = 0,
  // the targets that leave their item held
-            .roles = {{id(svistockBtn), 428, use, id(svistockInv)},
-                      {id(lomBtn), 441, use, id(lomInv)},
-                      {id(ticketBtn), 461, use, id(ticketInv)},
-                      {id(s2_198), 198, navigation},
-                      {id(dojd), 242, prop}    },
+            .roles = {{id(svistockBtn), 428, Role::Target, id(svistockInv)},
+                      {id(lomBtn), 441, Role::Target, id(lomInv)},
+                      {id(ticketBtn), 461, Role::Target, id(ticketInv)},
+                      {id(s2_198), 198, Role::Hotspot},
+                      {id(dojd), 242, Role::Prop}    },
         });
     }
     {
@@ -162,15 +161,15 @@ std::vector<Package> packages() {
             .pickups = 23,
             .itemsPickedUp = 23,
             .stopScenes = 124, // with the end, 2551, whose stop is the package's finish frame
-            .captions = {{2551, true}  },
+            .captions = {{2551, true}     },
             .targets = 24,
             .pickupsInCases = 0,
-            .waysThatTakeAnItem = {{id(s2_343), 343, navigation, -1}              },
-            .roles = {{id(svistockBtn), 309, use},
-                      {id(svistockBtn), 936, pickup},
-                      {id(sklyankaBtn), 528, use, id(sklyankafullInv)},
-                      {id(gorshokBtn), 311, navigation},
-                      {id(bankaBtn391), 391, prop}},
+            .waysThatTakeAnItem = {{id(s2_343), 343, Role::Hotspot, -1}                 },
+            .roles = {{id(svistockBtn), 309, Role::Target},
+                      {id(svistockBtn), 936, Role::Item},
+                      {id(sklyankaBtn), 528, Role::Target, id(sklyankafullInv)},
+                      {id(gorshokBtn), 311, Role::Hotspot},
+                      {id(bankaBtn391), 391, Role::Prop}},
         });
     }
     {
@@ -206,10 +205,10 @@ std::vector<Package> packages() {
             .captions = {{1815, true}, {1388, true},        {1519, false}},
             .targets = 47, // every item used, the star, button two and the headlights on several scenes
             .pickupsInCases = 0,
-            .roles = {{id(s2_201), 201, navigation},
-                      {id(kotBtn), 182, navigation}, // a way to the cat, not its use
-                      {id(kotBtn), 184, use},
-                      {id(stoit), 695, prop}},
+            .roles = {{id(s2_201), 201, Role::Hotspot},
+                      {id(kotBtn), 182, Role::Hotspot}, // a way to the cat, not its use
+                      {id(kotBtn), 184, Role::Target},
+                      {id(stoit), 695, Role::Prop}},
         });
     }
     return all;

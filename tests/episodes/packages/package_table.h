@@ -38,7 +38,7 @@ inline constexpr int unchecked = -2;
 struct RoleAt {
     ObjId object;
     int frame;
-    ObjectRole role;
+    Role role;
     int item = unchecked;  // the slot the look names for it, -1 for none
 };
 
