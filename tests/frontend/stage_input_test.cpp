@@ -85,9 +85,10 @@ TEST_F(Input, AHoldOnAnEmptySpotBecomesALongPressUnlessItDrags) {
 // The mouse names what it rests on; a finger names a held item it tapped for two seconds from its press, and
 // nothing else it taps.
 TEST_F(Input, APictureIsNamedUnderTheMouseAndForTwoSecondsAfterAFingerTapsAHeldItem) {
-    auto strip = placed(*play->parent(), "strip", "", 0, 300, 550, 60);
-    auto jar = placed(*strip, "bankaInv", "slot", 20, 10, 40, 40);     // at 40..120, 620..700, taking no taps
-    auto rope = placed(*strip, "verevkaInv", "slot", 80, 10, 40, 40);  // at 160..240, and listened to
+    auto strip = placed(*play->parent(), "strip", Role::None, 0, 300, 550, 60);
+    auto jar =
+        placed(*strip, "bankaInv", Role::Slot, 20, 10, 40, 40);  // at 40..120, 620..700, taking no taps
+    auto rope = placed(*strip, "verevkaInv", Role::Slot, 80, 10, 40, 40);  // at 160..240, and listened to
     int ropeTaps = 0;
     countTaps(*rope, ropeTaps);
     auto named = [&](double now) {
@@ -142,7 +143,8 @@ TEST_F(Input, APictureIsNamedUnderTheMouseAndForTwoSecondsAfterAFingerTapsAHeldI
 }
 
 TEST_F(Input, ThePointerIsAHandWhereTheMouseRestsOnATarget) {
-    auto dot = placed(*play->parent(), "dot", "", 400, 50, 10, 10);  // at 800..820, 100..120; taps 788..832
+    auto dot =
+        placed(*play->parent(), "dot", Role::None, 400, 50, 10, 10);  // at 800..820, 100..120; taps 788..832
     int dotTaps = 0;
     countTaps(*dot, dotTaps);
     struct Case {
