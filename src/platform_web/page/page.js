@@ -57,6 +57,7 @@
       ended = true;
       keepAwake(false);
       show('stage', false);
+      document.getElementById('rotate').hidden = true;
       show('elsewhere', false);
       show('lost', true);
     };
@@ -104,8 +105,8 @@
     var nowUpright = touchFirst.matches && window.innerHeight > window.innerWidth;
     if (nowUpright === upright) return;
     upright = nowUpright;
-    document.getElementById('rotate').hidden = !upright;
-    if (!game) return;  // the start looks for itself
+    document.getElementById('rotate').hidden = !upright || ended;
+    if (!game || ended) return;  // the start looks for itself; an ended game has nothing to wait for
     if (upright) {
       game._mirlox_focus(0);
       sync();
@@ -269,6 +270,7 @@
     keepAwake(false);
     sync();
     document.getElementById('stage').style.display = 'none';
+    document.getElementById('rotate').hidden = true;
     document.getElementById('ended').style.display = 'flex';
   }
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
