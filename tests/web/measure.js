@@ -51,13 +51,19 @@ function covered(things, path, box) {
                                                  contains(o.box, box));
 }
 
-// The texts a player can see: all but those wholly covered.
-function seenTexts(d) { return d.texts.filter(t => !covered(d.things, t.path, t.box)); }
+// The texts a player can see: all but those off the screen or wholly covered.
+function seenTexts(c) {
+  const {texts, things} = c.description;
+  return texts.filter(t => {
+    const box = clip(t.box, c.width, c.height);
+    return box && !covered(things, t.path, box);
+  });
+}
 
 // Every text seen with its size in CSS px and the least it must be: 14 for body text, 12 for the rest.
-function textSizes(d) {
-  const roles = new Map(d.things.map(t => [t.path, t.role]));
-  return seenTexts(d).map(t => ({text: t.text, size: t.size, least: bodyRoles.has(roles.get(t.path)) ? limits.body : limits.text}));
+function textSizes(c) {
+  const roles = new Map(c.description.things.map(t => [t.path, t.role]));
+  return seenTexts(c).map(t => ({text: t.text, size: t.size, least: bodyRoles.has(roles.get(t.path)) ? limits.body : limits.text}));
 }
 
 // The tap areas a player can reach, clipped to the screen: each thing's `hit` but those wholly covered.
@@ -117,7 +123,7 @@ const ratioOf = (la, lb) => (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05
 function contrasts(c) {
   const {shot, bare, ratio} = c;
   const roles = new Map(c.description.things.map(t => [t.path, t.role]));
-  return seenTexts(c.description).map(t => {
+  return seenTexts(c).map(t => {
     if (roles.get(t.path) === 'unavailable') return {text: t.text, ratio: null};
     const x0 = Math.max(0, Math.floor(t.box[0] * ratio)), y0 = Math.max(0, Math.floor(t.box[1] * ratio));
     const x1 = Math.min(shot.width, Math.ceil(right(t.box) * ratio));
@@ -145,7 +151,7 @@ function contrasts(c) {
 function findings(c, landscape) {
   const out = [];
   const say = (thing, what) => out.push({thing, what});
-  for (const t of textSizes(c.description))
+  for (const t of textSizes(c))
     if (t.size < t.least - 0.005) say(`text ${quoted(t.text)}`, `${round1(t.size)} px, under ${t.least}`);
   const areas = tapAreas(c);
   for (const a of areas) {

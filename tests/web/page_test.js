@@ -521,10 +521,10 @@ async function playWalkthrough(browser, url, name) {
     await fix.goto(fixture.url + 'measures.html');
     const c = await measure.capture(fix);
     const near = (got, want, what, by = 0.02) => expect(Math.abs(got - want) <= by, `${what}: ${got}, expected ${want}`);
-    const sizes = Object.fromEntries(measure.textSizes(c.description).map(t => [t.text, [t.size, t.least]]));
+    const sizes = Object.fromEntries(measure.textSizes(c).map(t => [t.text, [t.size, t.least]]));
     same(sizes, {Twelve: [12, 12], Eleven: [11, 12], 'A story line': [13, 14], Fourteen: [14, 14], 'Grey 77': [20, 12],
                  'Grey 76': [20, 12], Picture: [20, 12], Mostly: [20, 12], Greyed: [16, 12]},
-         'text sizes and their least ("Under" lies under the shade)');
+         'text sizes and their least ("Under" and what is on the screen of "Edge" lie under shades)');
     const areas = measure.tapAreas(c);
     same(areas.map(a => a.path), ['a', 'b', 'c', 'd', 'e', 'f', 'f/g'], 'tap areas reached (h lies under the shade)');
     same(areas.find(a => a.path === 'b').hit, [140, 120, 40, 50], 'the tap area of b');

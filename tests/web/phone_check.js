@@ -1,6 +1,6 @@
 // The game measured as a phone in landscape (844 x 390 CSS px at 3x, touch) and as a tablet (1024 x 768 at
 // 2x, touch) in Chromium, with measure.js: on the main menu, each overlay, the About and selection screens,
-// and at every rest of episode 1's walkthrough. Prints every failure found, one line each ("DEVICE, SCREEN:
+// a hint's answer, and at every rest of episode 1's walkthrough. Prints every failure found, one line each ("DEVICE, SCREEN:
 // THING: WHAT"), then a count for each device; exits 1 when it found any.
 //   node tests/web/phone_check.js build/web/site
 'use strict';
@@ -31,8 +31,10 @@ const shellScreens = [
   ['the selection screen', ['tap menumc/close_btn', 'settle', 'tap about_mc_33/back_btn', 'settle',
                             'tap mm_mc_6/play_btn', 'settle'], 'lvl', null],
   ['the options over the selection screen', ['tap side_mc_3/opt_btn', 'settle'], 'lvl', 'menumc'],
-  ['the options in episode 1', ['tap menumc/close_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn', 'settle',
-                                'tap side_mc_3/opt_btn', 'settle'], 'game', 'menumc'],
+  ['episode 1 with the hint\'s answer', ['tap menumc/close_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn',
+                                       'settle', 'tap side_mc_3/hint_btn', 'settle'], 'game', null],
+  ['the options in episode 1', ['tap side_mc_3/opt_btn', 'settle'], 'game', 'menumc'],
+  ['the restart question', ['tap menumc/menu_btn', 'settle', 'tap card1/restart_mc', 'settle'], 'lvl', 'restartmc'],
 ];
 
 async function freshPage(browser, viewport) {
