@@ -167,28 +167,68 @@ void SceneDressing::dressStrip(const SceneLayout& layout,
     place(*stripMore, layout.stripMoreBox);
 }
 
-void SceneDressing::markStep(EpisodeHint::Kind kind, ObjId object, int taps) {
-    markKind = kind;
-    markObject = object;
-    markTaps = taps;
+namespace {
+
+// "The junction" reads "the junction" inside a sentence; a name of its own keeps its capital.
+std::string inSentence(std::string words) {
+    for (std::string_view article : {"The ", "A ", "An "})
+        if (words.starts_with(article)) words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    return words;
 }
 
-// The walkthrough's mark: on the object to tap, named by its label ("→ The hall" reads "Tap → The hall").
+std::string without(std::string words, std::string_view start) {
+    if (words.starts_with(start)) words.erase(0, start.size());
+    return words;
+}
+
+}  // namespace
+
+// The walkthrough's mark: on the object to tap, with words saying what to try; a wait, an answer still being
+// worked out and no way left are words under the caption. The taps left show once the player asks how far.
 void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout) {
-    const std::string left =
-        " \u00b7 " + std::to_string(markTaps) + (markTaps == 1 ? " tap left" : " taps left");
-    const bool onObject = markKind == EpisodeHint::Kind::tap && markObject < layout.objects.size() &&
-                          m.state.objects[markObject].live && layout.objects[markObject].drawn;
-    mark->visible = layout.shown && (onObject || markKind == EpisodeHint::Kind::wait);
-    if (onObject) {
-        std::string label = layout.objects[markObject].caption;
-        if (label.starts_with("\u2192 ")) label.erase(0, std::string("\u2192 ").size());
-        if (label.empty()) label = std::string(m.content().names.objects[markObject].name);
-        mark->caption = "Tap \u2192 " + label + left;
-        place(*mark, layout.objects[markObject].box);
-    } else {
-        mark->caption = "Wait: the scene plays on" + left;
-        place(*mark, layout.captionBox);
+    const int taps = marked.taps;
+    const bool onObject = marked.kind == EpisodeHint::Kind::tap && marked.object < layout.objects.size() &&
+                          m.state.objects[marked.object].live && layout.objects[marked.object].drawn;
+    mark->visible =
+        layout.shown && (marked.kind != EpisodeHint::Kind::none || marked.answered || marked.working);
+    std::string words = stepWords(m, layout);
+    if (marked.howFar && marked.kind != EpisodeHint::Kind::none)
+        words += " \u00b7 " + std::to_string(taps) + (taps == 1 ? " tap left" : " taps left");
+    mark->caption = words;
+    place(*mark, onObject ? layout.objects[marked.object].box : layout.captionBox);
+}
+
+std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout& layout) const {
+    switch (marked.kind) {
+        case EpisodeHint::Kind::wait:
+            return "Wait: the scene plays on";
+        case EpisodeHint::Kind::none:
+            return marked.working ? "Working out the next step..." : "No way on to the end from here";
+        case EpisodeHint::Kind::tap:
+            break;
+    }
+    const ObjId id = marked.object;
+    std::string thing(look.lookTables().thingNameOf(id));
+    if (thing.empty() && id < m.content().names.objects.size()) thing = m.content().names.objects[id].name;
+    if (id >= layout.objects.size()) return "Tap the " + thing;
+    const ObjectLook& o = layout.objects[id];
+    switch (o.role) {
+        case Role::Target: {
+            // a target is named by what it is; the item it takes comes from the look's tables
+            std::optional<ObjId> slot = look.lookTables().itemOf(id, m.state.frame);
+            std::string item = slot ? std::string(look.lookTables().itemNameOf(*slot)) : std::string();
+            return (item.empty() ? "Try something" : "Try the " + item) + " on the " + thing;
+        }
+        case Role::Hotspot:
+            if (o.caption.starts_with("\u2192 ")) return "Go to " + inSentence(without(o.caption, "\u2192 "));
+            if (o.caption == "Look") return "Look at the " + thing;
+            return o.caption.empty() ? "Tap the " + thing : o.caption;
+        case Role::Item:
+            return "Pick up the " + (o.caption.empty() ? thing : o.caption);
+        case Role::Slot:
+            return "Use the " + (o.caption.empty() ? thing : o.caption);
+        default:
+            return "Tap " + (o.caption.empty() ? "the " + thing : o.caption);
     }
 }
 
@@ -203,11 +243,10 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     if (scene && !feedback.message().empty()) line = feedback.message();
     story->visible = !line.empty();
     story->caption = std::string(line);
-    // a use answers in green, a use that fits nothing is turned down in grey
     // what a use did reads as what was taken does; a use that fits nothing is turned down in grey
     story->role = feedback.refused() && !feedback.message().empty() ? Role::Unavailable : Role::Panel;
-    place(*story,
-          {60, 38, 400, 20});  // between the caption and the scene's things, clear of the options button
+    // between the caption and the scene's things, clear of the hint and options buttons
+    place(*story, {10, 38, 376, 20});
 
     std::optional<ObjId> flying = feedback.flying();
     flyer->visible = scene && flying.has_value();

@@ -26,12 +26,14 @@ class SceneDressing : public TimelineDressing {
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
     bool moving() const override { return feedback.moving() || repaged; }
     void idle(const EpisodeMachine& m) override { look.workAhead(m); }
-    void markStep(EpisodeHint::Kind kind, ObjId object, int taps) override;
+    void markStep(const HintMark& step) override { marked = step; }
 
   private:
     // The art name of an object's picture (see frontend/art_book.h), empty when the package has no art.
     std::string artOf(const ObjectLook& o, std::string_view name, int frame) const;
     void dressMark(const EpisodeMachine& m, const SceneLayout& layout);
+    // What the walkthrough tells the player to try, in the words of the object's label.
+    std::string stepWords(const EpisodeMachine& m, const SceneLayout& layout) const;
     void dressWords(const EpisodeMachine& m, const SceneLayout& layout);
     void dressStrip(const SceneLayout& layout, std::span<const std::shared_ptr<DisplayObject>> shapes);
 
@@ -44,9 +46,7 @@ class SceneDressing : public TimelineDressing {
         stripMore;                                // a one-row strip's arrows to the page before and after
     std::shared_ptr<DisplayObject> story, flyer;  // the stop's story or the moment's words; an item flying
     SceneFeedback feedback;
-    EpisodeHint::Kind markKind = EpisodeHint::Kind::none;
-    ObjId markObject = 0;
-    int markTaps = 0;
+    HintMark marked;
     int playStart = 0;             // the frame the timeline's current run started from
     int runLength = 0;             // the ticks the current run takes from its start to where it comes to rest
     bool runStarts = true;         // the next run of the timeline starts anew (after a tap or a host call)

@@ -189,12 +189,11 @@ void EpisodeTimeline::dressWith(std::unique_ptr<TimelineDressing> look) {
     mirror();
 }
 
-void EpisodeTimeline::setMark(EpisodeHint::Kind kind, ObjId object, int taps) {
-    Mark mark{kind, object, taps};
+void EpisodeTimeline::setMark(const HintMark& mark) {
     // every tap takes the mark away, mostly where there is none: then nothing on the screen changes
     if (mark == markShown && mirroredOnce && sameOnScreen(m.state, mirrored)) return;
     markShown = mark;
-    if (dressing) dressing->markStep(kind, object, taps);
+    if (dressing) dressing->markStep(mark);
     mirror();
 }
 

@@ -46,9 +46,9 @@ class EpisodeTimeline : public Episode {
     // Dresses the clip with `look` from now on, and shows the value in it.
     void dressWith(std::unique_ptr<TimelineDressing> look);
 
-    // The walkthrough's next step, handed to the dressing to mark on the scene; kind none takes the mark
-    // away.
-    void setMark(EpisodeHint::Kind kind, ObjId object, int taps);
+    // The walkthrough's next step, handed to the dressing to mark on the scene; an empty mark takes it away.
+    void setMark(const HintMark& mark);
+    const HintMark& markOnScene() const { return markShown; }
 
   protected:
     virtual void ticked() {}        // after each tick on the screen
@@ -69,12 +69,7 @@ class EpisodeTimeline : public Episode {
     EpisodeState mirrored;                   // the value as the last mirror() showed it
     std::vector<char> wiredNow, wiredShown;  // by object: wired in the value, and as its shape was last shown
     bool mirroredOnce = false;
-    struct Mark {
-        EpisodeHint::Kind kind = EpisodeHint::Kind::none;
-        ObjId object = 0;
-        int taps = 0;
-        friend bool operator==(const Mark&, const Mark&) = default;
-    } markShown;  // the walkthrough's step as the dressing was last given it
+    HintMark markShown;  // the walkthrough's step as the dressing was last given it
 };
 
 }  // namespace mirlox

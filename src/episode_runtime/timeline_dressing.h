@@ -10,6 +10,17 @@
 
 namespace mirlox {
 
+// What the walkthrough marks on the scene; the default marks nothing.
+struct HintMark {
+    EpisodeHint::Kind kind = EpisodeHint::Kind::none;
+    ObjId object = 0;       // tap: the object to tap next
+    int taps = 0;           // taps left to the end
+    bool answered = false;  // the player asked and this is the answer: a none says no way is left
+    bool howFar = false;    // the player asked how far it is: the taps left are shown too
+    bool working = false;   // the player asked and the answer is still being worked out
+    friend bool operator==(const HintMark&, const HintMark&) = default;
+};
+
 class TimelineDressing {
   public:
     virtual ~TimelineDressing() = default;
@@ -29,8 +40,8 @@ class TimelineDressing {
     // A tick on which nothing changed: time to work ahead, a little at a time.
     virtual void idle(const EpisodeMachine& m) { (void)m; }
     // The walkthrough's next step to mark from the next dress on: a tap on `object` or a wait, with the taps
-    // left to the end; kind none takes the mark away. A dressing without a mark shows nothing.
-    virtual void markStep(EpisodeHint::Kind /*kind*/, ObjId /*object*/, int /*taps*/) {}
+    // left to the end; an empty mark takes it away. A dressing without a mark shows nothing.
+    virtual void markStep(const HintMark& /*mark*/) {}
 };
 
 }  // namespace mirlox

@@ -39,10 +39,17 @@ EpisodeHint HintedTimeline::shown(const Hint& hint) const {
     return out;
 }
 
+// A second ask while the answer stands on the scene asks how far it is to the end.
 void HintedTimeline::showHint() {
+    if (HintMark shown = markOnScene(); shown.answered) {
+        shown.howFar = true;
+        setMark(shown);
+        return;
+    }
     wanted = true;
     search.cancel();
     work(tickBudget);
+    if (wanted) setMark({.working = true});  // words at once, while the answer is worked out
 }
 
 // Walks the episode into the table first if need be (again for another part), then searches from the state
@@ -102,7 +109,7 @@ void HintedTimeline::show(const Hint& hint) {
             break;
     }
     waitShown = h.kind == EpisodeHint::Kind::wait;
-    setMark(h.kind, hint.object, h.taps);
+    setMark({.kind = h.kind, .object = hint.object, .taps = h.taps, .answered = true});
 }
 
 void HintedTimeline::ticked() {
@@ -110,14 +117,14 @@ void HintedTimeline::ticked() {
     // a wait is over once the player can act again
     if (waitShown && machine().atRest()) {
         waitShown = false;
-        setMark(EpisodeHint::Kind::none, 0, 0);
+        setMark({});
     }
 }
 
 void HintedTimeline::playerTapped() {
     wanted = waitShown = false;
     search.cancel();
-    setMark(EpisodeHint::Kind::none, 0, 0);
+    setMark({});
 }
 
 EpisodeHint HintedTimeline::hintNow() {

@@ -145,9 +145,14 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         layout.shapes.push_back(std::move(shape));
     }
 
-    // Labels: the topmost shapes choose first; a label wholly under a later card or panel is not drawn.
-    std::vector<LabelRequest> requests;
-    std::vector<std::size_t> owners;
+    // Labels: the topmost shapes choose first; a label wholly under a later card or panel is not drawn. The
+    // labels above the topmost shade (an open overlay) are placed among themselves, so the screen beneath
+    // never pushes an overlay's words off its buttons.
+    std::size_t shadeAt = 0;
+    for (std::size_t i = 0; i < layout.shapes.size(); ++i)
+        if (layout.shapes[i].role == Role::Shade) shadeAt = i;
+    std::vector<LabelRequest> requests[2];  // above the shade, and beneath it
+    std::vector<std::size_t> owners[2];
     for (std::size_t i = layout.shapes.size(); i-- > 0;) {
         Shape& shape = layout.shapes[i];
         if (shape.label.empty()) continue;
@@ -170,12 +175,16 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         // are
         const Rect& b = shape.box;
         bool inWindow = b.x >= 0 && b.y >= 0 && b.x + b.w <= layout.width && b.y + b.h <= layout.height;
-        requests.push_back({std::move(spots), fixedLabel(shape.role), inWindow});
-        owners.push_back(i);
+        const int layer = shadeAt > 0 && i < shadeAt ? 1 : 0;
+        requests[layer].push_back({std::move(spots), fixedLabel(shape.role), inWindow});
+        owners[layer].push_back(i);
     }
-    auto placed =
-        placeLabels(requests, {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
-    for (std::size_t k = 0; k < owners.size(); ++k) layout.shapes[owners[k]].labelBox = placed[k];
+    for (int layer : {0, 1}) {
+        auto placed = placeLabels(
+            requests[layer], {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
+        for (std::size_t k = 0; k < owners[layer].size(); ++k)
+            layout.shapes[owners[layer][k]].labelBox = placed[k];
+    }
     return layout;
 }
 

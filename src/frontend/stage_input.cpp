@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "layout.h"
 #include "platform/display/button.h"
 #include "tap_targets.h"
 
@@ -13,6 +14,19 @@ StateButton* buttonOf(DisplayObject* o) {
     for (; o; o = o->parent())
         if (auto* b = dynamic_cast<StateButton*>(o)) return b;
     return nullptr;
+}
+
+// Something drawn there takes taps, or a parent of it does; else it is an empty spot to the player.
+bool listened(DisplayObject* o) {
+    for (; o; o = o->parent())
+        if (tappable(*o)) return true;
+    return false;
+}
+
+bool heldItem(const DisplayObject* o) {
+    for (; o; o = o->parent())
+        if (roleOf(*o) == Role::Slot) return true;
+    return false;
 }
 
 }  // namespace
@@ -34,12 +48,9 @@ void StageInput::hover(DisplayObject* under) {
 bool StageInput::pointerDown(int x, int y, double now) {
     pointerHeld = true;
     holdX = x, holdY = y;
+    pressedAt = now;
     DisplayObject* t = targetAt(stage, x, y);
-    if (t && !tappable(*t)) {
-        bool listened = false;
-        for (DisplayObject* o = t; o && !listened; o = o->parent()) listened = tappable(*o);
-        if (!listened) t = nullptr;  // something drawn but not a control: an empty spot to the player
-    }
+    if (t && !listened(t)) t = nullptr;
     if (!t) {
         holdDue = now + longPress;
         pressedObject.reset();
@@ -56,29 +67,60 @@ void StageInput::pointerUp(int x, int y, bool touch) {
     holding = false;
     auto pressed = pressedObject.lock();
     pressedObject.reset();
+    DisplayObject* under = targetAt(stage, x, y);
     if (pressed) {
-        DisplayObject* under = targetAt(stage, x, y);
         if (under) stage.release(*under);  // a tap only when it is the object pressed
         if (under != pressed.get()) pressed->onReleaseState();
     }
-    hover(touch ? nullptr : targetAt(stage, x, y));
+    if (touch) {
+        mouse.reset();
+        tapped.reset();
+        // a held item need not take taps to be read: a finger that lifts where it pressed on one names it
+        bool still = std::hypot(x - holdX, y - holdY) <= minTapPixels(stage) / 2;
+        if (still && heldItem(under)) {
+            tapped = Point{static_cast<double>(x), static_cast<double>(y)};
+            namedUntil = pressedAt + tapNaming;
+        }
+    } else {
+        mouse = Point{static_cast<double>(x), static_cast<double>(y)};
+    }
+    hover(touch ? nullptr : under);
 }
 
 bool StageInput::pointerMoved(int x, int y, bool touch) {
     if (holdDue >= 0 && std::hypot(x - holdX, y - holdY) > minTapPixels(stage) / 2)
         holdDue = -1;  // a drag, not a hold
-    if (touch || pointerHeld) return false;
-    hover(targetAt(stage, x, y));
+    if (touch) {
+        mouse.reset();
+        return false;
+    }
+    mouse = Point{static_cast<double>(x), static_cast<double>(y)};  // the name under it follows it
+    if (!pointerHeld) hover(targetAt(stage, x, y));
     return true;
 }
 
+void StageInput::pointerLeft() {
+    hover(nullptr);
+    mouse.reset();
+}
+
+bool StageInput::reachesTarget(int x, int y) { return listened(targetAt(stage, x, y)); }
+
 bool StageInput::click(int x, int y, double now) {
-    bool reached = false;
-    if (DisplayObject* t = targetAt(stage, x, y))
-        for (DisplayObject* o = t; o && !reached; o = o->parent()) reached = tappable(*o);
+    bool reached = reachesTarget(x, y);
     pointerDown(x, y, now);
     pointerUp(x, y, true);
     return reached;
+}
+
+std::optional<StageInput::Point> StageInput::namingPoint(double now) const {
+    if (mouse) return mouse;
+    if (tapped && now < namedUntil) return tapped;
+    return std::nullopt;
+}
+
+bool StageInput::pointingAtTarget() {
+    return mouse && reachesTarget(static_cast<int>(mouse->x), static_cast<int>(mouse->y));
 }
 
 void StageInput::passTime(double now) {

@@ -1,8 +1,11 @@
 #pragma once
 // The player's pointer and keys on the stage, whatever delivers them: a press reaches what the hit testing
 // finds, a release there taps it, a hover lights a button up, a hold on an empty spot asks for fast play, and
-// the keyboard's focus moves over the tap targets and taps the focused one.
+// the keyboard's focus moves over the tap targets and taps the focused one. It also says where a picture
+// names itself (under the resting mouse, or a held item just tapped) and whether the pointer is over a
+// target.
 #include <memory>
+#include <optional>
 
 #include "key_focus.h"
 #include "platform/display/stage.h"
@@ -15,6 +18,7 @@ enum class StageKey { Next, Previous, Left, Right, Up, Down, Tap };
 class StageInput {
   public:
     static constexpr double longPress = 0.5;  // seconds of holding an empty spot that start fast play
+    static constexpr double tapNaming = 2;    // seconds a held item tapped by a finger shows its name
 
     explicit StageInput(Stage& stage) : stage(stage) {}
 
@@ -24,7 +28,7 @@ class StageInput {
     void pointerUp(int x, int y, bool touch);
     bool pointerMoved(int x, int y, bool touch);
     // The pointer left the window.
-    void pointerLeft() { hover(nullptr); }
+    void pointerLeft();
     // A press and release at (x, y), as a touch; false when nothing there takes taps.
     bool click(int x, int y, double now);
     void key(StageKey key);
@@ -36,6 +40,17 @@ class StageInput {
     // The focused target's box in pixels; empty when nothing is focused.
     Rect focusBox();
 
+    struct Point {
+        double x, y;
+    };
+    // Where the picture there says its name at `now`: where the mouse rests, or for `tapNaming` seconds from
+    // its press where a finger tapped a held item (a finger cannot hover). None when no name is asked for.
+    std::optional<Point> namingPoint(double now) const;
+    // The mouse rests over something a press there would reach: the pointer shows a hand. Never for a touch.
+    bool pointingAtTarget();
+    // A press at (x, y) reaches something that takes taps, or an ancestor of it does.
+    bool reachesTarget(int x, int y);
+
   private:
     void hover(DisplayObject* under);
 
@@ -45,6 +60,10 @@ class StageInput {
     double holdDue = -1;
     int holdX = 0, holdY = 0;
     bool holding = false;
+    double pressedAt = 0;
+    std::optional<Point> mouse;   // where the mouse is, while it is in the window
+    std::optional<Point> tapped;  // where a finger last tapped a held item, named until `namedUntil`
+    double namedUntil = 0;
     KeyFocus focus;
 };
 

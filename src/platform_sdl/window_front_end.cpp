@@ -27,6 +27,7 @@ WindowFrontEnd::WindowFrontEnd(Stage& stage, const Clock& clock, Log& log, std::
 
 WindowFrontEnd::~WindowFrontEnd() {
     renderer.reset();  // its textures belong to the window's renderer
+    if (handCursor) SDL_FreeCursor(handCursor);
     if (target) SDL_DestroyRenderer(target);
     if (win) SDL_DestroyWindow(win);
     dropProbe();
@@ -153,6 +154,7 @@ bool WindowFrontEnd::open(std::string& why) {
         return false;
     }
     if (!settings.artDir.empty()) art = ArtBook(settings.artDir, log);
+    handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);  // none on a display without cursors
     renderer = std::make_unique<Renderer>(target, log, settings.fontFile, &art);
     sizeChanged();
     return true;
@@ -275,7 +277,7 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     input.pointerLeft();
-                    pointerX = pointerY = -1;
+                    pointWith(false);
                     dirty = true;
                     break;
                 default:
@@ -289,7 +291,6 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
             key(e.key, false);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            pointerAt(e.button.x, e.button.y);
             if (e.button.button == SDL_BUTTON_LEFT && input.pointerDown(e.button.x, e.button.y, now()))
                 dirty = true;
             break;
@@ -300,18 +301,18 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEMOTION:
-            pointerAt(e.motion.x, e.motion.y);
             if (input.pointerMoved(e.motion.x, e.motion.y, e.motion.which == SDL_TOUCH_MOUSEID)) dirty = true;
+            pointWith(input.pointingAtTarget());
             break;
         default:
             break;  // touches arrive as mouse events too (SDL's default), so they need no case here
     }
 }
 
-void WindowFrontEnd::pointerAt(int x, int y) {
-    if (x != pointerX || y != pointerY) dirty = true;
-    pointerX = x;
-    pointerY = y;
+void WindowFrontEnd::pointWith(bool hand) {
+    if (hand == handShown) return;
+    handShown = hand;
+    if (handCursor) SDL_SetCursor(hand ? handCursor : SDL_GetDefaultCursor());
 }
 
 void WindowFrontEnd::pumpEvents() {
@@ -327,7 +328,8 @@ void WindowFrontEnd::draw(bool always) {
     std::uint64_t picture =
         fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
     picture ^= hotspotKey ? 0x5bd1e995ull : 0;
-    picture ^= std::hash<double>{}(pointerX * 3 + pointerY * 10007);
+    picture ^= std::hash<double>{}(extras.pointerX * 3 + extras.pointerY * 10007);
+    pointWith(input.pointingAtTarget());  // what is under a resting mouse may have moved
     for (auto& s : layout.shapes)
         if (lookOf(s.role).movesWithClock)
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
@@ -347,8 +349,10 @@ DrawExtras WindowFrontEnd::drawExtras() {
     extras.ticks = clock.ticks();
     extras.focusBox = input.focusBox();
     extras.hotspotKey = hotspotKey;
-    extras.pointerX = pointerX;
-    extras.pointerY = pointerY;
+    if (auto named = input.namingPoint(now())) {
+        extras.pointerX = named->x;
+        extras.pointerY = named->y;
+    }
     return extras;
 }
 
@@ -372,7 +376,6 @@ void WindowFrontEnd::keepScreenAwake(bool on) {
 }
 
 bool WindowFrontEnd::click(int x, int y) {
-    pointerAt(x, y);
     bool reached = input.click(x, y, now());
     dirty = true;
     return reached;

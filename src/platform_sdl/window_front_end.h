@@ -18,6 +18,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Cursor;
 struct SDL_KeyboardEvent;
 union SDL_Event;
 
@@ -93,16 +94,18 @@ class WindowFrontEnd {
 
     bool closed() const { return closing; }
     bool fast() const { return spaceHeld || input.longPressing(); }
+    // The mouse rests on something a press would reach: the window shows the system's hand pointer.
+    bool showsHand() const { return handShown; }
     SDL_Window* window() const { return win; }
 
   private:
     void handle(const SDL_Event& e);
     void key(const SDL_KeyboardEvent& k, bool down);
     void sizeChanged();
-    void pointerAt(int x, int y);
+    void pointWith(bool hand);
     void toggleFullScreen();
     void draw(bool always);
-    DrawExtras drawExtras();  // the clock, the focus, the hotspot key and the pointer as drawn now
+    DrawExtras drawExtras();  // the clock, the focus, the hotspot key and the name under the pointer, now
     void dropProbe();
     void tryAcceleratedAgain();
     double now() const;
@@ -129,8 +132,9 @@ class WindowFrontEnd {
 
     StageInput input;
     bool spaceHeld = false;
-    bool hotspotKey = false;              // H held: every tappable thing with its plain frame and label
-    double pointerX = -1, pointerY = -1;  // the pointer in pixels, for the name of the picture under it
+    bool hotspotKey = false;  // H held: every tappable thing with its plain frame and label
+    SDL_Cursor* handCursor = nullptr;
+    bool handShown = false;
     ArtBook art;
 
     TickPacer pacer;

@@ -18,10 +18,16 @@ void PageFrontEnd::startClock(double now) {
 }
 
 void PageFrontEnd::frame(double now) {
+    lastNow = now;
     input.passTime(now);
     int n = clockRunning ? pacer.due(now) * (fast() ? fastRate : 1) : 0;
     for (int i = 0; i < n; ++i) tick();
     if (n > 0 || dirty || painter.picturesArrived()) draw(false);
+}
+
+void PageFrontEnd::drawIfChanged(double now) {
+    lastNow = now;
+    draw(false);
 }
 
 DrawExtras PageFrontEnd::drawExtras() {
@@ -29,14 +35,20 @@ DrawExtras PageFrontEnd::drawExtras() {
     extras.ticks = clock.ticks();
     extras.focusBox = input.focusBox();
     extras.art = art;
+    if (auto named = input.namingPoint(lastNow)) {
+        extras.pointerX = named->x;
+        extras.pointerY = named->y;
+    }
     return extras;
 }
 
 void PageFrontEnd::draw(bool always) {
     DrawExtras extras = drawExtras();
     Layout layout = layOut(stage, painter);
+    overTarget = input.pointingAtTarget();  // what is under a resting mouse may have moved
     std::uint64_t picture =
         fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    picture ^= std::hash<double>{}(extras.pointerX * 3 + extras.pointerY * 10007);
     for (auto& s : layout.shapes)
         if (s.role == Role::Indicator)
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
@@ -49,6 +61,7 @@ void PageFrontEnd::draw(bool always) {
 }
 
 bool PageFrontEnd::pointerDown(int x, int y, double now) {
+    lastNow = now;
     ++pressCount;
     bool changed = input.pointerDown(x, y, now);
     dirty = dirty || changed;
@@ -62,10 +75,12 @@ void PageFrontEnd::pointerUp(int x, int y, bool touch) {
 
 void PageFrontEnd::pointerMoved(int x, int y, bool touch) {
     if (input.pointerMoved(x, y, touch)) dirty = true;
+    overTarget = input.pointingAtTarget();
 }
 
 void PageFrontEnd::pointerLeft() {
     input.pointerLeft();
+    overTarget = false;
     dirty = true;
 }
 
@@ -75,6 +90,7 @@ void PageFrontEnd::key(StageKey k) {
 }
 
 bool PageFrontEnd::click(int x, int y, double now) {
+    lastNow = now;
     bool reached = input.click(x, y, now);
     dirty = true;
     return reached;

@@ -27,8 +27,8 @@ class PageFrontEnd {
     void startClock(double now);
     // One animation frame at `now`: the ticks that came due, then the picture if it changed.
     void frame(double now);
-    // Draws the picture if it changed, without moving time (while scripted play moves the clock).
-    void drawIfChanged() { draw(false); }
+    // Draws the picture at `now` if it changed, without moving time (while scripted play moves the clock).
+    void drawIfChanged(double now);
 
     bool pointerDown(int x, int y, double now);
     void pointerUp(int x, int y, bool touch);
@@ -45,10 +45,13 @@ class PageFrontEnd {
     // Presses that reached the stage from the page's pointer (tests check that one touch is one press).
     int presses() const { return pressCount; }
     bool fast() const { return spaceHeld || input.longPressing(); }
+    // The mouse rests on something a press would reach: the page shows the hand pointer.
+    bool hand() const { return overTarget; }
 
   private:
     void draw(bool always);
-    DrawExtras drawExtras();  // the clock, the focus and the pictures as drawn now
+    DrawExtras
+    drawExtras();  // the clock, the focus, the pictures and the name under the pointer as drawn now
 
     Stage& stage;
     const Clock& clock;
@@ -61,6 +64,8 @@ class PageFrontEnd {
     bool spaceHeld = false;
     bool dirty = true;
     int pressCount = 0;
+    double lastNow = 0;  // the page's time at its last frame or press, in seconds
+    bool overTarget = false;
     std::uint64_t lastPicture = 0;
 };
 

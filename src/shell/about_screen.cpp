@@ -24,10 +24,14 @@ std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
     heading->role = Role::Caption;
     screen->addChild(title);
     screen->addChild(heading);
-    screen->addChild(text("about_txt", {95, 140, 360, 140},
+    // the words stand on a panel of their own, never straight on the picture
+    auto words = panel("about_panel", {80, 128, 390, 122});
+    words->tapsIgnored = true;
+    screen->addChild(words);
+    screen->addChild(text("about_txt", {95, 136, 360, 110},
                           "Look around, pick things up and find where they belong.\n\n"
                           "Story, puzzles and code: the Mirlox team\n"
-                          "Pictures and sounds: drawn and made by the game itself\n"
+                          "Pictures and sounds: made by the Mirlox team\n"
                           "Type: DejaVu Sans\n"
                           "Built with free libraries for the window, sound, type and JSON"));
     screen->addChild(back);

@@ -22,7 +22,7 @@ enum Frame : int {
     blankFrame
 };
 constexpr const char* hookKey = "shell";
-constexpr const char* overlayNames[] = {"menumc", "howtomc", "achimc"};
+constexpr const char* overlayNames[] = {"menumc", "howtomc", "achimc", "restartmc"};
 
 }  // namespace
 
@@ -175,6 +175,8 @@ void GameShell::changeWindow(const std::string& what) {
     }
     stopAt(what);
     currentWindow = what;
+    if (side_mc)
+        if (DisplayObject* hint = side_mc->child("hint_btn")) hint->visible = what == "game";
     services.trackScreenView(what);
 }
 
@@ -188,6 +190,7 @@ void GameShell::handleKeys(Lifecycle::BackKey& key) {
         platform.services.lifecycle.exitApplication();
     };
     try {
+        if (closeRestartQuestion()) return;
         if (currentWindow == "mm") {
             exit();
             return;
@@ -269,6 +272,7 @@ void GameShell::optionsButton() {
 
 bool GameShell::desktopEscape() {
     if (platform.services.lifecycle.architecture() == "ARM") return false;  // there Escape is the back key
+    if (closeRestartQuestion()) return true;
     if (side_mc) optionsButton();  // the desktop's own way out: Escape is the options button
     return true;
 }
@@ -279,6 +283,22 @@ void GameShell::openHowTo() {
     if (!child("howtomc"))
         if (auto* options = child("menumc")) removeChild(*options);
     toggleOverlay("howtomc", makeHowToOverlay);
+}
+
+void GameShell::askRestart(int episode, std::function<void()> startAgain) {
+    if (child("restartmc")) return;
+    auto question = makeRestartQuestion(*this, episode, std::move(startAgain));
+    question->x = 275;
+    question->y = 0;
+    addChild(question);  // above the side strip: the question is answered before anything else
+}
+
+bool GameShell::closeRestartQuestion() {
+    DisplayObject* question = child("restartmc");
+    if (!question) return false;
+    playSound(ShellCue::click);
+    removeChild(*question);
+    return true;
 }
 
 void GameShell::openAchievements() { toggleOverlay("achimc", makeAchievementsView); }

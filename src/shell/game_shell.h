@@ -57,7 +57,10 @@ class GameShell : public Clip, public Host {
     bool desktopEscape();
     void openOptions();
     void openHowTo();
-    void openAchievements();  // the shell's own list of the fifteen, for a device without a games service
+    // Asks before episode `episode` starts again; `startAgain` runs only on "Start again".
+    void askRestart(int episode, std::function<void()> startAgain);
+    bool closeRestartQuestion();  // the back key's and Escape's "Keep playing"; false when none is open
+    void openAchievements();      // the shell's own list of the fifteen, for a device without a games service
     void showAchievements();
     void openLink(const std::string& link);  // an empty link opens nothing; a failure is ignored
     // A delayed call of the shell's own: atRest() waits for it, and it is dropped with the shell.

@@ -1,5 +1,6 @@
 #pragma once
 // The shell's screens and overlays, built anew each time they are shown.
+#include <functional>
 #include <memory>
 
 #include "platform/display/display_object.h"
@@ -17,6 +18,9 @@ std::shared_ptr<DisplayObject> makeSideStrip(GameShell& shell);         // side_
 std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell);    // "menumc"
 std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell);      // "howtomc"
 std::shared_ptr<DisplayObject> makeAchievementsView(GameShell& shell);  // "achimc"
+// "Start episode N again?": "Start again" runs `startAgain`, "Keep playing" only closes the question.
+std::shared_ptr<DisplayObject> makeRestartQuestion(GameShell& shell, int episode,
+                                                   std::function<void()> startAgain);  // "restartmc"
 // A banner along the top naming an achievement just earned, gone by itself after a few seconds; it takes no
 // taps and is no overlay.
 std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_view key);

@@ -109,7 +109,13 @@ void SelectionScreen::build() {
         c.restart->visible = false;
         c.tip->visible = false;
         onPress(*c.restart, [tip = c.tip] { tip->visible = true; });
-        onTap(*c.restart, [this, n] { restartTapped(n); });
+        onTap(*c.restart, [this, n] {
+            shell.playSound(ShellCue::click);
+            std::weak_ptr<DisplayObject> screen = weak_from_this();
+            shell.askRestart(n, [this, screen, n] {
+                if (screen.lock()) restartTapped(n);
+            });
+        });
         c.lock->visible = false;
         c.name->text = record.episode(n).name;
         c.name->caption = c.name->text;

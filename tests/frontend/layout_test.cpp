@@ -118,6 +118,27 @@ TEST_F(Frame, LabelUnderAPanelIsDroppedAndThePanelsOwnStay) {
     EXPECT_FALSE(labels["snd_btn"].empty());
 }
 
+// The words of a screen beneath an overlay's shade (fixed text, placed first) never push the overlay's
+// button labels off their buttons.
+TEST_F(Frame, AnOverlaysLabelsStayOnItsButtonsOverTextBeneath) {
+    auto words = placed(*root, "about_txt", Role::Text, 60, 60, 300, 80);
+    words->caption = "Look around, pick things up and find where they belong.";
+    placed(*root, "shade_mc", Role::Shade, 0, 0, 550, 400);
+    auto row = placed<StateButton>(*root, "how_btn", Role::Button, 100, 60, 200, 36);
+    row->label = "How to play";
+    std::map<std::string, Rect> labels;
+    Rect button;
+    for (auto& s : layout().shapes) {
+        labels[s.object->name] = s.labelBox;
+        if (s.object == row.get()) button = s.box;
+    }
+    const Rect& label = labels["how_btn"];
+    ASSERT_FALSE(label.empty());
+    EXPECT_TRUE(label.x >= button.x && label.y >= button.y && label.x + label.w <= button.x + button.w &&
+                label.y + label.h <= button.y + button.h)
+        << label.x << "," << label.y << " in " << button.x << "," << button.y;
+}
+
 // A role with no look of its own (an achievement's row, a card's clip, the figure by the play button) leaves
 // the object drawn as what it is; a role with a look of its own is drawn by that look.
 TEST_F(Frame, ARoleWithoutALookOfItsOwnIsDrawnAsWhatTheObjectIs) {

@@ -1,5 +1,5 @@
 // The window front end on SDL's offscreen display: clicks and the mouse through hit testing, hover and press
-// looks, keys, focus reports, the exit, pictures, and the loop feeding ticks.
+// looks, the hand pointer, keys, focus reports, the exit, pictures, and the loop feeding ticks.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -107,6 +107,23 @@ TEST_F(Window, MouseHoverPressAndReleaseMoveTheButtonsLooks) {
     mouse(SDL_MOUSEBUTTONUP, 50, 50);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(play->state, StateButton::State::Up);
+}
+
+TEST_F(Window, ThePointerIsAHandWhileTheMouseRestsOnAButtonButNotForAFinger) {
+    mouse(SDL_MOUSEMOTION, 550, 440);
+    EXPECT_TRUE(window->showsHand());
+    mouse(SDL_MOUSEMOTION, 50, 50);
+    EXPECT_FALSE(window->showsHand());
+    SDL_Event touch{};
+    touch.type = SDL_MOUSEMOTION;
+    touch.motion.which = SDL_TOUCH_MOUSEID;
+    touch.motion.x = 550;
+    touch.motion.y = 440;
+    push(touch);
+    EXPECT_FALSE(window->showsHand());
+    mouse(SDL_MOUSEMOTION, 550, 440);
+    windowEvent(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_FALSE(window->showsHand());
 }
 
 TEST_F(Window, KeysTabToAButtonAndEnterTapsIt) {

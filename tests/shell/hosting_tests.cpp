@@ -101,6 +101,7 @@ TEST(Hosting, LeavingKeepsTheEpisodeResumableAndWritesNothing) {
     // After the restart control the same episode starts anew, and that is written.
     leave(rig);
     rig.tap("lvl_mc_11/card2/restart_mc");
+    rig.tap("restartmc/again_btn");
     rig.tap("lvl_mc_11/play_btn");
     EXPECT_EQ(episode->calls.back(), "run false loadSave=0 sound=1 music=1");
     EXPECT_EQ(rig.storedRecord()["episodes"][1]["save"], true);

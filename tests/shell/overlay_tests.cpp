@@ -143,6 +143,35 @@ TEST(OptionsOverlay, WithoutALinkTheWalkthroughAsksTheEpisodeAndMakesWayForItsMa
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "showHint"), 1);
 }
 
+// The hint button stands beside Options during an episode only; each tap asks the episode on the screen,
+// with or without a walkthrough link, and leaves the browser and the overlays alone.
+TEST(HintButton, DuringAnEpisodeOneTapAsksTheEpisode) {
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "with a link" : "without a link");
+        ShellRig rig;
+        rig.startShell(linked ? linkedSettings() : ShellSettings{});
+        EXPECT_EQ(rig.find("side_mc_3/hint_btn"), nullptr) << "not on the main menu";
+        rig.tap("mm_mc_6/play_btn");
+        EXPECT_EQ(rig.find("side_mc_3/hint_btn"), nullptr) << "not on the selection screen";
+        rig.tap("lvl_mc_11/card2/btn");
+        rig.tap("lvl_mc_11/play_btn");
+        rig.settle();
+        ASSERT_NE(rig.episode(), nullptr);
+        rig.audio.clear();
+        rig.tap("side_mc_3/hint_btn");
+        rig.tap("side_mc_3/hint_btn");
+        const auto& calls = rig.episode()->calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "showHint"), 2);
+        EXPECT_TRUE(rig.browser.opened().empty());
+        EXPECT_TRUE(rig.audio.played().empty());
+        EXPECT_TRUE(rig.shell->openOverlays().empty());
+        rig.tap("side_mc_3/opt_btn");
+        rig.tap("menumc/menu_btn");
+        rig.settle();
+        EXPECT_EQ(rig.find("side_mc_3/hint_btn"), nullptr) << "gone with the episode";
+    }
+}
+
 // The hotspot key stays on as the overlay closes and opens again, its cross shown while it is off.
 TEST(OptionsOverlay, TheHotspotKeySwitchesOnForTheWholeStageUntilSwitchedOff) {
     ShellRig rig;

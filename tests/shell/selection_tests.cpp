@@ -1,5 +1,6 @@
 // The episode selection screen: card positions, the availability rule, restart control, finish animation.
 #include <algorithm>
+#include <functional>
 
 #include "shell/selection_screen.h"
 #include "shell_rig.h"
@@ -153,14 +154,69 @@ TEST(SelectionScreen, RestartControlForAResumableEpisode) {
     EXPECT_EQ(rig.find("card2/restart_mc"), nullptr);
 
     rig.tap("lvl_mc_11/card2/btn");
-    rig.audio.clear();
     rig.tap("lvl_mc_11/card2/restart_mc");
+    ASSERT_NE(rig.find("restartmc/again_btn"), nullptr) << "the restart asks first";
+    rig.audio.clear();
+    rig.tap("restartmc/again_btn");
+    EXPECT_TRUE(rig.shell->openOverlays().empty());
     EXPECT_EQ(play->label, "Play");
     EXPECT_FALSE(rig.shell->gameDat.episode(2).save);
     EXPECT_EQ(rig.find("card2/restart_mc"), nullptr);
     ASSERT_EQ(rig.audio.played().size(), 1u);
     EXPECT_TRUE(rig.audio.played()[0].starts_with("sss_click"));
     EXPECT_EQ(rig.writesOf("mirloxvenda3"), writes);  // in memory only
+}
+
+// Every way of declining the restart question leaves the play-through as it was; each starts on the
+// selection screen with episode 2 resumable and its question open.
+TEST(RestartQuestion, DecliningKeepsThePlayThrough) {
+    struct Case {
+        const char* name;
+        const char* arch;
+        std::function<void(ShellRig&)> decline;
+    };
+    const Case cases[] = {
+        {"keep playing", "x86_64", [](ShellRig& rig) { rig.tap("restartmc/keep_btn"); }             },
+        {"escape",       "x86_64", [](ShellRig& rig) { EXPECT_TRUE(rig.shell->desktopEscape()); }   },
+        {"back key",     "ARM",    [](ShellRig& rig) { EXPECT_TRUE(rig.lifecycle.reportBackKey()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellRig rig({.arch = c.arch});
+        rig.startShell();
+        rig.shell->gameDat.episode(2).save = true;
+        rig.shell->gameDat.selectedEpisode = 2;
+        rig.tap("mm_mc_6/play_btn");
+        auto* play = static_cast<StateButton*>(rig.find("lvl_mc_11/play_btn"));
+        rig.tap("lvl_mc_11/card2/restart_mc");
+        ASSERT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"restartmc"});
+        auto* title = static_cast<TextField*>(rig.find("restartmc/title_txt"));
+        EXPECT_EQ(title->text, "Start episode 2 again?");
+        // Modal: a tap beside the panel lands on the shade, over the play button and the options button.
+        for (DisplayObject* beneath : {static_cast<DisplayObject*>(play), rig.find("side_mc_3/opt_btn")}) {
+            double px = beneath->bounds.w / 2, py = beneath->bounds.h / 2;
+            rig.platform.stage.toStage(*beneath, px, py);
+            DisplayObject* hit = rig.platform.stage.hitTest(px, py);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->name, "shade_mc");
+        }
+        EXPECT_EQ(play->label, "Continue");
+
+        c.decline(rig);
+        EXPECT_TRUE(rig.shell->openOverlays().empty());
+        EXPECT_FALSE(rig.lifecycle.exitRequested());
+        EXPECT_EQ(rig.shell->currentWindow, "lvl");
+        EXPECT_TRUE(rig.shell->gameDat.episode(2).save);
+        EXPECT_EQ(play->label, "Continue");
+        EXPECT_NE(rig.find("lvl_mc_11/card2/restart_mc"), nullptr);
+
+        // Play then resumes the play-through.
+        rig.tap("lvl_mc_11/play_btn");
+        rig.settle();
+        ASSERT_NE(rig.episode(), nullptr);
+        const auto& calls = rig.episode()->calls;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "run false loadSave=1 sound=1 music=1"), calls.end());
+    }
 }
 
 TEST(SelectionScreen, EveryEntryNudgesThePointerAndSoundsTheSelection) {

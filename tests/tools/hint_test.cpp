@@ -170,9 +170,13 @@ TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheN
     ASSERT_NE(key, nullptr);
     EXPECT_TRUE(mark->visible);
     EXPECT_EQ(mark->role, Role::Hint);
-    EXPECT_EQ(mark->caption, "Tap \u2192 " + key->caption + " \u00b7 3 taps left");
+    EXPECT_EQ(key->role, Role::Item);
+    EXPECT_EQ(mark->caption, "Pick up the " + key->caption) << "in the label's words, without the taps left";
     EXPECT_EQ(mark->x, key->x);
     EXPECT_EQ(mark->y, key->y);
+    timeline.showHint();  // asked again: how far it is
+    EXPECT_FALSE(timeline.hintPending());
+    EXPECT_EQ(mark->caption, "Pick up the " + key->caption + " \u00b7 3 taps left");
     EXPECT_EQ(timeline.hintNow().object, "keyBtn");  // the scripted answer is the one shown
     EXPECT_EQ(timeline.hintNow().taps, 3);
     EXPECT_NE(std::find(tp.lines.begin(), tp.lines.end(), "walkthrough: tap keyBtn, 3 taps to the end"),

@@ -1,16 +1,21 @@
-// The browser game in Debian's Chromium, driven by puppeteer-core as a phone: touch at 3x in landscape,
-// served from 127.0.0.1. Prints one line per check and then "N passed, N failed"; exits 1 on a failure.
+// The browser game in Debian's Chromium, driven by puppeteer-core as a phone: touch at 3x in landscape, and
+// held upright; served from 127.0.0.1. Also the measures of measure.js on a fixture page of known answers.
+// Prints one line per check and then "N passed, N failed"; exits 1 on a failure.
 //   node tests/web/page_test.js build/web/site
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serve} = require('./static_server');
+const measure = require('./measure');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const walkthroughs = path.resolve(__dirname, '../walkthroughs');
 const chromium = process.env.MIRLOX_CHROMIUM || '/usr/bin/chromium';
 const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+const upright = {...phone, width: 390, height: 844, isLandscape: false};
+// From the start to the first scene of episode 1, as scripted play's commands.
+const intoEpisode1 = ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn', 'settle'];
 
 const results = [];
 async function check(name, body) {
@@ -36,13 +41,16 @@ function same(actual, expected, what) {
 }
 
 const problems = [];  // console errors and uncaught exceptions of every page
-async function phonePage(context) {
+async function phonePage(context, viewport = phone) {
   const page = await context.newPage();
   page.on('console', m => { if (m.type() === 'error') problems.push(m.text()); });
   page.on('pageerror', e => problems.push(e.message));
-  await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36'});
+  await page.emulate({viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36'});
   return page;
 }
+const pause = ms => new Promise(r => setTimeout(r, ms));
+// Scripted play's commands, one after another, and the lines they printed.
+const commands = (page, lines) => page.evaluate(ls => ls.map(l => mirlox.command(l)).flat(), lines);
 async function started(page) { await page.waitForFunction('window.mirlox && window.mirlox.ready', {timeout: 30000}); }
 async function state(page) {
   const lines = await page.evaluate(() => mirlox.command('state'));
@@ -113,7 +121,7 @@ function resumedHeadless(saves) {
   for (const [name, text] of Object.entries(saves)) fs.writeFileSync(path.join(data, name), text);
   const said = require('child_process').execFileSync(
     game, ['--headless', '--seed', '1', '--device-arch', 'ARM', '--data-dir', data],
-    {input: 'settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\nstate\n', encoding: 'utf8'});
+    {input: [...intoEpisode1, 'state', ''].join('\n'), encoding: 'utf8'});
   fs.rmSync(data, {recursive: true, force: true});
   return JSON.parse(said.split('\n').filter(l => l.startsWith('state ')).pop().replace(/^state /, '')).frame;
 }
@@ -309,8 +317,7 @@ async function playWalkthrough(browser, url, name) {
     await page.reload();
     await started(page);
     await until(page, s => s.window === 'mm', 'the main menu after the reload');
-    const said = await page.evaluate(() => ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn',
-                                             'settle'].map(l => mirlox.command(l)).flat());
+    const said = await commands(page, intoEpisode1);
     same(said.filter(l => l.startsWith('error: ')), [], 'errors from the commands');
     const s = await until(page, s => s.window === 'game' && !s.playing, 'the episode');
     same(s.frame, frameBefore, 'frame after resuming');
@@ -360,6 +367,187 @@ async function playWalkthrough(browser, url, name) {
     await desk.keyboard.press('Enter');
     await until(desk, s => s.window === 'mm', 'the main menu through Tab and Enter');
     await context.close();
+  });
+
+  await check('held upright, a phone is asked to turn: the game loses focus and its clock stands until the turn', async () => {
+    const context = await browser.createBrowserContext();
+    const up = await phonePage(context, upright);
+    // six ticks a second: the timeline is still on its way when the phone is turned
+    await up.goto(`${again.url}?fps=6`);
+    await started(up);
+    const asked = () => up.evaluate(() => {
+      const r = document.getElementById('rotate'), box = r.getBoundingClientRect();
+      const top = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+      return {shown: !r.hidden && getComputedStyle(r).display !== 'none', covers: r.contains(top),
+              box: [box.width, box.height], words: r.textContent.replace(/\s+/g, ' ').trim(), upright: mirlox.upright()};
+    });
+    let a = await asked();
+    same([a.shown, a.covers, a.upright, a.box], [true, true, true, [upright.width, upright.height]], '#rotate at the start');
+    expect(/turn your phone/i.test(a.words), `the request says "${a.words}"`);
+    const log = () => up.evaluate(() => mirlox.log());
+    // the game's start-up waits for the turn too: it has not come to the main menu a second later
+    const waiting = await state(up);
+    await pause(1000);
+    same([await state(up), waiting.window], [waiting, ''], 'the game before the turn');
+    await up.setViewport(phone);
+    await up.waitForFunction('!mirlox.upright()', {timeout: 5000});
+    same((await asked()).shown, false, '#rotate after the turn');
+    await until(up, s => s.window === 'mm', 'the main menu after the turn');
+    const said = await commands(up, intoEpisode1);
+    same(said.filter(l => l.startsWith('error: ')), [], 'errors on the way into episode 1');
+    await until(up, s => s.window === 'game' && s.frame === 1054 && !s.playing, 'the first scene of episode 1');
+
+    await up.evaluate(() => mirlox.command('tap s1054'));  // the timeline plays on to 1072
+    const before = await up.evaluate(() => [mirlox.log().length, mirlox.syncs()]);
+    await up.setViewport(upright);
+    await up.waitForFunction('mirlox.upright()', {timeout: 5000});
+    const turnedAt = await state(up);
+    expect(turnedAt.playing && turnedAt.frame < 1072, `the timeline is at ${JSON.stringify(turnedAt)} when turned`);
+    a = await asked();
+    same([a.shown, a.covers], [true, true], '#rotate held upright in the episode');
+    const volumes = lines => lines.filter(l => /^(sound|music)Volume=/.test(l));
+    same(volumes((await log()).slice(before[0])), ['soundVolume=0', 'musicVolume=0'], 'volumes when turned upright');
+    expect(await up.evaluate(() => mirlox.syncs()) > before[1], 'no sync of the saves when turned upright');
+    await pause(1500);  // nine ticks' time
+    const stood = await state(up);
+    same([stood.frame, stood.playing], [turnedAt.frame, true], 'the timeline while upright');
+
+    const back = await up.evaluate(() => mirlox.log().length);
+    await up.setViewport(phone);
+    await up.waitForFunction('!mirlox.upright()', {timeout: 5000});
+    const resumed = await state(up);
+    expect(resumed.frame >= turnedAt.frame && resumed.frame < turnedAt.frame + 3,
+           `the timeline goes on from ${turnedAt.frame}, it is at ${resumed.frame}`);
+    same(volumes((await log()).slice(back)), ['soundVolume=1', 'musicVolume=1'], 'volumes after the turn');
+    await until(up, s => s.frame === 1072 && !s.playing, 'frame 1072 after the turn');
+    same((await log()).filter(l => l === 'CLICKED s10541054').length, 1, 'clicks on s1054');
+    await context.close();
+  });
+
+  await check('a finger\'s tap on a held item names it for two seconds', async () => {
+    const context = await browser.createBrowserContext();
+    const held = await phonePage(context);
+    await held.goto(`${again.url}?seed=1&clock=script`);
+    await started(held);
+    const toTheJar = ['s1054', 's1072', 's1090', 's1109', 's1127', 's1143', 'howtomc/close_btn', 's3_212', 'bankaBtn']
+      .map(p => [`tap ${p}`, 'settle']).flat();
+    const said = await commands(held, [...intoEpisode1, ...toTheJar]);
+    same(said.filter(l => l.startsWith('error: ')), [], 'errors on the way to the jar');
+    const d = await held.evaluate(() => mirlox.describe());
+    const slot = d.things.find(t => t.role === 'slot');
+    expect(slot, 'no held item in the strip');
+    expect(slot.picture, `the held item ${slot.path} is drawn plain, with its name always on: the check would show nothing`);
+    const named = () => held.evaluate(p => mirlox.describe().texts.some(t => t.path === p), slot.path);
+    same(await named(), false, `the name of ${slot.label} before the tap`);
+    await held.touchscreen.tap(slot.box[0] + slot.box[2] / 2, slot.box[1] + slot.box[3] / 2);
+    const tapped = Date.now();
+    same(await named(), true, `the name of ${slot.label} just after the tap`);
+    await pause(1500 - (Date.now() - tapped));
+    same(await named(), true, `the name of ${slot.label} 1.5 s after the tap`);
+    await pause(2600 - (Date.now() - tapped));
+    same(await named(), false, `the name of ${slot.label} 2.6 s after the tap`);
+    await context.close();
+  });
+
+  await check('the mouse pointer is a hand over what a press would reach, and only there', async () => {
+    const context = await browser.createBrowserContext();
+    const desk = await context.newPage();
+    await desk.setViewport({width: 1280, height: 720});
+    await desk.goto(`${again.url}?seed=1&clock=script`);
+    await started(desk);
+    await desk.evaluate(() => mirlox.command('settle'));
+    const play = await desk.evaluate(() => mirlox.where('play_btn'));
+    const cursorAt = async (x, y) => {
+      await desk.mouse.move(x, y);
+      await pause(100);  // the next animation frame sets it
+      return desk.evaluate(() => getComputedStyle(document.getElementById('game')).cursor);
+    };
+    same(await cursorAt(play.x + play.w / 2, play.y + play.h / 2), 'pointer', 'the pointer on Play');
+    same(await cursorAt(640, 40), 'auto', 'the pointer on the main menu\'s ground');
+    // a button comes to the resting pointer: the selection screen's Back button stands where the main menu has
+    // nothing to tap
+    await commands(desk, ['tap play_btn', 'settle']);
+    const back = await desk.evaluate(() => mirlox.where('lvl_mc_11/back_btn'));
+    await commands(desk, ['tap lvl_mc_11/back_btn', 'settle']);
+    same(await cursorAt(back.x + back.w / 2, back.y + back.h / 2), 'auto', 'the pointer where Back will stand');
+    await commands(desk, ['tap play_btn', 'settle']);
+    await pause(100);
+    same(await desk.evaluate(() => getComputedStyle(document.getElementById('game')).cursor), 'pointer',
+         'the pointer on Back, come to it');
+    await context.close();
+  });
+
+  await check('the safe areas of a notched phone take the colours the game draws at their edges', async () => {
+    const context = await browser.createBrowserContext();
+    const notched = await phonePage(context);
+    const cdp = await notched.createCDPSession();
+    const insets = {left: 47, right: 47, top: 0, bottom: 21};
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets});
+    await notched.goto(`${again.url}?seed=1&clock=script`);
+    await started(notched);
+    await notched.evaluate(() => mirlox.command('settle'));
+    await notched.waitForFunction(() => mirlox.pictures().loading === 0 && mirlox.pictures().drawn > 0, {timeout: 10000});
+    await pause(600);  // the bands follow within a quarter of a second
+    const {decodePng} = require('./png');
+    const shot = decodePng(await notched.screenshot({type: 'png'}));
+    const k = phone.deviceScaleFactor;
+    const mean = (x0, y0, x1, y1) => {  // the mean colour of a box in CSS px
+      const sum = [0, 0, 0];
+      let n = 0;
+      for (let y = Math.round(y0 * k); y < Math.round(y1 * k); ++y)
+        for (let x = Math.round(x0 * k); x < Math.round(x1 * k); ++x, ++n)
+          for (let c = 0; c < 3; ++c) sum[c] += shot.data[(y * shot.width + x) * 4 + c];
+      return sum.map(v => Math.round(v / n));
+    };
+    const far = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
+    const ground = [0x1e, 0x22, 0x30];
+    const w = phone.width, h = phone.height, bottom = h - insets.bottom;
+    for (const [band, beside, inside] of [
+      ['left', [0, 0, insets.left, bottom], [insets.left, 0, insets.left + 1, bottom]],
+      ['right', [w - insets.right, 0, w, bottom], [w - insets.right - 1, 0, w - insets.right, bottom]],
+      ['bottom', [insets.left, bottom, w - insets.right, h], [insets.left, bottom - 1, w - insets.right, bottom]]]) {
+      const edge = mean(...inside), drawn = mean(...beside);
+      expect(far(edge, ground) > 30, `the game's ${band} edge is ${edge}, near the page's ground: the check would show nothing`);
+      expect(far(drawn, edge) <= 6, `the ${band} safe area is ${drawn}, the game's edge beside it ${edge}`);
+    }
+    await context.close();
+  });
+
+  await check('the measures give the known answers on a fixture page', async () => {
+    const fixture = await serve(path.join(__dirname, 'fixture'));
+    const context = await browser.createBrowserContext();
+    const fix = await context.newPage();
+    await fix.setViewport({width: 600, height: 300, deviceScaleFactor: 2});
+    await fix.goto(fixture.url + 'measures.html');
+    const c = await measure.capture(fix);
+    const near = (got, want, what, by = 0.02) => expect(Math.abs(got - want) <= by, `${what}: ${got}, expected ${want}`);
+    const sizes = Object.fromEntries(measure.textSizes(c).map(t => [t.text, [t.size, t.least]]));
+    same(sizes, {Twelve: [12, 12], Eleven: [11, 12], 'A story line': [13, 14], Fourteen: [14, 14], 'Grey 77': [20, 12],
+                 'Grey 76': [20, 12], Picture: [20, 12], Mostly: [20, 12], Greyed: [16, 12]},
+         'text sizes and their least ("Under" and what is on the screen of "Edge" lie under shades)');
+    const areas = measure.tapAreas(c);
+    same(areas.map(a => a.path), ['a', 'b', 'c', 'd', 'e', 'f', 'f/g'], 'tap areas reached (h lies under the shade)');
+    same(areas.find(a => a.path === 'b').hit, [140, 120, 40, 50], 'the tap area of b');
+    const gaps = Object.fromEntries(measure.tapGaps(areas).map(g => [`${g.a}-${g.b}`, g.gap]));
+    same('f-f/g' in gaps, false, 'a gap between a card and its own button');
+    for (const [pair, want] of [['a-b', 10], ['b-c', 6], ['c-d', Math.hypot(6, 6)], ['d-e', Math.hypot(5, 5)], ['a-c', 56]])
+      near(gaps[pair], want, `the gap ${pair}`, 0.01);
+    near(measure.bandShare(c.shot), 70 / 600, 'the share of band columns', 0.001);
+    const ratios = Object.fromEntries(measure.contrasts(c).map(t => [t.text, t.ratio]));
+    for (const [text, want] of [['Grey 77', 4.478], ['Grey 76', 4.542], ['Picture', 2.817], ['Mostly', 21], ['Twelve', 21]])
+      near(ratios[text], want, `the contrast of "${text}"`);
+    same(ratios.Greyed, null, 'the contrast of a greyed control\'s label');
+    same(measure.failures(c, 'fixture', true), [
+      'fixture: text "Eleven": 11 px, under 12',
+      'fixture: text "A story line": 13 px, under 14',
+      'fixture: tap area b: 40 x 50 px, under 44 x 44',
+      'fixture: tap areas b and c: 6 px apart, under 8',
+      'fixture: tap areas d and e: 7.1 px apart, under 8',
+      'fixture: band columns: 11.7 % of the width, over 10 %',
+      'fixture: text "Grey 77": contrast 4.48:1, under 4.5:1',
+      'fixture: text "Picture": contrast 2.82:1, under 4.5:1'], 'failures on the fixture');
+    await context.close();
+    await fixture.stop();
   });
 
   for (const name of ['shell_startup', 'shell_screens', 'shell_howto_overlay', 'shell_options_overlay', 'ep1']) {

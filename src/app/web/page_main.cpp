@@ -65,7 +65,7 @@ class PageGame : public RunTarget {
         runner.runLine(line);
         capturing = false;
         result = captured.str();
-        frontEnd->drawIfChanged();
+        frontEnd->drawIfChanged(now());
         return result;
     }
 
@@ -100,10 +100,7 @@ class PageGame : public RunTarget {
     std::string hint() override { return shellHint(*shell); }
     ScreenDescription describe() override { return frontEnd->describe(); }
     bool click(int x, int y, std::string& why) override {
-        if (frontEnd->click(
-                x, y,
-                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count()))
-            return true;
+        if (frontEnd->click(x, y, now())) return true;
         why = "nothing to tap at " + std::to_string(x) + " " + std::to_string(y);
         return false;
     }
@@ -113,6 +110,10 @@ class PageGame : public RunTarget {
     }
 
   private:
+    // Seconds on the steady clock, which is the page's performance.now() in the browser.
+    static double now() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
     void logLine(std::string_view line) {
         if (capturing) captured << line << '\n';
         std::cout << line << std::endl;  // the page's console
@@ -170,7 +171,7 @@ extern "C" {
 void mirlox_resize(int w, int h) { running->page().resize(w, h); }
 void mirlox_start_clock(double now) { running->page().startClock(now); }
 void mirlox_frame(double now) { running->page().frame(now); }
-void mirlox_draw() { running->page().drawIfChanged(); }
+void mirlox_draw(double now) { running->page().drawIfChanged(now); }
 void mirlox_pointer_down(int x, int y, double now) { running->page().pointerDown(x, y, now); }
 void mirlox_pointer_up(int x, int y, int touch) { running->page().pointerUp(x, y, touch != 0); }
 void mirlox_pointer_move(int x, int y, int touch) { running->page().pointerMoved(x, y, touch != 0); }
@@ -209,6 +210,7 @@ const char* mirlox_where(const char* path) { return running->where(path).c_str()
 const char* mirlox_describe() { return running->describeNow().c_str(); }
 int mirlox_presses() { return running->page().presses(); }
 int mirlox_fast() { return running->page().fast() ? 1 : 0; }
+int mirlox_hand() { return running->page().hand() ? 1 : 0; }
 
 }  // extern "C"
 

@@ -1,5 +1,6 @@
-// The page around the game: the canvas, the saves on IndexedDB, touch, mouse and keys, Web Audio, the
-// page's lifecycle, the back gesture, the wake lock, and window.mirlox for tests.
+// The page around the game: the canvas, the saves on IndexedDB, touch, mouse and keys, the hand pointer, Web
+// Audio, the page's lifecycle, the request to turn a phone held upright, the safe areas' colours, the back
+// gesture, the wake lock, and window.mirlox for tests.
 'use strict';
 (function () {
   var params = new URLSearchParams(location.search);
@@ -14,10 +15,14 @@
   var syncing = false, syncAgain = false, syncCount = 0;
   var firstFrame = 0;
   var clockFromScript = params.get('clock') === 'script';  // only commands move the clock, as headless
+  var touchFirst = matchMedia('(pointer: coarse)');
+  var upright = false;       // a touch-first device held upright: the game waits under the request to turn
+  var hand = false;          // the pointer shows a hand
+  var textHidden = false;    // tests measure the ground under the texts
 
   function arch() {
     if (params.has('device-arch')) return params.get('device-arch');
-    return matchMedia('(pointer: coarse)').matches ? 'ARM' : '';
+    return touchFirst.matches ? 'ARM' : '';
   }
 
   function args() {
@@ -52,6 +57,7 @@
       ended = true;
       keepAwake(false);
       show('stage', false);
+      document.getElementById('rotate').hidden = true;
       show('elsewhere', false);
       show('lost', true);
     };
@@ -91,6 +97,67 @@
   }
 
   function now() { return performance.now() / 1000; }
+
+  // The game is played across the screen. Held upright, a touch-first device shows the request to turn it
+  // (#rotate) and the game loses focus, as when the page is hidden: the sound goes, the saves are written and
+  // its clock stands. Turned again, it gains focus and plays on from where it was.
+  function turned() {
+    var nowUpright = touchFirst.matches && window.innerHeight > window.innerWidth;
+    if (nowUpright === upright) return;
+    upright = nowUpright;
+    document.getElementById('rotate').hidden = !upright || ended;
+    if (!game || ended) return;  // the start looks for itself; an ended game has nothing to wait for
+    if (upright) {
+      game._mirlox_focus(0);
+      sync();
+      return;
+    }
+    if (document.visibilityState !== 'hidden') game._mirlox_focus(1);
+    if (!clockFromScript) game._mirlox_start_clock(now());  // no ticks for the time it stood
+  }
+
+  // The hand over what a press would reach, as the game says.
+  function pointWith() {
+    var h = game._mirlox_hand() !== 0;
+    if (h === hand) return;
+    hand = h;
+    canvas.style.cursor = h ? 'pointer' : '';
+  }
+
+  // The safe areas beside the game (a notch, a home bar) take the colours the game draws along the canvas's
+  // edge beside them, read back from the canvas at most a few times a second.
+  var bandsDrawn = 0, bandsAt = -1, framesDrawn = 0, bandsFailed = false;
+  var bands = [['bandLeft', 'left'], ['bandRight', 'right'], ['bandTop', 'top'], ['bandBottom', 'bottom']];
+  function paintBands(t) {
+    if (bandsFailed || framesDrawn === bandsDrawn || t - bandsAt < 0.25) return;
+    bandsDrawn = framesDrawn;
+    bandsAt = t;
+    var c = canvas.getBoundingClientRect();
+    bands.forEach(function (band) {
+      var el = document.getElementById(band[0]), r = el.getBoundingClientRect();
+      if (r.width < 0.5 || r.height < 0.5) return;
+      var across = band[1] === 'left' || band[1] === 'right';  // a band beside the canvas, or above or below
+      var w = canvas.width, h = canvas.height, data;
+      try {
+        data = across ? ctx.getImageData(band[1] === 'left' ? 0 : w - 1, 0, 1, h).data
+                      : ctx.getImageData(0, band[1] === 'top' ? 0 : h - 1, w, 1).data;
+      } catch (err) {
+        bandsFailed = true;
+        console.log('safe areas: the canvas cannot be read back (' + err.message + '); they keep the page\'s ground');
+        return;
+      }
+      var n = 12, count = data.length / 4, stops = [];
+      for (var i = 0; i < n; ++i) {
+        var from = Math.floor(i * count / n), to = Math.max(from + 1, Math.floor((i + 1) * count / n)), sum = [0, 0, 0];
+        for (var k = from; k < to; ++k) for (var ch = 0; ch < 3; ++ch) sum[ch] += data[k * 4 + ch];
+        var at = across ? (c.top + (i + 0.5) / n * c.height - r.top) / r.height
+                        : (c.left + (i + 0.5) / n * c.width - r.left) / r.width;
+        stops.push('rgb(' + sum.map(function (v) { return Math.round(v / (to - from)); }).join(',') + ') ' +
+                   (at * 100).toFixed(1) + '%');
+      }
+      el.style.background = 'linear-gradient(' + (across ? 'to bottom' : 'to right') + ',' + stops.join(',') + ')';
+    });
+  }
 
   // Browsers start sound only from a player's gesture: the first touch, click or key makes the page's audio,
   // and the game's mixer then plays at its rate.
@@ -143,20 +210,26 @@
       e.preventDefault();
       var p = pixel(e);
       game._mirlox_pointer_up(p[0], p[1], e.pointerType !== 'mouse' ? 1 : 0);
+      pointWith();
     });
     canvas.addEventListener('pointermove', function (e) {
       if (!e.isPrimary) return;
       var p = pixel(e);
       game._mirlox_pointer_move(p[0], p[1], e.pointerType !== 'mouse' ? 1 : 0);
+      pointWith();
     });
-    canvas.addEventListener('pointerleave', function (e) { if (e.pointerType === 'mouse') game._mirlox_pointer_left(); });
+    canvas.addEventListener('pointerleave', function (e) {
+      if (e.pointerType !== 'mouse') return;
+      game._mirlox_pointer_left();
+      pointWith();
+    });
     canvas.addEventListener('pointercancel', function () { game._mirlox_pointer_left(); });
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });  // a long press is fast play
     var keys = {Escape: 9, Backspace: 1, Tab: 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6, Enter: 7,
                 NumpadEnter: 7, ' ': 8};
     function key(e, down) {
       var code = keys[e.key];
-      if (!code) return;
+      if (!code || upright) return;  // the game is covered by the request to turn
       e.preventDefault();
       if (down) startSound();
       if (down && e.repeat && code !== 8) return;
@@ -167,11 +240,11 @@
     window.addEventListener('resize', fit);
     document.addEventListener('visibilitychange', function () {
       if (document.visibilityState === 'hidden') { game._mirlox_focus(0); sync(); }
-      else { game._mirlox_focus(1); if (wantAwake) keepAwake(true); }
+      else { if (!upright) game._mirlox_focus(1); if (wantAwake) keepAwake(true); }
     });
     window.addEventListener('pagehide', function () { game._mirlox_focus(0); sync(); });
     // a page kept in the back-forward cache comes back without a new start
-    window.addEventListener('pageshow', function (e) { if (e.persisted) game._mirlox_focus(1); });
+    window.addEventListener('pageshow', function (e) { if (e.persisted && !upright) game._mirlox_focus(1); });
     window.addEventListener('popstate', function () {
       if (ended) return;
       if (game._mirlox_back()) holdBackEntry();  // the game kept the back key: stay
@@ -182,8 +255,13 @@
 
   function frame() {
     if (ended) return;
-    if (!clockFromScript) game._mirlox_frame(now());
-    else game._mirlox_draw();
+    var t = now();
+    if (!upright) {
+      if (!clockFromScript) game._mirlox_frame(t);
+      else game._mirlox_draw(t);
+      pointWith();
+      paintBands(t);
+    }
     requestAnimationFrame(frame);
   }
 
@@ -192,6 +270,7 @@
     keepAwake(false);
     sync();
     document.getElementById('stage').style.display = 'none';
+    document.getElementById('rotate').hidden = true;
     document.getElementById('ended').style.display = 'flex';
   }
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
@@ -289,6 +368,7 @@
       return true;
     },
     clear: function (r, g, b) {
+      ++framesDrawn;  // each frame the game draws begins here
       ctx.globalAlpha = 1;
       ctx.fillStyle = rgba(r, g, b, 1);
       ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -318,6 +398,7 @@
       return size;
     },
     text: function (text, pixels, wrap, bold, x, y, r, g, b, a) {
+      if (textHidden) return;
       var ls = textLines(text, pixels, wrap, bold), step = lineHeight(pixels);
       ctx.fillStyle = rgba(r, g, b, a);
       ctx.textBaseline = 'alphabetic';
@@ -364,6 +445,7 @@
       fit();  // draws the first frame
       firstFrame = performance.now();
       if (!clockFromScript) game._mirlox_start_clock(now());
+      if (upright) { game._mirlox_focus(0); sync(); }  // it starts held upright: it waits for the turn
       window.mirlox.ready = true;
       window.dispatchEvent(new Event('mirloxready'));
       requestAnimationFrame(frame);
@@ -420,12 +502,21 @@
       return d;
     },
     presses: function () { return game._mirlox_presses(); },
-    // The pictures drawn on the canvas so far, and the addresses of those loaded.
+    // The pictures drawn on the canvas so far, the addresses of those loaded, and how many are on their way.
     pictures: function () {
-      var loaded = [];
-      pictures.forEach(function (p, url) { if (p.state === 'ready') loaded.push(url); });
-      return {drawn: picturesDrawn, loaded: loaded};
+      var loaded = [], loading = 0;
+      pictures.forEach(function (p, url) {
+        if (p.state === 'ready') loaded.push(url);
+        if (p.state === 'loading') ++loading;
+      });
+      return {drawn: picturesDrawn, loaded: loaded, loading: loading};
     },
+    // The frame drawn again now, with its texts left out (`hidden`) or in: the ground under each text.
+    hideText: function (hidden) {
+      textHidden = hidden;
+      game._mirlox_resize(canvas.width, canvas.height);  // draws the frame whether or not it changed
+    },
+    upright: function () { return upright; },
     fast: function () { return game._mirlox_fast() !== 0; },  // fast play held (a long press, the space bar)
     arch: function () { return arch(); },
     // Milliseconds from the start of the page's load to the game's first drawn frame; 0 before it.
@@ -437,6 +528,9 @@
     awake: function () { return wakeLock !== null; },
     syncs: function () { return syncCount; }
   };
+
+  turned();
+  window.addEventListener('resize', turned);
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(function (err) {
