@@ -16,14 +16,17 @@ struct SceneCaption {
     std::string_view text;
 };
 
-// Rows are written with the package's own Obj names; they are kept by number.
+// Rows are written with the package's own Obj names; they are kept by number. A thing that is something else
+// on another frame (one target is a bowl here and a burrow there) has a row for each, by frame.
 struct ItemName {
     template <class Obj>
     requires std::is_enum_v<Obj>
-    constexpr ItemName(Obj slot, std::string_view name) : slot(static_cast<ObjId>(slot)), name(name) {}
+    constexpr ItemName(Obj slot, std::string_view name, int frame = 0)
+        : slot(static_cast<ObjId>(slot)), name(name), frame(frame) {}
 
     ObjId slot;
     std::string_view name;
+    int frame;  // the row names the placement that holds this frame; 0: every placement
 };
 
 struct RoleRow {
@@ -50,6 +53,19 @@ struct UseLine {
     std::string_view text;
 };
 
+// What a use target says when it is tapped and no rule acts: on the placement that holds `frame`, or on
+// every placement for 0.
+struct ThingLine {
+    template <class Obj>
+    requires std::is_enum_v<Obj>
+    constexpr ThingLine(Obj object, int frame, std::string_view text)
+        : object(static_cast<ObjId>(object)), frame(frame), text(text) {}
+
+    ObjId object;
+    int frame;
+    std::string_view text;
+};
+
 // A package's tables; any of them may be empty.
 struct PackageLook {
     std::span<const SceneCaption> captions{};
@@ -60,6 +76,8 @@ struct PackageLook {
     // A line of story for each stop of the intro, the ending and the dialogues, and what each paper says.
     std::span<const SceneCaption> sceneLines{};
     std::span<const UseLine> useLines{};
+    std::span<const ThingLine> thingLines{};  // what each use target says when no rule acts
+    std::string_view views{};  // the text of the art folder's views.json: how each view is composed
 };
 
 }  // namespace mirlox

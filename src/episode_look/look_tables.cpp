@@ -47,6 +47,19 @@ std::string_view LookTables::useLineOf(ObjId slot, int frame) const {
     return anywhere;
 }
 
+std::string_view LookTables::thingLineOf(ObjId object, int frame) const {
+    if (object >= names.objects.size()) return {};
+    const Ranges& ranges = names.objects[object].ranges;
+    const int placement = ranges.placementAt(frame);
+    std::string_view anywhere;
+    for (const ThingLine& t : look.thingLines)
+        if (t.object == object) {
+            if (t.frame != 0 && ranges.placementAt(t.frame) == placement) return t.text;
+            if (t.frame == 0 && anywhere.empty()) anywhere = t.text;
+        }
+    return anywhere;
+}
+
 const RoleRow* LookTables::rowOf(ObjId object, int frame) const {
     if (object >= rows.size()) return nullptr;
     const Ranges& ranges = names.objects[object].ranges;

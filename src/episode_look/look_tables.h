@@ -19,6 +19,9 @@ class LookTables {
     std::string_view lineOf(
         int scene) const;  // the scene's line of story or its paper's words; empty for none
     std::string_view useLineOf(ObjId slot, int frame) const;  // what using the item there did; empty for none
+    // What a use target says when tapped and no rule acts, on the placement that holds `frame`; empty for
+    // none.
+    std::string_view thingLineOf(ObjId object, int frame) const;
     // Whether the package says what its objects are; without a role table the scene goes by the pickup rules.
     bool hasRoles() const { return !look.roles.empty(); }
     // A listed object's role on the placement that holds `frame`; otherwise a way (a hotspot), or a prop or

@@ -1,5 +1,8 @@
 #include "episode_look/scene_dressing.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "platform/display/picture_keys.h"
 
 namespace mirlox {
@@ -38,6 +41,14 @@ PictureKey sideOf(const Rect& box) {
                                                : PictureKey::wayUp;
 }
 
+// A part as a composed backdrop's art name gives it (frontend/art_book.h): "X,Y,W,H".
+std::string partText(const Rect& part) {
+    std::ostringstream text;
+    text.precision(10);
+    text << part.x << ',' << part.y << ',' << part.w << ',' << part.h;
+    return text.str();
+}
+
 void place(DisplayObject& object, const Rect& box) {
     object.x = box.x;
     object.y = box.y;
@@ -49,14 +60,15 @@ void place(DisplayObject& object, const Rect& box) {
 std::string SceneDressing::artOf(const ObjectLook& o, std::string_view name, int frame) const {
     if (folder.empty() || !o.drawn) return {};
     std::string at = ":" + std::to_string(frame);
+    if (o.composed && !o.sign.empty()) return folder + ":sign:" + o.sign + ":" + o.toward;
     if (o.role == Role::Hotspot)
         return folder + ":way:" + std::string(name) + at + ":" + std::to_string(o.leadsTo) + ":" +
                std::string(wayWord(sideOf(o.box)));
     return folder + ":object:" + std::string(name) + at;
 }
 
-SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
-    : look(content, look),
+SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Log* log)
+    : look(content, look, log),
       folder(look.artFolder),
       backdrop(scenePart("scene_backdrop", Role::Backdrop)),
       strip(scenePart("inventory_strip", Role::Panel)),
@@ -64,9 +76,23 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look)
       progress(scenePart("scene_progress", Role::Indicator)),
       speedHint(scenePart("speed_hint", Role::Advice)),
       mark(scenePart("hint_mark", Role::Hint)),
+      stripBack(scenePart("strip_back", Role::Button)),
+      stripMore(scenePart("strip_more", Role::Button)),
       story(scenePart("scene_story", Role::Panel)),
       flyer(scenePart("scene_flyer", Role::Item)) {
     speedHint->caption = "Hold Space (or press and hold) to speed up";
+    // the strip's arrows belong to the screen, not to the rules: a tap on one turns the page and nothing else
+    auto arrow = [this](DisplayObject& a, const char* caption, int step) {
+        a.caption = caption;
+        a.tapsIgnored = false;
+        a.visible = false;
+        a.tapped.add("page", [this, step](DisplayObject&) {
+            stripPage += step;
+            repaged = true;
+        });
+    };
+    arrow(*stripBack, "\u2190", -1);
+    arrow(*stripMore, "\u2192", 1);
 }
 
 // Where and how each live object is drawn, and the scene around them.
@@ -97,8 +123,9 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     backdrop->visible = strip->visible = scene;
     place(*backdrop, {0, 0, sceneArea::width, sceneArea::height});
     backdrop->caption = layout.area;
-    backdrop->art = folder.empty() || !scene
-                        ? std::string()
+    backdrop->art = folder.empty() || !scene ? std::string()
+                    : layout.composed && !layout.picture.empty()
+                        ? folder + ":picture:" + partText(layout.part) + ":" + layout.picture
                         : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
     place(*strip, layout.stripBox);
     strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
@@ -110,8 +137,34 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     place(*progress, layout.progressBox);
     speedHint->visible = scene && layout.moving && runLength > longRunTicks;
     place(*speedHint, layout.hintBox);
+    dressStrip(layout, shapes);
     dressMark(m, layout);
     dressWords(m, layout);
+}
+
+// A one-row strip shows one page of what is held, with an arrow at each end that has more beyond; an item
+// just taken turns it to the item's page.
+void SceneDressing::dressStrip(const SceneLayout& layout,
+                               std::span<const std::shared_ptr<DisplayObject>> shapes) {
+    repaged = false;
+    const std::size_t n = std::min(shapes.size(), layout.objects.size());
+    std::vector<bool> held(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ObjectLook& o = layout.objects[i];
+        held[i] = shapes[i] && o.drawn && o.role == Role::Slot;
+        if (held[i] && !heldBefore.empty() && !heldBefore[i]) stripPage = o.stripPage;
+    }
+    heldBefore = std::move(held);
+    stripPage = std::clamp(stripPage, 0, layout.stripPages - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (heldBefore[i] && layout.objects[i].stripPage != stripPage) {
+            shapes[i]->alpha = 0;
+            place(*shapes[i], {});
+        }
+    stripBack->visible = layout.shown && stripPage > 0;
+    stripMore->visible = layout.shown && stripPage < layout.stripPages - 1;
+    place(*stripBack, layout.stripBackBox);
+    place(*stripMore, layout.stripMoreBox);
 }
 
 namespace {
@@ -161,8 +214,10 @@ std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout&
     const ObjectLook& o = layout.objects[id];
     switch (o.role) {
         case Role::Target: {
-            std::string item = without(o.caption, "Use ");
-            return "Try " + item + " on the " + thing;
+            // a target is named by what it is; the item it takes comes from the look's tables
+            std::optional<ObjId> slot = look.lookTables().itemOf(id, m.state.frame);
+            std::string item = slot ? std::string(look.lookTables().itemNameOf(*slot)) : std::string();
+            return (item.empty() ? "Try something" : "Try the " + item) + " on the " + thing;
         }
         case Role::Hotspot:
             if (o.caption.starts_with("\u2192 ")) return "Go to " + inSentence(without(o.caption, "\u2192 "));
@@ -188,11 +243,8 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     if (scene && !feedback.message().empty()) line = feedback.message();
     story->visible = !line.empty();
     story->caption = std::string(line);
-    // a use answers in green, a use that fits nothing is turned down in grey
-    story->role = feedback.message().empty() ? Role::Panel
-                  : feedback.used()          ? Role::Target
-                  : feedback.refused()       ? Role::Unavailable
-                                             : Role::Panel;
+    // what a use did reads as what was taken does; a use that fits nothing is turned down in grey
+    story->role = feedback.refused() && !feedback.message().empty() ? Role::Unavailable : Role::Panel;
     // between the caption and the scene's things, clear of the hint and options buttons
     place(*story, {10, 38, 376, 20});
 

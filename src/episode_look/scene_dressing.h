@@ -13,16 +13,18 @@ namespace mirlox {
 
 class SceneDressing : public TimelineDressing {
   public:
-    SceneDressing(const PackageContent& content, PackageLook look);
+    SceneDressing(const PackageContent& content, PackageLook look, Log* log = nullptr);
 
-    std::vector<std::shared_ptr<DisplayObject>> beneath() const override { return {backdrop, strip}; }
+    std::vector<std::shared_ptr<DisplayObject>> beneath() const override {
+        return {backdrop, strip, stripBack, stripMore};
+    }
     std::vector<std::shared_ptr<DisplayObject>> above() const override {
         return {caption, progress, speedHint, mark, story, flyer};
     }
     void interrupted() override { runStarts = true; }
     void tapped(ObjId object) override { feedback.tapped(object); }
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
-    bool moving() const override { return feedback.moving(); }
+    bool moving() const override { return feedback.moving() || repaged; }
     void idle(const EpisodeMachine& m) override { look.workAhead(m); }
     void markStep(const HintMark& step) override { marked = step; }
 
@@ -33,18 +35,24 @@ class SceneDressing : public TimelineDressing {
     // What the walkthrough tells the player to try, in the words of the object's label.
     std::string stepWords(const EpisodeMachine& m, const SceneLayout& layout) const;
     void dressWords(const EpisodeMachine& m, const SceneLayout& layout);
+    void dressStrip(const SceneLayout& layout, std::span<const std::shared_ptr<DisplayObject>> shapes);
 
     SceneLook look;
     std::string folder;
     std::shared_ptr<DisplayObject> backdrop, strip, caption, progress,
-        speedHint;                                // how to speed up a long run
-    std::shared_ptr<DisplayObject> mark;          // the walkthrough's next step
+        speedHint;                        // how to speed up a long run
+    std::shared_ptr<DisplayObject> mark;  // the walkthrough's next step
+    std::shared_ptr<DisplayObject> stripBack,
+        stripMore;                                // a one-row strip's arrows to the page before and after
     std::shared_ptr<DisplayObject> story, flyer;  // the stop's story or the moment's words; an item flying
     SceneFeedback feedback;
     HintMark marked;
-    int playStart = 0;      // the frame the timeline's current run started from
-    int runLength = 0;      // the ticks the current run takes from its start to where it comes to rest
-    bool runStarts = true;  // the next run of the timeline starts anew (after a tap or a host call)
+    int playStart = 0;             // the frame the timeline's current run started from
+    int runLength = 0;             // the ticks the current run takes from its start to where it comes to rest
+    bool runStarts = true;         // the next run of the timeline starts anew (after a tap or a host call)
+    int stripPage = 0;             // the page of a one-row strip shown
+    bool repaged = false;          // an arrow turned the strip's page: dressed again on the next tick
+    std::vector<bool> heldBefore;  // the slots held at the last dress: a new one turns the strip to its page
 };
 
 }  // namespace mirlox

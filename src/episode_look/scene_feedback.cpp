@@ -76,7 +76,11 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
         } else if (tap && *tap < n && target.size() == n && target[*tap] && frame == lastFrame &&
                    !layout.moving) {
             // the tap reached a spot to use an item on and nothing came of it: the wrong item, or none
-            said = layout.holding ? "That does not fit here." : "You need something for this.";
+            // the target's own line where it has one
+            std::string_view own = tables.thingLineOf(*tap, frame);
+            said = !own.empty()     ? std::string(own)
+                   : layout.holding ? "That does not fit here."
+                                    : "You need something for this.";
             lastWasUse = false;
             lastWasRefusal = true;
             sayAge = 0;

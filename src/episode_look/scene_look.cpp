@@ -163,9 +163,11 @@ struct SceneLook::Quiet {
     }
 };
 
-SceneLook::SceneLook(const PackageContent& content, PackageLook look)
+SceneLook::SceneLook(const PackageContent& content, PackageLook look, Log* log)
     : content(content),
       tables(content.names, look),
+      views(content.names, look.views, log),
+      log(log),
       quiet(std::make_unique<Quiet>(content)),
       ahead(std::make_unique<Quiet>(content)) {}
 SceneLook::~SceneLook() = default;
@@ -193,6 +195,10 @@ std::string SceneLook::keyOf(const EpisodeState& s, bool playing, int playStart)
 
 const SceneLayout& SceneLook::of(const EpisodeMachine& m, int playStart) {
     const EpisodeState& s = m.state;
+    // a package without views.json is wholly automatic and says nothing; one with it, of each view it misses
+    if (log && !views.empty() && !s.playing && s.frame > 0 && s.watching && s.shown && !views.of(s.frame) &&
+        saidUncomposed.insert(s.frame).second)
+        log->line("look: no composition for frame " + std::to_string(s.frame) + "; laid out automatically");
     std::string key = keyOf(s, s.playing, playStart);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() >= cacheLimit) cache.clear();
@@ -235,7 +241,9 @@ struct SceneLook::Making {
     Quiet* quiet;
     const EpisodeMachine& m;
     SceneLayout& out;
+    const ViewCompositions& views;
     const EpisodeState& s = m.state;
+    std::optional<ComposedView> composed{};
     const std::span<const ObjectInfo> objects = content.names.objects;
 
     std::vector<bool> wired = std::vector<bool>(objects.size());
@@ -251,14 +259,18 @@ struct SceneLook::Making {
     int pickedSlot(ObjId id) const;
     std::string thingName(ObjId id) const;
     Role roleOf(ObjId id) const;
+    std::string wayCaption(ObjId id, const Outcome& after) const;
     bool live(ObjId id) const { return s.objects[id].live; }
     bool visible(ObjId id) const { return s.objects[id].live && s.objects[id].visible; }
+    bool placedByView(ObjId id) const { return composed && composed->placeOf(id); }
 
     // The steps, in order.
     void nameTheScene();
     void listWhatTakesTaps();
     void giveEachObjectItsLook();
     void layOut();
+    void pageTheStrip(double left, double width, double top, double row);
+    void placeComposed();
 };
 
 SceneLayout SceneLook::make(const EpisodeMachine& m) {
@@ -268,11 +280,12 @@ SceneLayout SceneLook::make(const EpisodeMachine& m) {
     out.objects.resize(objects.size());
     if (s.frame == 0 || !s.watching || !s.shown) return out;  // nothing to see: not on the screen yet
 
-    Making scene{content, tables, quiet.get(), m, out};
+    Making scene{content, tables, quiet.get(), m, out, views};
     scene.nameTheScene();
     scene.listWhatTakesTaps();
     scene.giveEachObjectItsLook();
     scene.layOut();
+    scene.placeComposed();
     return out;
 }
 
@@ -322,6 +335,15 @@ std::string SceneLook::Making::thingName(ObjId id) const {
     return std::string(n.empty() ? objects[id].name : n);
 }
 
+// Where a way leads in the player's words: the scene it rests on; the thing itself where it comes back here
+// or changes nothing; where it never rests, the scene it plays on to.
+std::string SceneLook::Making::wayCaption(ObjId id, const Outcome& after) const {
+    if (after.rest == 0) return "\u2192 " + captionOf(after.state.frame);
+    if (after.rest != s.frame || s.playing) return "\u2192 " + captionOf(after.rest);
+    std::string_view own = tables.thingNameOf(id);
+    return "\u2192 " + (own.empty() ? captionOf(s.frame) : capitalised(own));
+}
+
 Role SceneLook::Making::roleOf(ObjId id) const {
     if (tables.hasRoles()) return tables.roleOf(id, s.frame);
     switch (objects[id].kind) {
@@ -349,6 +371,13 @@ void SceneLook::Making::nameTheScene() {
         out.caption = captionOf(s.frame);
     }
     out.scene = frame;
+    // the view's composition: its own frame's, or between scenes that of where the timeline rests
+    composed = views.compose(views.of(s.frame) ? s.frame : frame, s);
+    if (composed) {
+        out.composed = true;
+        out.picture = composed->picture.file;
+        out.part = composed->picture.part;
+    }
     out.areaName = std::string(areaNameOf(frame));
     out.area = capitalised(out.areaName);
 }
@@ -399,20 +428,20 @@ void SceneLook::Making::giveEachObjectItsLook() {
             o.caption = itemName(pickedSlot(id));
             if (o.caption.empty()) o.caption = thingName(id);
         } else if (role == Role::Target) {
-            int slot = pickedSlot(id);
-            bool holding = slot >= 0 && visible(static_cast<ObjId>(slot));
+            // named by what it is, never by the answer; a target the package names not yet says only that
+            // something is there
             o.role = Role::Target;
-            o.caption = holding ? "Use the " + itemName(slot) : std::string("Use an item");
+            std::string_view own = tables.thingNameOf(id);
+            o.caption = own.empty() ? std::string("Something here") : capitalised(own);
             if (o.drawn) ways.emplace_back(id, quiet->run(s, id));  // only what is seen needs telling apart
         } else if (o.drawn) {
             Outcome after = quiet->run(s, id);
             o.role = Role::Hotspot;
             o.leadsTo = after.rest;
-            o.caption = after.rest == 0                       ? std::string("Go on")
-                        : after.rest == s.frame && !s.playing ? std::string("Look")
-                                                              : "\u2192 " + captionOf(after.rest);
+            o.caption = wayCaption(id, after);
             ways.emplace_back(id, std::move(after));
         }
+        if (placedByView(id)) continue;
         // ways and targets share one width, so a scene's choices line up; a longer name widens its own
         double w = o.caption.empty() ? 0 : textWidth(o.caption, labelSize) + 24;
         taps.push_back({id, std::min(300.0, std::max(w, token ? 72.0 : 160.0)), token ? 36.0 : 40.0});
@@ -429,7 +458,7 @@ void SceneLook::Making::giveEachObjectItsLook() {
             o.drawn = visible(id);  // a picture of its own that nobody taps
             o.role = Role::Prop;
             o.caption = thingName(id);
-            props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
+            if (!placedByView(id)) props.push_back({id, textWidth(o.caption, propSize) + 10, 14});
         }
     }
 }
@@ -440,13 +469,19 @@ void SceneLook::Making::layOut() {
     using namespace sceneArea;
     constexpr double side = 10, inner = width - 2 * side;
     // The strip keeps room for the frame's whole inventory up to two rows, so picking up moves nothing above
-    // it; only an inventory of more rows than that makes it taller.
+    // it; only an inventory of more rows than that makes it taller. A composed view places its things clear
+    // of a one-row strip, so there the strip stays one row and pages what is held beyond it.
     constexpr double slotRow = 24, slotGap = 6;
-    double stripRows = std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap),
-                                 std::min(2 * slotRow + slotGap, rowsHeight(strip, inner - 8, 8, slotGap))});
+    const double kept =
+        out.composed ? slotRow : std::min(2 * slotRow + slotGap, rowsHeight(strip, inner - 8, 8, slotGap));
+    double stripRows =
+        out.composed ? slotRow : std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap), kept});
     out.stripBox = {side - 4, height - (18 + stripRows + 10), inner + 8, 18 + stripRows + 6};
     out.holding = !held.empty();
-    flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, slotGap, false, &out.objects);
+    if (out.composed)
+        pageTheStrip(side + 4, inner - 8, out.stripBox.y + 18, slotRow);
+    else
+        flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, slotGap, false, &out.objects);
 
     double propsH = rowsHeight(props, inner, 8, 4);
     double propsTop = out.stripBox.y - 6 - propsH;
@@ -465,6 +500,50 @@ void SceneLook::Making::layOut() {
     flow(taps, side, inner, top + std::max(0.0, (bottom - top - tapsH) / 2), gap, gap, true, &out.objects);
     for (ObjectLook& o : out.objects)
         if (!o.drawn) o.box = {};
+}
+
+// A one-row strip from `left`, `width` wide: what is held in pages of as many as fit, each page's row between
+// the arrows that page it when there is more than one.
+void SceneLook::Making::pageTheStrip(double left, double width, double top, double row) {
+    constexpr double gap = 8, arrow = 24;
+    double all = 0;
+    for (const Piece& p : held) all += (all > 0 ? gap : 0) + p.w;
+    if (all > width) {
+        out.stripBackBox = {left, top, arrow, row};
+        out.stripMoreBox = {left + width - arrow, top, arrow, row};
+        left += arrow + gap;
+        width -= 2 * (arrow + gap);
+    }
+    double x = left;
+    int page = 0;
+    for (const Piece& p : held) {
+        if (x > left && x + p.w > left + width) {
+            ++page;
+            x = left;
+        }
+        ObjectLook& o = out.objects[p.id];
+        o.box = {x, top + (row - p.h) / 2, std::min(p.w, width), p.h};
+        o.stripPage = page;
+        x += p.w + gap;
+    }
+    out.stripPages = page + 1;
+}
+
+// What the composition places stands where it says; a way gets its sign, a character its distance.
+void SceneLook::Making::placeComposed() {
+    if (!composed) return;
+    for (const ThingPlace& t : composed->things) {
+        if (t.object >= out.objects.size()) continue;
+        ObjectLook& o = out.objects[t.object];
+        o.composed = true;
+        o.sign = t.sign;
+        o.toward = t.toward;
+        o.far = t.far;
+        o.box = o.drawn ? t.box : Rect{};
+        // a skip says what it skips, never where it leads
+        if (t.sign == "skip" && o.role == Role::Hotspot)
+            o.caption = out.areaName.find("end") != std::string::npos ? "Skip the ending" : "Skip the intro";
+    }
 }
 
 }  // namespace mirlox

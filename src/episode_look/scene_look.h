@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "episode_look/look_tables.h"
+#include "episode_look/view_compositions.h"
 #include "episode_runtime/episode_machine.h"
 #include "platform/display/display_object.h"
 
@@ -22,8 +24,12 @@ struct ObjectLook {
     bool drawn = false;      // false: the object is not shown (an invisible tap area nobody listens to)
     Role role = Role::None;  // a hotspot, an item, a target, a prop or a slot
     std::string caption;
-    Rect box;         // in design units on the episode's clip
-    int leadsTo = 0;  // a way: the scene a tap on it comes to rest on; 0 when it never rests
+    Rect box;                  // in design units on the episode's clip
+    int leadsTo = 0;           // a way: the scene a tap on it comes to rest on; 0 when it never rests
+    bool composed = false;     // the view's composition places it
+    std::string sign, toward;  // a composed way's sign and where it points (view_compositions.h)
+    bool far = false;          // a character the composition marks as far off
+    int stripPage = 0;         // a held item in a composed view's one-row strip: the page of the row it is on
 };
 
 struct SceneLayout {
@@ -37,7 +43,13 @@ struct SceneLayout {
     int runTicks = 0;      // between scenes: the ticks left until the timeline comes to rest
     bool holding = false;  // the inventory strip holds something
     Rect captionBox, stripBox, progressBox, hintBox;
+    // A composed view's strip is one row: what is held beyond it is paged by an arrow at each end.
+    int stripPages = 1;
+    Rect stripBackBox, stripMoreBox;
     std::vector<ObjectLook> objects;  // by object
+    bool composed = false;  // the view has a composition: the picture, its part and the things' boxes
+    std::string picture;    // within the art folder; empty: the area's backdrop
+    Rect part;              // the box of the picture the design shows, in the picture's own units
 };
 
 namespace sceneArea {
@@ -49,7 +61,9 @@ constexpr Rect optionsCorner{490, 0, 60, 60};
 
 class SceneLook {
   public:
-    SceneLook(const PackageContent& content, PackageLook look);
+    // `log` hears of a malformed views.json and, where the package has one, of each view shown without a
+    // composition, once; none: nobody.
+    SceneLook(const PackageContent& content, PackageLook look, Log* log = nullptr);
     ~SceneLook();
     SceneLook(const SceneLook&) = delete;
     SceneLook& operator=(const SceneLook&) = delete;
@@ -68,6 +82,7 @@ class SceneLook {
     }
 
     const LookTables& lookTables() const { return tables; }
+    const ViewCompositions& compositions() const { return views; }
     std::size_t looksMade() const { return made; }  // how many scenes were worked out, for tests
     std::size_t looksMadeAhead() const { return madeAhead; }
 
@@ -79,6 +94,9 @@ class SceneLook {
 
     const PackageContent& content;
     LookTables tables;
+    ViewCompositions views;
+    Log* log;
+    std::unordered_set<int> saidUncomposed;  // the frames shown without a composition, said once each
     std::unique_ptr<Quiet> quiet;  // the copy's own machine, with a log, sound and host that go nowhere
     std::unique_ptr<Quiet> ahead;  // another, for the taps worked ahead
     std::unordered_map<std::string, SceneLayout> cache;

@@ -23,7 +23,7 @@ struct PackageModule {
         auto& given = *static_cast<const EpisodeContext*>(context);
         try {
             auto timeline = std::make_unique<episode_search::HintedTimeline>(makeContent(), given);
-            timeline->dressWith(std::make_unique<SceneDressing>(timeline->machine().content(), makeLook()));
+            timeline->dressWith(std::make_unique<SceneDressing>(timeline->machine().content(), makeLook(), &given.log));
             Episode* episode = timeline.release();
             return episode;
         } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <system_error>
 
 namespace mirlox {
@@ -117,6 +118,15 @@ std::string ArtBook::fileFor(std::string_view art) const {
     const Folder* f = folder(kind[0]);
     if (!f) return {};
     if (kind[0] == "shell") return in(*f, found(f->shell, art.substr(6)));
+    if (kind[1] == "sign") {
+        auto p = partsOf(art, 4);
+        std::optional<PictureKey> sign = p.size() == 4 ? waySignNamed(p[2]) : std::nullopt;
+        return sign ? fileFor(*sign) : std::string();
+    }
+    if (kind[1] == "picture") {
+        auto p = partsOf(art, 4);
+        return p.size() == 4 && partOf(art) ? in(*f, std::string(p[3])) : std::string();
+    }
     if (kind[1] == "backdrop") {
         auto p = partsOf(art, 4);
         if (p.size() != 4) return {};
@@ -141,6 +151,23 @@ std::string ArtBook::fileFor(std::string_view art) const {
         return sign ? fileFor(*sign) : std::string();
     }
     return {};
+}
+
+std::string_view ArtBook::signToward(std::string_view art) {
+    auto p = partsOf(art, 4);
+    return p.size() == 4 && p[1] == "sign" ? p[3] : std::string_view();
+}
+
+std::optional<Rect> ArtBook::partOf(std::string_view art) {
+    auto p = partsOf(art, 4);
+    if (p.size() != 4 || p[1] != "picture") return std::nullopt;
+    Rect r;
+    char comma1 = 0, comma2 = 0, comma3 = 0;
+    std::istringstream in{std::string(p[2])};
+    if (!(in >> r.x >> comma1 >> r.y >> comma2 >> r.w >> comma3 >> r.h) || comma1 != ',' || comma2 != ',' ||
+        comma3 != ',' || r.empty())
+        return std::nullopt;
+    return r;
 }
 
 std::string ArtBook::inArt(const std::string& file) const {

@@ -7,6 +7,10 @@
 //   "FOLDER:backdrop:FRAME:AREA"     an episode's scene: the scene's own backdrop, else its area's
 //   "FOLDER:object:NAME:FRAME"       an episode object: its picture on that frame, else its own
 //   "FOLDER:way:NAME:FROM:TO:SIDE"   a way from scene FROM to scene TO, on the SIDE of the scene it stands
+//   "FOLDER:sign:SIGN:TOWARD"        a composed way: the shell's sign of that kind, its arrow pointing TOWARD
+//                                    (left, right, up, down, ahead), drawn with the way's words under it
+//   "FOLDER:picture:X,Y,W,H:FILE"    a composed view's backdrop: the part X,Y,W,H (the picture's own units)
+//                                    of FILE (within the folder) fills the design (views.json, docs/art.md)
 //   "shell:SECTION:NAME"             the shell's pictures by the shell manifest's sections ("cards:3")
 //   "shell:NAME"                     a shell picture with a key of its own ("title", "strip cell")
 // The shell's keys are the rows of platform/display/picture_keys.def; code names them by their PictureKey.
@@ -17,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/display_object.h"
 #include "platform/display/picture_keys.h"
 #include "platform/log.h"
 
@@ -35,6 +40,12 @@ class ArtBook {
     // The way sign an art name of a way resolves to; none for anything else, and for a way whose manifest
     // names no sign.
     std::optional<PictureKey> wayKindOf(std::string_view art) const;
+
+    // The part a composed view's backdrop shows of its picture; none for any other art name.
+    static std::optional<Rect> partOf(std::string_view art);
+
+    // Where a composed way's sign points ("left"); empty for any other art name.
+    static std::string_view signToward(std::string_view art);
 
     // Where `file` (as fileFor() gives it) lies within the art folder: "ep1/items/jar.svg", the same on every
     // machine.

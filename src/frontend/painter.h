@@ -49,6 +49,12 @@ class Painter {
                              bool /*stretch*/) {
         return false;
     }
+    // The part (x, y, w, h in the picture's own units) of the picture in `file` filling `box`, stretched to
+    // it; where the part reaches past the picture's edge, nothing is drawn there. False as drawPicture().
+    virtual bool drawPicturePart(const std::string& /*file*/, const Rect& /*part*/, const Rect& /*box*/,
+                                 double /*alpha*/) {
+        return false;
+    }
     // Whose drawing the calls that follow are: a shape of the frame's layout, or null for the frame's own
     // (its ground, the focus ring). A painter that records what it is asked to draw keeps it.
     virtual void drawing(const Shape* /*shape*/) {}

@@ -292,6 +292,19 @@ Rect squareIn(const Rect& r) {
     return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side};
 }
 
+// A composed view's backdrop over the whole window: the part fills the design's box, and the bands beside it
+// show the place going on at the same scale.
+bool drawViewBackdrop(Painter& p, const std::string& file, const Rect& part, const Shape& s,
+                      const Rect& window) {
+    const Rect& design = s.box;
+    if (design.empty()) return false;
+    Rect all = window.empty() ? design : window;
+    const double perX = part.w / design.w, perY = part.h / design.h;  // the picture's units to a pixel
+    Rect wide{part.x + (all.x - design.x) * perX, part.y + (all.y - design.y) * perY, all.w * perX,
+              all.h * perY};
+    return p.drawPicturePart(file, wide, all, s.alpha);
+}
+
 // The object's picture, with what goes around it; false when it has none that draws, for the plain look.
 bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
     std::string file = extras.art->fileFor(s.object->art);
@@ -336,6 +349,9 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
         case Role::Prop:
             return p.drawPicture(file, squareIn(b), a, false);
         default:
+            if (s.role == Role::Backdrop)
+                if (std::optional<Rect> part = ArtBook::partOf(s.object->art))
+                    return drawViewBackdrop(p, file, *part, s, extras.window);
             if (s.role == Role::Title) {
                 Rect r = b;
                 if (r.empty() && !s.labelBox.empty()) r = s.labelBox;
@@ -345,8 +361,35 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
     }
 }
 
+// A composed way's arrow beside its sign, pointing where the way goes; "ahead" points into the picture.
+void drawSignArrow(Painter& p, const Shape& s, std::string_view toward) {
+    const Rect& b = s.box;
+    double r = std::max(4.0, std::min(b.w, b.h) * 0.16), t = std::max(2.0, r * 0.45);
+    double cx = b.x + b.w - r, cy = b.y + r, dx = 0, dy = 0;
+    if (toward == "left") dx = -1;
+    if (toward == "right") dx = 1;
+    if (toward == "up" || toward == "ahead") dy = -1;
+    if (toward == "down") dy = 1;
+    if (dx == 0 && dy == 0) return;
+    fillCircle(p, cx, cy, r * 1.3, palette::paper, s.alpha);
+    double tipX = cx + dx * r, tipY = cy + dy * r;
+    p.line(cx - dx * r, cy - dy * r, tipX, tipY, t, palette::ink, s.alpha);
+    p.line(tipX, tipY, tipX - dx * r * 0.7 + dy * r * 0.7, tipY - dy * r * 0.7 + dx * r * 0.7, t,
+           palette::ink, s.alpha);
+    p.line(tipX, tipY, tipX - dx * r * 0.7 - dy * r * 0.7, tipY - dy * r * 0.7 - dx * r * 0.7, t,
+           palette::ink, s.alpha);
+}
+
 void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape* cover) {
     bool pictured = extras.art && !s.object->art.empty() && drawArt(p, s, extras);
+    if (std::string_view toward = ArtBook::signToward(s.object->art); pictured && !toward.empty()) {
+        // a way's sign says where it leads on every screen: its arrow, and its destination's words
+        drawSignArrow(p, s, toward);
+        if (!extras.hotspotKey) {
+            drawLabel(p, s, palette::ink, s.alpha, true);
+            return;
+        }
+    }
     if (!pictured && s.object->role == Role::None && s.role == Role::Backdrop)
         return;  // a screen's picture only
     const RoleLook& look = lookOf(s.role);
@@ -376,6 +419,7 @@ Layout layOut(Stage& stage, Painter& painter) {
 
 void drawFrame(Painter& p, const Layout& layout, const DrawExtras& given) {
     DrawExtras extras = given;
+    extras.window = {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)};
     extras.hotspotKey =
         extras.hotspotKey || layout.hotspotKey;  // held on the keyboard, or asked for in the options
     // The bands beside (or above and below) the design belong to the screen: they have its ground too.

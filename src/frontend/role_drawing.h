@@ -14,6 +14,7 @@ struct DrawExtras {
     std::int64_t ticks = 0;  // the game clock, for the indicators' moving highlight and the hint's pulse
     const ArtBook* art = nullptr;  // the pictures; none: everything in the plain look
     bool hotspotKey = false;       // every tappable thing also in its plain look, with its label and frame
+    Rect window{};  // the whole window in pixels, which a composed view's backdrop fills; drawFrame sets it
     double pointerX = -1,
            pointerY = -1;  // where the pointer is or last touched, in pixels; -1: not in the window
 };

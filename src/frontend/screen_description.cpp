@@ -54,6 +54,9 @@ class RecordingPainter : public Painter {
         if (note(!box.empty(), palette::paper, alpha)) drawn[index()].pictures.push_back(file);
         return true;
     }
+    bool drawPicturePart(const std::string& file, const Rect&, const Rect& box, double alpha) override {
+        return drawPicture(file, box, alpha, true);
+    }
 
   private:
     std::size_t index() const {
@@ -131,7 +134,10 @@ ScreenDescription describeScreen(Stage& stage, const TextMeasure& measure, const
         for (const TapTarget& target : targets)
             if (target.object == s.object) t.hit = target.box;
         t.tappable = s.tappable;
-        if (t.role == Role::Backdrop && !backdropSeen) d.backdrop = t.picture;
+        if (t.role == Role::Backdrop && !backdropSeen) {
+            d.backdrop = t.picture;
+            if (!t.picture.empty()) d.backdropPart = ArtBook::partOf(s.object->art);  // the design's part
+        }
         backdropSeen = backdropSeen || t.role == Role::Backdrop;
         d.things.push_back(std::move(t));
     }

@@ -56,23 +56,57 @@ SDL_Surface* rasterise(const std::string& text, int w, int h) {
     return raster;
 }
 
-// The same picture with its view cut to the rows `top` to `top + rows` of an h pixels high raster: the
-// root's view box narrowed to them, everything inside left as it is. Empty when the root has no view box.
-std::string rowsOf(const std::string& text, int h, int top, int rows) {
+// The same picture with its view box narrowed to (x, y, w, h) of its own units, everything inside left as it
+// is; `end` is where the root's opening tag ends.
+std::string narrowed(const std::string& text, std::size_t end, double x, double y, double w, double h) {
+    std::ostringstream root;
+    root.precision(17);
+    root << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << x << ' ' << y << ' ' << w << ' ' << h
+         << "\" width=\"" << w << "\" height=\"" << h << "\" preserveAspectRatio=\"none\"";
+    return root.str() + text.substr(end);
+}
+
+// The root's view box and where its opening tag ends; nothing when it has none.
+std::optional<std::pair<Rect, std::size_t>> viewBoxOf(const std::string& text) {
     auto at = text.find("<svg");
     auto end = at == std::string::npos ? at : text.find('>', at);
     auto v = at == std::string::npos ? at : text.find("viewBox=\"", at);
-    if (end == std::string::npos || v == std::string::npos || v > end) return {};
-    double x, y, vw, vh;
-    std::istringstream box(text.substr(v + 9));
-    if (!(box >> x >> y >> vw >> vh) || vw <= 0 || vh <= 0) return {};
-    const double unitsPerRow = vh / h;
-    std::ostringstream root;
-    root.precision(17);
-    root << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << x << ' ' << y + top * unitsPerRow << ' '
-         << vw << ' ' << rows * unitsPerRow << "\" width=\"" << vw << "\" height=\"" << rows * unitsPerRow
-         << "\" preserveAspectRatio=\"none\"";
-    return root.str() + text.substr(end);
+    if (end == std::string::npos || v == std::string::npos || v > end) return std::nullopt;
+    Rect box;
+    std::istringstream in(text.substr(v + 9));
+    if (!(in >> box.x >> box.y >> box.w >> box.h) || box.empty()) return std::nullopt;
+    return std::make_pair(box, end);
+}
+
+// The same picture with its view cut to the rows `top` to `top + rows` of an h pixels high raster. Empty
+// when the root has no view box.
+std::string rowsOf(const std::string& text, int h, int top, int rows) {
+    auto view = viewBoxOf(text);
+    if (!view) return {};
+    const auto& [box, end] = *view;
+    const double unitsPerRow = box.h / h;
+    return narrowed(text, end, box.x, box.y + top * unitsPerRow, box.w, rows * unitsPerRow);
+}
+
+// A part of a picture is cached under the file's name, a line break and the part: "FILE\nX Y W H".
+std::string partKey(const std::string& file, const Rect& part) {
+    std::ostringstream key;
+    key.precision(17);
+    key << file << '\n' << part.x << ' ' << part.y << ' ' << part.w << ' ' << part.h;
+    return key.str();
+}
+
+// The SVG text a cache key stands for: the file's, or for a part the file's with its view narrowed to it.
+std::optional<std::string> sourceOf(const std::string& key) {
+    auto cut = key.find('\n');
+    if (cut == std::string::npos) return textOf(key);
+    auto text = textOf(key.substr(0, cut));
+    Rect part;
+    std::istringstream in(key.substr(cut + 1));
+    if (!text || !(in >> part.x >> part.y >> part.w >> part.h)) return std::nullopt;
+    auto view = viewBoxOf(*text);
+    if (!view) return std::nullopt;
+    return narrowed(*text, view->second, part.x, part.y, part.w, part.h);
 }
 
 // One piece of work: a whole raster, or a band of rows of a large one.
@@ -90,7 +124,7 @@ std::vector<SDL_Surface*> rasteriseAll(const std::vector<std::tuple<std::string,
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         const auto& [file, w, h] = missing[i];
-        texts[i] = textOf(file).value_or(std::string());
+        texts[i] = sourceOf(file).value_or(std::string());
         // Bands only for a picture drawn in its own shape (a backdrop): it comes out as made whole but for
         // an edge's smoothing a fifth of a pixel apart here and there.
         constexpr int bandRows = 96, largePixels = 300'000;
@@ -193,7 +227,7 @@ std::optional<std::pair<int, int>> PictureCache::sizeIn(const std::string& file,
                                                         bool stretch) {
     auto known = aspects.find(file);
     if (known == aspects.end()) {
-        auto text = textOf(file);
+        auto text = sourceOf(file);
         double aspect = text ? aspectOf(*text) : 0;
         if (aspect <= 0) log.line("art: " + file + " is missing or no SVG picture; drawn plain");
         known = aspects.emplace(file, aspect).first;
@@ -214,9 +248,10 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
     std::vector<std::tuple<std::string, int, int>> missing;
     for (const Want& want : wants) {
         if (want.box.empty()) continue;
-        auto size = sizeIn(want.file, want.box, want.stretch);
+        const std::string file = want.part.empty() ? want.file : partKey(want.file, want.part);
+        auto size = sizeIn(file, want.box, want.stretch);
         if (!size) continue;
-        auto key = std::make_tuple(want.file, size->first, size->second);
+        auto key = std::make_tuple(file, size->first, size->second);
         if (!pictures.count(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
             missing.push_back(std::move(key));
     }
@@ -225,6 +260,10 @@ void PictureCache::prepare(const std::vector<Want>& wants) {
     // textures belong to the renderer's thread: they are made here, in the order the frame wants them
     for (std::size_t i = 0; i < missing.size(); ++i)
         adopt(std::get<0>(missing[i]), std::get<1>(missing[i]), std::get<2>(missing[i]), rasters[i]);
+}
+
+bool PictureCache::drawPart(const std::string& file, const Rect& part, const Rect& box, double alpha) {
+    return !part.empty() && draw(partKey(file, part), box, alpha, true);
 }
 
 bool PictureCache::draw(const std::string& file, const Rect& box, double alpha, bool stretch) {

@@ -29,6 +29,9 @@ class PictureCache {
     // `file` fitted into `box` keeping its shape, or filling it when `stretch`; false for a file that does
     // not draw.
     bool draw(const std::string& file, const Rect& box, double alpha, bool stretch = false);
+    // The part (x, y, w, h of the picture's own units) of `file` filling `box`: its view box narrowed to the
+    // part, made at the box's size like any picture.
+    bool drawPart(const std::string& file, const Rect& part, const Rect& box, double alpha);
     // Made rasters so far, for tests and the benchmark: the same picture at the same size is made once.
     std::size_t rastersMade() const { return made; }
 
@@ -37,6 +40,7 @@ class PictureCache {
         std::string file;
         Rect box;
         bool stretch = false;
+        Rect part{};  // a part of the picture (drawPart), or empty for the whole
     };
     // Makes the rasters of `wants` that are not made yet, several at once on worker threads (the first frame
     // and the first after a resize need many), so that the draws that follow find them made.

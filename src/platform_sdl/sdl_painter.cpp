@@ -37,6 +37,10 @@ bool SdlPainter::drawPicture(const std::string& file, const Rect& box, double al
     return pictures.draw(file, box, alpha, stretch);
 }
 
+bool SdlPainter::drawPicturePart(const std::string& file, const Rect& part, const Rect& box, double alpha) {
+    return pictures.drawPart(file, part, box, alpha);
+}
+
 namespace {
 
 // A painter that draws nothing and notes the pictures it is asked for: the frame's pictures, ahead of it.
@@ -53,6 +57,10 @@ class PictureWants : public Painter {
     void drawText(const std::string&, int, double, bool, double, double, Colour, double) override {}
     bool drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) override {
         if (alpha > 0) wants.push_back({file, box, stretch});
+        return true;
+    }
+    bool drawPicturePart(const std::string& file, const Rect& part, const Rect& box, double alpha) override {
+        if (alpha > 0) wants.push_back({file, box, true, part});
         return true;
     }
 };

@@ -41,6 +41,7 @@ class SdlPainter : public Painter {
     void drawText(const std::string& text, int pixels, double wrapWidth, bool bold, double x, double y,
                   Colour colour, double alpha) override;
     bool drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) override;
+    bool drawPicturePart(const std::string& file, const Rect& part, const Rect& box, double alpha) override;
 
     // The pictures the frame is about to draw, made beforehand several at once where many are new.
     void preparePictures(const Layout& layout, const DrawExtras& extras);

@@ -25,6 +25,9 @@ EM_JS(void, jsText, (const char* text, int pixels, double wrap, int bold, double
 
 EM_JS(int, jsPicture, (const char* url, double x, double y, double w, double h, double a, int stretch),
       { return Module.mirloxPage.canvas.picture(UTF8ToString(url), x, y, w, h, a, !!stretch); });
+EM_JS(int, jsPicturePart,
+      (const char* url, double px, double py, double pw, double ph, double x, double y, double w, double h, double a),
+      { return Module.mirloxPage.canvas.picturePart(UTF8ToString(url), px, py, pw, ph, x, y, w, h, a); });
 EM_JS(int, jsPicturesArrived, (), { return Module.mirloxPage.canvas.picturesArrived; });
 
 double opacity(Colour c, double alpha) { return std::clamp(alpha, 0.0, 1.0) * c.a / 255.0; }
@@ -65,6 +68,13 @@ bool CanvasPainter::drawPicture(const std::string& file, const Rect& box, double
     std::string url = file.starts_with('/') ? file.substr(1) : file;
     return jsPicture(url.c_str(), box.x, box.y, box.w, box.h, std::clamp(alpha, 0.0, 1.0), stretch ? 1 : 0) !=
            0;
+}
+
+bool CanvasPainter::drawPicturePart(const std::string& file, const Rect& part, const Rect& box, double alpha) {
+    if (alpha <= 0 || box.empty()) return true;
+    std::string url = file.starts_with('/') ? file.substr(1) : file;
+    return jsPicturePart(url.c_str(), part.x, part.y, part.w, part.h, box.x, box.y, box.w, box.h,
+                         std::clamp(alpha, 0.0, 1.0)) != 0;
 }
 
 bool CanvasPainter::picturesArrived() const { return jsPicturesArrived() != arrivedSeen; }

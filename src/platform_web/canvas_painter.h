@@ -22,6 +22,7 @@ class CanvasPainter : public Painter {
                   Colour colour, double alpha) override;
     // False while the file is still loading (the page counts it as arrived once loaded) or did not load.
     bool drawPicture(const std::string& file, const Rect& box, double alpha, bool stretch) override;
+    bool drawPicturePart(const std::string& file, const Rect& part, const Rect& box, double alpha) override;
 
     // Whether a picture has loaded since the last frame drawn: that frame showed it plain, so draw again.
     bool picturesArrived() const;

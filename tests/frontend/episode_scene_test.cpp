@@ -2,7 +2,9 @@
 // apart, everything a player taps is named and big enough, and a full inventory still fits its strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <tuple>
 
 #include "episode_runtime/episode_timeline.h"
@@ -51,6 +53,9 @@ bool apart(const Rect& a, const Rect& b) {
     return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
 }
 
+// The arrows that page a one-row strip: the screen's own controls, not objects of the rules.
+bool isStripArrow(const Shape& s) { return s.object->name == "strip_back" || s.object->name == "strip_more"; }
+
 // What a tap on `object` comes to, tried on a machine of its own from the episode's state: where it rests,
 // what it changed and what it asked of the shell.
 struct Outcome {
@@ -80,17 +85,31 @@ void expectPlayable(Played& game, const std::string& where) {
     SCOPED_TRACE(where);
     Layout layout = game.layout();
     std::vector<const Shape*> labelled;
+    std::set<std::string> drawn;
     int tappable = 0;
+    bool paging = false;  // the strip shows an arrow to more of what is held
     for (const Shape& s : layout.shapes) {
         if (!s.labelBox.empty()) labelled.push_back(&s);
         if (!s.tappable) continue;
-        ++tappable;
         SCOPED_TRACE(s.object->name);
         EXPECT_FALSE(s.label.empty()) << "a player is told what it is";
         EXPECT_GE(s.box.w, 44);
         EXPECT_GE(s.box.h, 44);
+        if (isStripArrow(s)) {
+            paging = true;
+            continue;
+        }
+        ++tappable;
+        drawn.insert(s.object->name);
     }
-    EXPECT_EQ(tappable, static_cast<int>(game.episode->view().tappable.size())) << "all that reacts is drawn";
+    // a held item on another page of the strip is not drawn, but an arrow reaches it
+    const EpisodeView view = game.episode->view();
+    int pagedOut = 0;
+    for (const std::string& name : view.tappable)
+        if (!drawn.contains(name) && paging &&
+            std::find(view.held.begin(), view.held.end(), name) != view.held.end())
+            ++pagedOut;
+    EXPECT_EQ(tappable + pagedOut, static_cast<int>(view.tappable.size())) << "all that reacts is drawn";
     std::vector<const Shape*>
         scene;  // the episode's own shapes, but its backdrop, stand apart (slots in the strip)
     // a picked item flies over the scene into the strip for a moment, taking no taps
@@ -100,7 +119,8 @@ void expectPlayable(Played& game, const std::string& where) {
             scene.push_back(&s);
     for (std::size_t i = 0; i < scene.size(); ++i)
         for (std::size_t j = i + 1; j < scene.size(); ++j) {
-            bool held = scene[i]->role == Role::Panel && scene[j]->role == Role::Slot;
+            bool held =
+                scene[i]->role == Role::Panel && (scene[j]->role == Role::Slot || isStripArrow(*scene[j]));
             EXPECT_TRUE(held || apart(scene[i]->box, scene[j]->box))
                 << scene[i]->object->name << " / " << scene[j]->object->name;
         }
@@ -168,8 +188,8 @@ TEST(EpisodeScenes, AWalkThroughEachEpisodeKeepsEverySceneReadableAndTappable) {
     }
 }
 
-// The intro's last stop: going on with the story and skipping it both reach the first view, but only the
-// story opens the how-to on the way; the two are told apart.
+// The intro's last stop: going on with the story and skipping it both reach the first scene, but only the
+// story opens the how-to on the way; the two are told apart, the skip named as a skip.
 TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {
     Played game("np1");
     for (const char* next : {"s1054", "s1072", "s1090", "s1109", "s1127"}) {
@@ -180,8 +200,8 @@ TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {
     DisplayObject* story = game.tp.platform.stage.findPath("s1143");
     DisplayObject* skip = game.tp.platform.stage.findPath("s780");
     ASSERT_TRUE(story && skip);
-    EXPECT_EQ(story->caption, "\u2192 The first view");
-    EXPECT_EQ(skip->caption, "Skip \u2192 The first view");
+    EXPECT_EQ(story->caption, "\u2192 Under the old tree");
+    EXPECT_EQ(skip->caption, "Skip the intro");
     expectPlayable(game, "the intro's last stop");
 }
 
@@ -235,17 +255,34 @@ TEST(EpisodeScenes, AFullInventoryFitsItsStripWithEveryNameReadable) {
             }
         game.timeline().mirror();
         ASSERT_EQ(static_cast<int>(game.episode->view().held.size()), slots);
-        expectPlayable(game, "everything held");
         DisplayObject* strip = game.episode->timeline()->child("inventory_strip");
-        ASSERT_NE(strip, nullptr);
-        for (const std::string& name : game.episode->view().held) {
-            DisplayObject* slot = game.episode->timeline()->child(name);
-            ASSERT_NE(slot, nullptr);
-            SCOPED_TRACE(name);
-            EXPECT_FALSE(slot->caption.empty());
-            EXPECT_GE(slot->y, strip->y);
-            EXPECT_LE(slot->y + slot->bounds.h, strip->y + strip->bounds.h);
+        DisplayObject* back = game.episode->timeline()->child("strip_back");
+        DisplayObject* more = game.episode->timeline()->child("strip_more");
+        ASSERT_TRUE(strip && back && more);
+        // from the strip's first page to its last, each shown item readable in the row
+        for (int turns = 0; back->visible && turns < 50; ++turns) {
+            game.tp.platform.stage.tap(*back);
+            game.tp.platform.tick();
         }
+        std::set<std::string> shown;
+        for (int page = 0; page < 50; ++page) {
+            expectPlayable(game, "everything held, page " + std::to_string(page));
+            for (const std::string& name : game.episode->view().held) {
+                DisplayObject* slot = game.episode->timeline()->child(name);
+                ASSERT_NE(slot, nullptr);
+                if (slot->alpha <= 0) continue;  // on another page
+                SCOPED_TRACE(name);
+                shown.insert(name);
+                EXPECT_FALSE(slot->caption.empty());
+                EXPECT_GE(slot->y, strip->y);
+                EXPECT_LE(slot->y + slot->bounds.h, strip->y + strip->bounds.h);
+            }
+            if (!more->visible) break;
+            game.tp.platform.stage.tap(*more);
+            game.tp.platform.tick();
+        }
+        for (const std::string& name : game.episode->view().held)
+            EXPECT_TRUE(shown.contains(name)) << name << " is in the strip's row or reached by its arrows";
     }
 }
 

@@ -1,5 +1,6 @@
-// The art folders as files: every file is named by a manifest, every name has its file, every file is an SVG
-// picture that draws something at a small and at a large size, and a missing or broken one falls back.
+// The art folders as files: every file is named by a manifest (art.json, or views.json for the places and the
+// views' own pictures), every name has its file, every file is an SVG picture that draws something at a small
+// and at a large size, and a missing or broken one falls back.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "frontend/art_book.h"
@@ -21,8 +23,31 @@ namespace fs = std::filesystem;
 std::set<fs::path> svgFilesUnder(const fs::path& root) {
     std::set<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file() && e.path().filename() != "art.json")
+        if (e.is_regular_file() && e.path().filename() != "art.json" && e.path().filename() != "views.json")
             files.insert(fs::weakly_canonical(e.path()));
+    return files;
+}
+
+// The places and the views' own pictures an episode folder's views.json names.
+std::set<fs::path> namedByViews(const fs::path& root) {
+    std::set<fs::path> files;
+    auto add = [&](const fs::path& dir, const nlohmann::json& name) {
+        if (name.is_string()) files.insert(fs::weakly_canonical(dir / name.get<std::string>()));
+    };
+    for (const auto& e : fs::directory_iterator(root)) {
+        std::ifstream in(e.path() / "views.json");
+        if (!in) continue;
+        const nlohmann::json j = nlohmann::json::parse(in);
+        if (j.contains("places"))
+            for (const auto& file : j["places"]) add(e.path(), file);
+        if (!j.contains("views")) continue;
+        for (const auto& view : j["views"]) {
+            if (view.contains("picture")) add(e.path(), view["picture"]);
+            if (view.contains("variants"))
+                for (const auto& variant : view["variants"])
+                    if (variant.contains("picture")) add(e.path(), variant["picture"]);
+        }
+    }
     return files;
 }
 
@@ -44,6 +69,10 @@ TEST(ArtFiles, EveryFileIsNamedEveryNameHasItsFileAndEachDrawsAtTwoSizes) {
     for (const fs::path& f : art.namedFiles()) {
         EXPECT_TRUE(fs::exists(f)) << f << " is named but missing";
         named.insert(fs::weakly_canonical(f));
+    }
+    for (const fs::path& f : namedByViews(MIRLOX_ART_DIR)) {
+        EXPECT_TRUE(fs::exists(f)) << f << " is named but missing";
+        named.insert(f);
     }
     for (const char* shellName : {"title",
                                   "cards:1",

@@ -66,5 +66,7 @@ constexpr mirlox::UseLine uses[] = {
 std::span<const mirlox::SceneCaption> lineTable() { return lines; }
 
 std::span<const mirlox::UseLine> useLineTable() { return uses; }
+// No target has a line of its own yet: a tap that changes nothing is turned down plainly.
+std::span<const mirlox::ThingLine> thingLineTable() { return {}; }
 
 }  // namespace ep45

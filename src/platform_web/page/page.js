@@ -315,6 +315,21 @@
     pictures.set(url, p);
     return p;
   }
+  // A picture's view box ([x, y, w, h]) read from its text, fetched once beside the image; null until then.
+  var viewBoxes = new Map();
+  function viewBoxFor(url, p) {
+    if (viewBoxes.has(url)) return viewBoxes.get(url);
+    viewBoxes.set(url, null);
+    fetch(url).then(function (r) { return r.text(); }).then(function (text) {
+      var m = /<svg[^>]*\sviewBox="([^"]*)"/.exec(text);
+      var v = m ? m[1].trim().split(/[\s,]+/).map(Number) : null;
+      if (!v || v.length !== 4 || !(v[2] > 0) || !(v[3] > 0))
+        v = [0, 0, p.image.naturalWidth, p.image.naturalHeight];
+      viewBoxes.set(url, v);
+      canvasCalls.picturesArrived++;
+    }).catch(function () { console.log('art: ' + url + ' has no view box to read; drawn plain'); });
+    return null;
+  }
   var canvasCalls = {
     picturesArrived: 0,
     // The picture at `url` fitted into the box, centred and keeping its shape unless `stretch`; false while
@@ -326,6 +341,28 @@
       if (!stretch) { if (w / h > aspect) pw = h * aspect; else ph = w / aspect; }
       ctx.globalAlpha = a;
       ctx.drawImage(p.image, x + (w - pw) / 2, y + (h - ph) / 2, pw, ph);
+      ctx.globalAlpha = 1;
+      ++picturesDrawn;
+      return true;
+    },
+    // The part (px, py, pw, ph in the picture's own units, its view box's) of the picture at `url` stretched
+    // over the box; false until the picture and its view box have arrived.
+    picturePart: function (url, px, py, pw, ph, x, y, w, h, a) {
+      var p = pictureFor(url);
+      if (p.state !== 'ready') return false;
+      var v = viewBoxFor(url, p);
+      if (!v) return false;
+      // the image's pixels per unit of its view box
+      var kx = p.image.naturalWidth / v[2], ky = p.image.naturalHeight / v[3];
+      var sx = (px - v[0]) * kx, sy = (py - v[1]) * ky, sw = pw * kx, sh = ph * ky;
+      // drawImage takes only the source inside the image: the part is cut to it, and so is the box
+      var x0 = Math.max(sx, 0), y0 = Math.max(sy, 0);
+      var x1 = Math.min(sx + sw, p.image.naturalWidth), y1 = Math.min(sy + sh, p.image.naturalHeight);
+      if (x1 <= x0 || y1 <= y0) return true;
+      var bx = w / sw, by = h / sh;
+      ctx.globalAlpha = a;
+      ctx.drawImage(p.image, x0, y0, x1 - x0, y1 - y0, x + (x0 - sx) * bx, y + (y0 - sy) * by,
+                    (x1 - x0) * bx, (y1 - y0) * by);
       ctx.globalAlpha = 1;
       ++picturesDrawn;
       return true;

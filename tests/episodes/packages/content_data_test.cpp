@@ -1,5 +1,7 @@
 // What the window reads of each package: captions, item names and the role of each object agree with the
 // rules.
+#include <algorithm>
+
 #include "episode_look/look_tables.h"
 #include "package_table.h"
 
@@ -62,6 +64,35 @@ TEST_P(PackageLooks, StoryLinesStandOnStopsAndUseLinesOnItems) {
         EXPECT_TRUE(isSlot(use.slot)) << nameOf(use.slot);
         EXPECT_LE(use.text.size(), 70u) << use.text;
     }
+}
+
+// A target tapped with nothing to use on it says a line of its own: each line stands on the object where it
+// is a use target, and a package that writes such lines writes one for every target its rules wire.
+TEST_P(PackageLooks, ThingLinesStandOnTargetsAndEveryTargetHasOne) {
+    const PackageLook words = p.look();
+    auto samePlacement = [&](ObjId object, int a, int b) {
+        const Ranges& ranges = content.names.objects[object].ranges;
+        return ranges.placementAt(a) == ranges.placementAt(b);
+    };
+    for (const ThingLine& line : words.thingLines) {
+        SCOPED_TRACE(nameOf(line.object) + " on " + std::to_string(line.frame));
+        EXPECT_FALSE(line.text.empty());
+        EXPECT_LE(line.text.size(), 70u) << line.text << ": a line must fit above the scene";
+        if (line.frame != 0) {
+            EXPECT_EQ(look.roleOf(line.object, line.frame), Role::Target);
+        }
+    }
+    if (words.thingLines.empty()) return;
+    for (const rules::Area& area : content.areas)
+        for (const rules::HotspotRule& rule : area.hotspots) {
+            ObjId id = rule.hotspot.id;
+            if (look.roleOf(id, rule.frame) != Role::Target) continue;
+            bool said =
+                std::any_of(words.thingLines.begin(), words.thingLines.end(), [&](const ThingLine& l) {
+                    return l.object == id && (l.frame == 0 || samePlacement(id, l.frame, rule.frame));
+                });
+            EXPECT_TRUE(said) << nameOf(id) << " on " << rule.frame << " says nothing when tapped";
+        }
 }
 
 // A pickup shows its slot; a target takes the slot it hides. Either way the look names that item.
