@@ -117,11 +117,14 @@ struct Reader {
             say(where + ": its things are no table of names");
             return things;
         }
-        for (auto& [name, value] : it->items()) {
+        for (auto& entry : it->items()) {
+            // named, not bound: a lambda below reads the entry, and a structured binding cannot be captured
+            const std::string& name = entry.key();
+            const nlohmann::json& value = entry.value();
             const std::string at = where + ", " + name;
             std::optional<std::size_t> id = objectNamed(name);
             std::optional<Rect> box =
-                value.is_object() && value.contains("box") ? boxOf(value["box"]) : std::nullopt;
+                value.is_object() && value.contains("box") ? boxOf(value.at("box")) : std::nullopt;
             if (!id || !box) {
                 say(at + ": " +
                     (!id ? "no object of the episode has that name" : "its box is no [x, y, w, h]") +
