@@ -117,6 +117,7 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
         place(shape, o.drawn ? o.box : Rect{});
         shape.role = o.drawn ? o.role : kindRole(m.content().names.objects[i].kind);
         shape.caption = o.caption;
+        shape.ready = o.drawn && o.ready;
         shape.art = artOf(o, m.content().names.objects[i].name, s.frame);
     }
     bool scene = layout.shown;

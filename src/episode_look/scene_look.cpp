@@ -433,6 +433,8 @@ void SceneLook::Making::giveEachObjectItsLook() {
             o.role = Role::Target;
             std::string_view own = tables.thingNameOf(id);
             o.caption = own.empty() ? std::string("Something here") : capitalised(own);
+            int slot = pickedSlot(id);
+            o.ready = slot >= 0 && visible(static_cast<ObjId>(slot));
             if (o.drawn) ways.emplace_back(id, quiet->run(s, id));  // only what is seen needs telling apart
         } else if (o.drawn) {
             Outcome after = quiet->run(s, id);

@@ -30,6 +30,7 @@ struct ObjectLook {
     std::string sign, toward;  // a composed way's sign and where it points (view_compositions.h)
     bool far = false;          // a character the composition marks as far off
     int stripPage = 0;         // a held item in a composed view's one-row strip: the page of the row it is on
+    bool ready = false;        // a target whose item is in hand
 };
 
 struct SceneLayout {

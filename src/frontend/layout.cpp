@@ -218,6 +218,7 @@ std::uint64_t fingerprint(const Layout& layout) {
         add(s.label.data(), s.label.size());
         add(s.object->caption.data(), s.object->caption.size());
         add(s.object->art.data(), s.object->art.size());
+        add(&s.object->ready, sizeof s.object->ready);
     }
     return h;
 }

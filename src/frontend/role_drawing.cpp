@@ -338,7 +338,7 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
             if (!p.drawPicture(file, squareIn(b), a, false)) return false;
             // the ring says the item in hand goes here
             std::string ring = extras.art->fileFor(PictureKey::targetRing);
-            if (s.object->caption.starts_with("Use the ") && !ring.empty()) {
+            if (s.object->ready && !ring.empty()) {
                 Rect square = squareIn(b);
                 p.drawPicture(ring, inset(square, -square.w * 0.15), a, false);
             }

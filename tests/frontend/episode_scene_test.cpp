@@ -188,6 +188,30 @@ TEST(EpisodeScenes, AWalkThroughEachEpisodeKeepsEverySceneReadableAndTappable) {
     }
 }
 
+// The ring around a place to use an item shows while that item is in hand: on the way to the boards by the
+// landing site nothing is ringed until the crowbar is taken, and there the boards to break are.
+TEST(EpisodeScenes, APlaceToUseAnItemIsRingedWhileItsItemIsHeld) {
+    Played game("np1");
+    auto ringed = [&] {
+        std::vector<std::string> names;
+        for (const Shape& s : game.layout().shapes)
+            if (s.object->ready) names.push_back(s.object->name);
+        return names;
+    };
+    for (const char* next : {"s780", "s3_212", "s259", "s2_212", "s3_219", "lomBtn2", "s262", "s219",
+                             "s4_210", "s2_277", "s3_292", "s300"}) {
+        SCOPED_TRACE(std::string("before ") + next + " on frame " +
+                     std::to_string(game.episode->view().frame));
+        EXPECT_EQ(ringed(), std::vector<std::string>{});
+        DisplayObject* o = game.tp.platform.stage.findPath(next);
+        ASSERT_NE(o, nullptr);
+        game.tp.platform.stage.tap(*o);
+        ASSERT_TRUE(game.settle());
+    }
+    EXPECT_EQ(game.episode->view().frame, 301);
+    EXPECT_EQ(ringed(), std::vector<std::string>{"lomBtn"});
+}
+
 // The intro's last stop: going on with the story and skipping it both reach the first scene, but only the
 // story opens the how-to on the way; the two are told apart, the skip named as a skip.
 TEST(EpisodeScenes, TwoWaysToOneSceneThatDoDifferentThingsReadDifferently) {

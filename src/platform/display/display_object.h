@@ -75,6 +75,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     Role role = Role::None;    // what the object is to the player (a hotspot, an item...), for the front end
     std::string caption;       // a short text the front end may draw on or beside the object
     std::string art;           // the picture that stands for the object, as the front end's art book names it
+    bool ready = false;        // a place to use an item whose item is in hand: the front end rings it
 
     DisplayObject* parent() const { return parentObject; }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return kids; }
