@@ -8,8 +8,11 @@ LookTables::LookTables(const PackageNames& names, PackageLook look)
       itemNames(names.objects.size()),
       thingNames(names.objects.size()),
       rows(names.objects.size()) {
-    for (const ItemName& t : look.thingNames)
-        if (t.slot < thingNames.size() && thingNames[t.slot].empty()) thingNames[t.slot] = t.name;
+    // a thing's name anywhere: its row for every placement, else its first row
+    for (bool anyFrame : {true, false})
+        for (const ItemName& t : look.thingNames)
+            if (t.slot < thingNames.size() && thingNames[t.slot].empty() && (!anyFrame || t.frame == 0))
+                thingNames[t.slot] = t.name;
     for (const SceneCaption& c : look.captions)
         captions.emplace(c.scene, c.text);  // the first row of a scene counts
     for (const SceneCaption& l : look.sceneLines) lines.emplace(l.scene, l.text);
@@ -28,8 +31,17 @@ std::string_view LookTables::itemNameOf(ObjId slot) const {
     return slot < itemNames.size() ? itemNames[slot] : std::string_view{};
 }
 
-std::string_view LookTables::thingNameOf(ObjId object) const {
-    return object < thingNames.size() ? thingNames[object] : std::string_view{};
+std::string_view LookTables::thingNameOf(ObjId object, int frame) const {
+    if (object >= thingNames.size()) return {};
+    if (frame != 0) {  // a thing that is another thing on another scene has a row for the placement
+        const Ranges& ranges = names.objects[object].ranges;
+        const int placement = ranges.placementAt(frame);
+        for (const ItemName& t : look.thingNames)
+            if (t.slot == object && t.frame != 0 && placement >= 0 &&
+                ranges.placementAt(t.frame) == placement)
+                return t.name;
+    }
+    return thingNames[object];
 }
 
 std::string_view LookTables::lineOf(int scene) const {

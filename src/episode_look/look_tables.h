@@ -13,9 +13,10 @@ class LookTables {
   public:
     LookTables(const PackageNames& names, PackageLook look);
 
-    std::string_view captionOf(int scene) const;       // empty for a frame that is no scene
-    std::string_view itemNameOf(ObjId slot) const;     // empty for an object that is no inventory slot
-    std::string_view thingNameOf(ObjId object) const;  // a prop's or thing's name; empty where none is given
+    std::string_view captionOf(int scene) const;    // empty for a frame that is no scene
+    std::string_view itemNameOf(ObjId slot) const;  // empty for an object that is no inventory slot
+    // A prop's or thing's name on `frame` (0: its name anywhere); empty where none is given.
+    std::string_view thingNameOf(ObjId object, int frame = 0) const;
     std::string_view lineOf(
         int scene) const;  // the scene's line of story or its paper's words; empty for none
     std::string_view useLineOf(ObjId slot, int frame) const;  // what using the item there did; empty for none

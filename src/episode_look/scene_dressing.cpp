@@ -209,7 +209,7 @@ std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout&
             break;
     }
     const ObjId id = marked.object;
-    std::string thing(look.lookTables().thingNameOf(id));
+    std::string thing(look.lookTables().thingNameOf(id, m.state.frame));
     if (thing.empty() && id < m.content().names.objects.size()) thing = m.content().names.objects[id].name;
     if (id >= layout.objects.size()) return "Tap the " + thing;
     const ObjectLook& o = layout.objects[id];

@@ -331,7 +331,7 @@ int SceneLook::Making::pickedSlot(ObjId id) const {
 
 // A thing's name in the game's words; the internal name only where the package gives none.
 std::string SceneLook::Making::thingName(ObjId id) const {
-    std::string_view n = tables.thingNameOf(id);
+    std::string_view n = tables.thingNameOf(id, s.frame);
     return std::string(n.empty() ? objects[id].name : n);
 }
 
@@ -340,7 +340,7 @@ std::string SceneLook::Making::thingName(ObjId id) const {
 std::string SceneLook::Making::wayCaption(ObjId id, const Outcome& after) const {
     if (after.rest == 0) return "\u2192 " + captionOf(after.state.frame);
     if (after.rest != s.frame || s.playing) return "\u2192 " + captionOf(after.rest);
-    std::string_view own = tables.thingNameOf(id);
+    std::string_view own = tables.thingNameOf(id, s.frame);
     return "\u2192 " + (own.empty() ? captionOf(s.frame) : capitalised(own));
 }
 
@@ -431,7 +431,7 @@ void SceneLook::Making::giveEachObjectItsLook() {
             // named by what it is, never by the answer; a target the package names not yet says only that
             // something is there
             o.role = Role::Target;
-            std::string_view own = tables.thingNameOf(id);
+            std::string_view own = tables.thingNameOf(id, s.frame);
             o.caption = own.empty() ? std::string("Something here") : capitalised(own);
             int slot = pickedSlot(id);
             o.ready = slot >= 0 && visible(static_cast<ObjId>(slot));

@@ -210,6 +210,8 @@ TEST(EpisodeScenes, APlaceToUseAnItemIsRingedWhileItsItemIsHeld) {
     }
     EXPECT_EQ(game.episode->view().frame, 301);
     EXPECT_EQ(ringed(), std::vector<std::string>{"lomBtn"});
+    // the same target is a crate on another scene: here it is named as the boards it is
+    EXPECT_EQ(game.tp.platform.stage.findPath("lomBtn")->caption, "Boards nailed over the gap");
 }
 
 // The intro's last stop: going on with the story and skipping it both reach the first scene, but only the
