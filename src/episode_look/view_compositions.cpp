@@ -212,30 +212,48 @@ ViewCompositions::ViewCompositions(const PackageNames& names, std::string_view t
     if (text.empty()) return;
     Reader r{names, log, {}};
     Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    if (j.is_discarded() || !(j.is_object() || j.is_array())) {
         r.say("cannot be read; every view is laid out automatically");
         return;
     }
-    if (auto ps = j.find("places"); ps != j.end() && ps->is_object())
-        for (auto& [name, file] : ps->items()) {
-            if (file.is_string())
-                r.places.emplace(name, file.get<std::string>());
-            else
-                r.say("the place " + name + " names no file");
+    auto read = [&](const Json& file) {
+        if (auto ps = file.find("places"); ps != file.end() && ps->is_object())
+            for (auto& [name, picture] : ps->items()) {
+                if (picture.is_string())
+                    r.places.emplace(name, picture.get<std::string>());
+                else
+                    r.say("the place " + name + " names no file");
+            }
+        auto vs = file.find("views");
+        if (vs == file.end() || !vs->is_object()) {
+            r.say("has no table of views; every view is laid out automatically");
+            return;
         }
-    auto vs = j.find("views");
-    if (vs == j.end() || !vs->is_object()) {
-        r.say("has no table of views; every view is laid out automatically");
+        for (auto& [key, value] : vs->items()) {
+            int frame = 0;
+            auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), frame);
+            if (ec != std::errc() || end != key.data() + key.size() || frame <= 0) {
+                r.say("the view \"" + key + "\" is no frame; left out");
+                continue;
+            }
+            if (views.contains(frame)) {
+                r.say("the view " + key + " is composed twice; the first stands");
+                continue;
+            }
+            if (auto v = r.viewOf(value, "view " + key)) views.emplace(frame, std::move(*v));
+        }
+    };
+    // A package that plays more than one episode may keep each one's views in a file of its own: the build
+    // hands them over as a list, read one after the other as if they were one file.
+    if (j.is_object()) {
+        read(j);
         return;
     }
-    for (auto& [key, value] : vs->items()) {
-        int frame = 0;
-        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), frame);
-        if (ec != std::errc() || end != key.data() + key.size() || frame <= 0) {
-            r.say("the view \"" + key + "\" is no frame; left out");
-            continue;
-        }
-        if (auto v = r.viewOf(value, "view " + key)) views.emplace(frame, std::move(*v));
+    for (const Json& file : j) {
+        if (file.is_object())
+            read(file);
+        else
+            r.say("one of the views files cannot be read; its views are laid out automatically");
     }
 }
 

@@ -37,7 +37,7 @@ class Episode:
         self.art = os.path.abspath(art_dir)
         self.folder = os.path.basename(self.art.rstrip("/"))
         self.root = os.path.abspath(os.path.join(self.art, "..", "..", ".."))
-        self.views = load_json(os.path.join(self.art, "views.json")) or {}
+        self.views = load_views(self.art)
         self.manifest = load_json(os.path.join(self.art, "art.json")) or {}
         self.places = self.views.get("places", {})
         src = os.path.join(self.root, "src", "episodes", self.folder)
@@ -102,6 +102,19 @@ class Episode:
             return False
         text = open(f, encoding="utf-8").read()
         return len(re.findall(r'<(?:circle|ellipse)[^>]*fill="#FFFFFF"', text, re.I)) >= 2  # two eyes
+
+
+def load_views(art):
+    """The folder's views.json and views-NAME.json read as one, as the build hands them to the game: a view
+    composed twice keeps its first composition."""
+    merged = {"places": {}, "views": {}}
+    names = sorted(n for n in os.listdir(art) if re.fullmatch(r"views(-[\w-]+)?\.json", n))
+    for name in names:
+        part = load_json(os.path.join(art, name)) or {}
+        merged["places"].update(part.get("places", {}))
+        for frame, view in part.get("views", {}).items():
+            merged["views"].setdefault(frame, view)
+    return merged
 
 
 def load_json(path):

@@ -185,6 +185,33 @@ TEST(ViewWalk, EachBrokenFixtureFailsForItsReason) {
     }
 }
 
+// A package that plays two episodes keeps each one's views in a file of its own; the build hands them over
+// as a list, which reads as one file, a view composed in both keeping its first composition.
+TEST(ViewWalk, ViewsSplitAcrossFilesReadAsOne) {
+    const std::string yard = R"({"places": {"yard": "places/yard.svg"}, "views": {
+        "1": {"place": "yard", "part": [0, 0, 550, 400], "things": {"s1": {"box": [20, 200, 60, 60], "sign": "path", "toward": "left"}}}}})";
+    const std::string note = R"({"views": {"2": {"picture": "views/note.svg", "things": {}}}})";
+    const std::string yardAgain = R"({"views": {"1": {"picture": "views/other.svg", "things": {}}}})";
+    std::vector<std::string> lines;
+    Log log{[&](std::string_view line) { lines.emplace_back(line); }};
+
+    ViewCompositions both(fixtureNames, "[" + yard + "," + note + "," + yardAgain + ", 7]", &log);
+    EpisodeState s;
+    s.flags.assign(1, false);
+    s.objects.assign(std::size(fixtureObjects), ObjectState{true, true});
+    auto first = both.compose(1, s), second = both.compose(2, s);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->picture.file, "places/yard.svg");  // the place named in the first file serves the view
+    ASSERT_EQ(first->things.size(), 1u);
+    EXPECT_EQ(second->picture.file, "views/note.svg");
+    auto said = [&](std::string_view words) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(words) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("view 1 is composed twice")) << lines.size();
+    EXPECT_TRUE(said("one of the views files cannot be read")) << lines.size();
+}
+
 TEST(ViewWalk, AWayWithoutItsDestinationsWordsFails) {
     SeenView v{
         1,
@@ -201,16 +228,15 @@ TEST(ViewWalk, AWayWithoutItsDestinationsWordsFails) {
     EXPECT_TRUE(faults[0].starts_with("wordless way:")) << faults[0];
 }
 
-// The packages whose views.json covers the episode; episode 1 first, once its views land.
-const std::set<std::string_view> composedPackages = {"np1"};
+// The episodes whose views files cover them, by package, and by part where a package plays two.
+const std::set<std::string> composedEpisodes = {"np1"};
 
 struct ViewWalkOf : ::testing::TestWithParam<Package> {};
 
-TEST_P(ViewWalkOf, EveryViewAPlayRestsOnIsComposed) {
-    const Package& p = GetParam();
-    if (!composedPackages.contains(p.name)) GTEST_SKIP() << p.name << " has no views.json covering it yet";
+// Every view a play of `part` rests on, once for each picture it shows.
+std::vector<SeenView> viewsAPlayRestsOn(const Package& p, std::string_view part) {
     AnyRun run(p.content(), {}, p.slotsOnlyFrame);
-    run.startWith(p.part, false);
+    run.startWith(part, false);
     SceneLook look(run.m.content(), p.look());
     std::deque<EpisodeState> todo{run.m.state};
     std::set<std::string> seenKeys;
@@ -236,7 +262,21 @@ TEST_P(ViewWalkOf, EveryViewAPlayRestsOnIsComposed) {
             if (run.m.settle(3000)) todo.push_back(run.m.state);
         }
     }
-    for (const std::string& f : faultsOf(views)) ADD_FAILURE() << f;
+    return views;
+}
+
+TEST_P(ViewWalkOf, EveryViewAPlayRestsOnIsComposed) {
+    const Package& p = GetParam();
+    bool walked = false;
+    for (const Play& play : p.plays()) {
+        std::string episode(p.name);
+        if (!play.part.empty()) episode += ":" + std::string(play.part);
+        if (!composedEpisodes.contains(episode)) continue;
+        SCOPED_TRACE(episode);
+        walked = true;
+        for (const std::string& f : faultsOf(viewsAPlayRestsOn(p, play.part))) ADD_FAILURE() << f;
+    }
+    if (!walked) GTEST_SKIP() << p.name << " has no views files covering it yet";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPackage, ViewWalkOf, ::testing::ValuesIn(packages()), packageName);
