@@ -17,6 +17,7 @@ constexpr mirlox::SceneCaption lines[] = {
     {257,  "A big stone head dozes on its plinth. Something glows inside it."     }, // the garden
     {279,  "The thorns have burnt to ash. The fire head is still warm."           }, // the ruins
     {309,  "The dog lets nobody past its yard. It looks very hungry."             }, // the dog's yard
+    {311,  "With the dog at play, the terraces behind its yard are free."         },
     {331,  "Two empty sockets, one ringed in blue, one in red: water and fire."   }, // the gate
     {344,  "Deep under the island lies a pool, dark and still. It ought to shine."}, // the caves
     {381,  "A big frog sits on its pad, watching for butterflies."                },
