@@ -1,5 +1,6 @@
-// The episode's words beyond the names: a line of story for each stop of the intro, and what using each
-// item did.
+// The episode's words beyond the names: a line of story for each stop of the intro and for a few key scenes,
+// what using each item did, and what each use target says when no rule acts. They are written from the
+// episode's story, docs/story/ep2.md.
 #include "ep2.h"
 #include "look.h"
 
@@ -8,11 +9,21 @@ namespace {
 using enum Obj;
 
 constexpr mirlox::SceneCaption lines[] = {
-    {1122, "Night falls over the hill with the old tower."       },
-    {1141, "In the moonlight, a stone bird keeps watch."         },
-    {1153, "Deep in its hole, a real bird is hiding."            },
-    {1220, "Among the ruins stands a lift that goes nowhere yet."},
-    {1252, "Morning comes. Time to find the way home."           },
+    {1122, "Night falls over the hill with the old tower."                     }, // intro
+    {1141, "In the moonlight, a stone bird keeps watch."                       },
+    {1153, "Deep in its hole, a real bird is hiding."                          },
+    {1220, "Among the ruins stands a lift that goes nowhere yet."              },
+    {1252, "Morning comes. Under the tower, a train still runs home."          },
+    {198,  "The station is under the tower. The lift is the way down."         }, // the hilltop
+    {220,  "The lock is shaped like a hand. Only a hand will open it."         },
+    {454,  "The statue's stone hand, high up: just the shape for the lock."    }, // the station
+    {451,  "Ice blocks the way. A flame would melt it."                        },
+    {276,  "The cat will not budge. A hungry cat wants something to chase."    }, // the garden
+    {271,  "The old professor has grown dry, and keeps his eye to himself."    },
+    {434,  "The generator is cold: no light, no coin slot, until it has fuel." }, // under the tower
+    {327,  "The cat-spider blocks the way to the ticket hall."                 },
+    {449,  "Tickets at the window, the gate beyond: the train home is waiting."},
+    {1574, "Home at last, by the train under the tower."                       }, // ending
 };
 
 constexpr mirlox::UseLine uses[] = {
@@ -41,12 +52,38 @@ constexpr mirlox::UseLine uses[] = {
     {zontikInv,          0, "You open the umbrella."                   },
 };
 
+constexpr mirlox::ThingLine thingLines[] = {
+    {handBtn220,         0,   "A lock in the shape of a hand. It wants a hand to fit."     },
+    {nitkaaBtn,          0,   "A bare twig by the hole. Something could hang from it."     },
+    {wormmBtn,           0,   "The bird keeps to its hole. It would come out for food."    },
+    {StoneBirdBtn,       0,   "An empty pedestal. Something made of stone sat here once."  },
+    {keeeyBtn,           0,   "A stout padlock on the garden gate."                        },
+    {heaadBtn,           0,   "A bare mound of fresh earth, waiting for something."        },
+    {tuchaaBtn,          0,   "The professor's roots are dry as dust."                     },
+    {seed1Btn,           0,   "The professor's bed, dug and empty."                        },
+    {eyeeBtn,            0,   "The scanner blinks. It wants to see an eye."                },
+    {anotherbirdBtn,     278, "The cat licks its lips. It is hungry, and it will not move."},
+    {birdflyBtn,         410, "The cat-spider waits for something to chase."               },
+    {coinBtn,            411, "A coin slot, its lamp lit."                                 },
+    {anotherbirddBtn,    0,   "The figure's head is bare. A bird would sit well on it."    },
+    {flyBtn,             445, "The figure's body is bare. Something small could land here."},
+    {svistockBtn,        428, "The big cockroach sits in the door and will not budge."     },
+    {bankagreen1Btn,     0,   "Thorny sprouts, far too sharp to reach through."            },
+    {banka1Btn,          0,   "The tap drips green. You would need something to hold it."  },
+    {fuelBtn,            439, "The generator's fuel cap. The tank is empty."               },
+    {lomBtn,             441, "The fuel box is shut tight. It needs prying."               },
+    {matchesBtn,         452, "Hard frost. Only a flame would melt it."                    },
+    {ticketBtn,          461, "The gate opens for a ticket, and for nobody without one."   },
+    {telejkawithrockBtn, 0,   "A pressure plate. It wants something heavy."                },
+    {telejkaBtn,         487, "The rock is far too heavy to carry. Rails lead up to it."   },
+    {zontikBtn,          494, "Rain, rain and more rain. You would be soaked."             },
+};
+
 }  // namespace
 
 std::span<const mirlox::SceneCaption> lineTable() { return lines; }
 
 std::span<const mirlox::UseLine> useLineTable() { return uses; }
-// No target has a line of its own yet: a tap that changes nothing is turned down plainly.
-std::span<const mirlox::ThingLine> thingLineTable() { return {}; }
+std::span<const mirlox::ThingLine> thingLineTable() { return thingLines; }
 
 }  // namespace ep2
