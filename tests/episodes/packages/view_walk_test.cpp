@@ -202,7 +202,7 @@ TEST(ViewWalk, AWayWithoutItsDestinationsWordsFails) {
 }
 
 // The packages whose views.json covers the episode; episode 1 first, once its views land.
-const std::set<std::string_view> composedPackages = {"np1"};
+const std::set<std::string_view> composedPackages = {"np1", "np2"};
 
 struct ViewWalkOf : ::testing::TestWithParam<Package> {};
 
