@@ -9,21 +9,21 @@ namespace {
 using enum Obj;
 
 constexpr mirlox::SceneCaption lines[] = {
-    {1122, "Night falls over the hill with the old tower."                     }, // intro
-    {1141, "In the moonlight, a stone bird keeps watch."                       },
-    {1153, "Deep in its hole, a real bird is hiding."                          },
-    {1220, "Among the ruins stands a lift that goes nowhere yet."              },
-    {1252, "Morning comes. Under the tower, a train still runs home."          },
-    {198,  "The station is under the tower. The lift is the way down."         }, // the hilltop
-    {220,  "The lock is shaped like a hand. Only a hand will open it."         },
-    {454,  "The statue's stone hand, high up: just the shape for the lock."    }, // the station
-    {451,  "Ice blocks the way. A flame would melt it."                        },
-    {276,  "The cat will not budge. A hungry cat wants something to chase."    }, // the garden
-    {271,  "The old professor has grown dry, and keeps his eye to himself."    },
-    {434,  "The generator is cold: no light, no coin slot, until it has fuel." }, // under the tower
-    {327,  "The cat-spider blocks the way to the ticket hall."                 },
-    {449,  "Tickets at the window, the gate beyond: the train home is waiting."},
-    {1574, "Home at last, by the train under the tower."                       }, // ending
+    {1122, "Night falls over the hill with the old tower."                      }, // intro
+    {1141, "In the moonlight, a stone bird keeps watch."                        },
+    {1153, "Deep in its hole, a real bird is hiding."                           },
+    {1220, "Among the ruins stands a lift that goes nowhere yet."               },
+    {1252, "Morning comes. Under the tower, a train still runs home."           },
+    {198,  "The station is under the tower. The lift is the way down."          }, // the hilltop
+    {220,  "The lock is shaped like a hand. Only a hand will open it."          },
+    {280,  "The statue's stone hand, high up: just the shape for the lock."     }, // the station
+    {451,  "Ice blocks the way. A flame would melt it."                         },
+    {277,  "The cat will not budge. A hungry cat wants something to chase."     }, // the garden
+    {271,  "The old professor has grown dry, and keeps his eye to himself."     },
+    {439,  "The generator runs the lamps and the coin slot, when it has fuel."  }, // under the tower
+    {410,  "The cat-spider guards the way to the ticket hall. It chases fliers."},
+    {449,  "Tickets at the window, the gate beyond: the train home is waiting." },
+    {1574, "Home at last, by the train under the tower."                        }, // ending
 };
 
 constexpr mirlox::UseLine uses[] = {
