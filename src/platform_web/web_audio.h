@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frontend/mixer.h"
+#include "frontend/sound_cache.h"
 #include "platform/audio/audio.h"
 
 namespace mirlox {
@@ -20,10 +21,13 @@ class WebAudio : public Audio {
 
     ChannelId openChannel(int level) override { return mixer.open(level); }
     ChannelId play(std::string_view name, int repeats, int level) override;
-    // Each owner gets its own placeholder sounds, as on the desktop: one episode's music differs from
-    // another's.
+    // An owner's name goes in front of its sound's, as on the desktop: each episode has its own music.
     ChannelId playOwned(std::string_view owner, std::string_view name, int repeats, int level) override {
-        return play(std::string(owner) + "/" + std::string(name), repeats, level);
+        return play(ownedSoundName(owner, "", name), repeats, level);
+    }
+    ChannelId playPart(std::string_view owner, std::string_view part, std::string_view name, int repeats,
+                       int level) override {
+        return play(ownedSoundName(owner, part, name), repeats, level);
     }
     void playOn(ChannelId channel, std::string_view name, int repeats) override;
     void setLevel(ChannelId channel, int level) override { mixer.setLevel(channel, level); }
@@ -31,14 +35,16 @@ class WebAudio : public Audio {
     void stop(ChannelId channel) override { mixer.stop(channel); }
     // No sound of this game sits on a timeline's frames; the level is kept so that it reads back.
     void setOwnerLevel(std::string_view owner, int level) override { owners[std::string(owner)] = level; }
+    void release(ChannelId channel) override { mixer.release(channel); }
+    void cueStarted(std::string_view where) override { cues.add(where); }
+    std::vector<std::string> takeCuesStarted() override { return cues.take(); }
     bool sounding(ChannelId channel) const { return mixer.sounding(channel); }
+    std::size_t channelsKept() const { return mixer.channelsKept(); }
 
   private:
-    Mixer::Sound sound(std::string_view name);
-
-    int rate = 48000;
-    Mixer mixer;
-    std::map<std::string, Mixer::Sound, std::less<>> sounds;
+    SoundCache sounds{nullptr, 48000};
+    Mixer mixer{48000};
+    CueLog cues;
     std::map<std::string, int, std::less<>> owners;
 };
 

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "frontend/mixer.h"
-#include "frontend/sound_synth.h"
+#include "frontend/sound_book.h"
 
 namespace mirlox {
 namespace {
 
 constexpr int rate = 44100;  // the desktop device's rate
+
+std::vector<float> synthesize(std::string_view name, int rate) {
+    return SoundBook().make(name, rate).samples;
+}
 
 double rms(const std::vector<float>& v) {
     double sum = 0;
