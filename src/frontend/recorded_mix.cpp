@@ -15,7 +15,8 @@ void putLe(std::vector<char>& to, std::uint32_t value, int size) {
 }  // namespace
 
 std::vector<char> wavHeader(int rate, std::int64_t frames) {
-    const std::uint32_t data = static_cast<std::uint32_t>(std::clamp<std::int64_t>(frames * 4, 0, 0xffffffd0));
+    const std::uint32_t data =
+        static_cast<std::uint32_t>(std::clamp<std::int64_t>(frames * 4, 0, 0xffffffd0));
     std::vector<char> h;
     auto text = [&](const char* four) { h.insert(h.end(), four, four + 4); };
     text("RIFF");

@@ -38,8 +38,10 @@ double noteHz(std::string_view name) {
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
     int semitone = steps[name[0] - 'A'];
     std::size_t at = 1;
-    if (name[at] == '#') ++semitone, ++at;
-    else if (name[at] == 'b') --semitone, ++at;
+    if (name[at] == '#')
+        ++semitone, ++at;
+    else if (name[at] == 'b')
+        --semitone, ++at;
     if (at + 1 != name.size() || name[at] < '0' || name[at] > '8') return 0;
     const int midi = 12 * (name[at] - '0' + 1) + semitone;
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -149,7 +151,8 @@ void SoundBook::readMusic(std::string_view text) {
         const Json parts = entry.is_object() ? entry.value("parts", Json()) : Json();
         if (!entry.is_object() || !parts.is_array() || parts.empty()) error = "has no parts";
         if (error.empty() && entry.contains("tempo") &&
-            !(entry["tempo"].is_number() && entry["tempo"].get<double>() >= 20 && entry["tempo"].get<double>() <= 300))
+            !(entry["tempo"].is_number() && entry["tempo"].get<double>() >= 20 &&
+              entry["tempo"].get<double>() <= 300))
             error = "tempo is not 20 to 300 beats a minute";
         if (error.empty()) {
             tune.tempo = entry.value("tempo", 90.0);
@@ -157,9 +160,10 @@ void SoundBook::readMusic(std::string_view text) {
         }
         for (std::size_t p = 0; error.empty() && p < parts.size(); ++p) {
             const Json& part = parts[p];
-            auto instrument = part.is_object() && part.contains("instrument") && part["instrument"].is_string()
-                                  ? named.find(part["instrument"].get<std::string>())
-                                  : named.end();
+            auto instrument =
+                part.is_object() && part.contains("instrument") && part["instrument"].is_string()
+                    ? named.find(part["instrument"].get<std::string>())
+                    : named.end();
             double length = 0;
             const double gain = part.is_object() && part.value("gain", Json(1)).is_number()
                                     ? std::clamp(part.value("gain", 1.0), 0.0, 4.0)
@@ -204,7 +208,8 @@ void SoundBook::readAmbience(std::string_view text) {
         }
         for (const auto& [area, bed] : areas.items()) {
             if (!bed.is_string() || !beds.contains(bed.get<std::string>())) {
-                bad("ambience.json: " + quotedText(owner + "/" + area) + " names no bed of the file; it is quiet");
+                bad("ambience.json: " + quotedText(owner + "/" + area) +
+                    " names no bed of the file; it is quiet");
                 continue;
             }
             ambiences.emplace(owner + "/" + area, bed.get<std::string>());
@@ -238,7 +243,8 @@ MadeSound SoundBook::make(std::string_view name, int rate) const {
         const Voice& bed = beds.at(it->second);
         renderVoice(bed, rate, seed, made.samples);
         // a bed loops over its first layer: the copies scattered past its end fold back onto its start
-        fold(made.samples, static_cast<std::size_t>((bed.layers.empty() ? bed.length : bed.layers[0].length) * rate));
+        fold(made.samples,
+             static_cast<std::size_t>((bed.layers.empty() ? bed.length : bed.layers[0].length) * rate));
         evenOut(made.samples, ambienceLoudness, rate);
         return made;
     }

@@ -22,9 +22,9 @@ struct MadeSound {
 };
 
 // The loudness (see loudness()) the book evens each kind out to, as a fraction of full scale.
-inline constexpr double effectLoudness = 0.08;     // about -22 dBFS
-inline constexpr double musicLoudness = 0.035;     // about -29 dBFS, under the effects
-inline constexpr double ambienceLoudness = 0.0125; // about -38 dBFS, under the music
+inline constexpr double effectLoudness = 0.08;      // about -22 dBFS
+inline constexpr double musicLoudness = 0.035;      // about -29 dBFS, under the effects
+inline constexpr double ambienceLoudness = 0.0125;  // about -38 dBFS, under the music
 
 // A tune: its notes, each on an instrument, at a tempo.
 struct Tune {
