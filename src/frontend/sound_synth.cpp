@@ -113,10 +113,10 @@ std::uint64_t soundSeed(std::string_view name) {
 VoiceRead readVoice(const nlohmann::json& entry, const Voice& base) {
     VoiceRead read;
     if (!entry.is_object()) return {std::nullopt, "is not an object"};
-    for (const auto& [key, value] : entry.items())
+    for (auto it = entry.begin(); it != entry.end(); ++it)
         if (std::find_if(std::begin(knownFields), std::end(knownFields),
-                         [&](const char* k) { return key == k; }) == std::end(knownFields))
-            return {std::nullopt, "has no field " + key};
+                         [&](const char* k) { return it.key() == k; }) == std::end(knownFields))
+            return {std::nullopt, "has no field " + it.key()};
     Voice v = base;
     std::string& e = read.error;
     if (auto it = entry.find("wave"); it != entry.end()) {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(Options, EveryOptionIsRead) {
     auto r = parseOptions({"--headless", "--script", "play.txt", "--data-dir", "/tmp/saves", "--fps", "60",
-                           "--seed", "42", "--device-arch", "ARM"});
+                           "--seed", "42", "--device-arch", "ARM", "--audio-out", "mix.wav"});
     ASSERT_FALSE(r.error);
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.script, "play.txt");
@@ -16,6 +16,7 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_TRUE(r.options.seeded);
     EXPECT_EQ(r.options.deviceArch, "ARM");
+    EXPECT_EQ(r.options.audioOut, "mix.wav");
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
 }
@@ -28,6 +29,9 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--seed",  "-1"},
         {"--script"},
         {"--frobnicate"       },
+        {"--audio-out", "mix.wav"},  // the window plays through its device: a recording is headless play's
+        {"--headless", "--audio-out"},
+        {"--headless", "--audio-out", ""},
     };
     for (auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
