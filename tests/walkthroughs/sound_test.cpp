@@ -52,15 +52,17 @@ double peakDb(const std::vector<std::int16_t>& s) {
 }
 
 Heard play(const std::string& name, const std::string& script) {
-    const fs::path dir = fs::temp_directory_path() / ("mirlox-heard-" + name + "-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("mirlox-heard-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "config");
     fs::create_directories(dir / "data");
     std::ofstream(dir / "script.play") << script;
     const std::string command = "XDG_CONFIG_HOME=" + (dir / "config").string() + " " MIRLOX_BINARY +
                                 " --headless --seed 1 --data-dir " + (dir / "data").string() + " --script " +
-                                (dir / "script.play").string() + " --audio-out " + (dir / "mix.wav").string() +
-                                " > " + (dir / "out.txt").string() + " 2>/dev/null";
+                                (dir / "script.play").string() + " --audio-out " +
+                                (dir / "mix.wav").string() + " > " + (dir / "out.txt").string() +
+                                " 2>/dev/null";
     Heard heard;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream out(dir / "out.txt");
@@ -75,7 +77,8 @@ Heard play(const std::string& name, const std::string& script) {
     }
     auto word = [&](std::size_t at, int size) {
         std::uint32_t v = 0;
-        for (int i = 0; i < size; ++i) v |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        for (int i = 0; i < size; ++i)
+            v |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
         return v;
     };
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
@@ -159,29 +162,32 @@ TEST_F(Walkthroughs, TheStatesListTheCuesThatStartedSinceTheOneBefore) {
     ASSERT_GT(states.size(), 10u);
     struct Moment {
         const char* what;
-        std::function<bool(const nlohmann::json& before, const nlohmann::json& now)> is;
+        const char* from;  // the window the state before shows, and the window this one shows; or
+        const char* to;
+        const char* item;               // the item this state holds first
         std::vector<std::string> cues;  // in this order, among the cues the state lists
     };
     const Moment moments[] = {
-        {"a tap on Play starts episode 1 and its music",
-         [](const auto& before, const auto& now) { return before.at("window") != "game" && now.at("window") == "game"; },
-         {"shell:play", "episode:music"}},
-        {"a pickup: the jar comes into the strip",
-         [](const auto& before, const auto& now) { return gains(before, now, "bankaInv"); },
-         {"episode:shorhsound"}},
-        {"a pickup: the coin comes into the strip",
-         [](const auto& before, const auto& now) { return gains(before, now, "coinInv"); },
-         {"episode:shorhsound"}},
-        {"the finish: the last scene's chord, then the finish's motif on the selection screen",
-         [](const auto& before, const auto& now) { return before.at("window") == "game" && now.at("window") == "lvl"; },
-         {"episode:finalsound", "shell:complete"}},
+        {"a tap on Play: episode 1 and its music",     "lvl",   "game",  nullptr,    {"shell:play", "episode:music"}         },
+        {"a pickup: the jar",                          nullptr, nullptr, "bankaInv", {"episode:shorhsound"}                  },
+        {"a pickup: the coin",                         nullptr, nullptr, "coinInv",  {"episode:shorhsound"}                  },
+        {"the finish: the last chord, then the motif",
+         "game",                                                "lvl",
+         nullptr,                                                                    {"episode:finalsound", "shell:complete"}},
     };
-    const nlohmann::json menu = {{"window", "mm"}, {"held", nlohmann::json::array()}};  // before the first
+    auto isMoment = [](const Moment& m, const nlohmann::json& before, const nlohmann::json& now) {
+        if (m.item) return gains(before, now, m.item);
+        return before.at("window") == m.from && now.at("window") == m.to;
+    };
+    const nlohmann::json menu = {
+        {"window", "lvl"                  },
+        {"held",   nlohmann::json::array()}
+    };  // before the first
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.what);
         bool seen = false;
         for (std::size_t i = 0; i < states.size(); ++i) {
-            if (!moment.is(i == 0 ? menu : states[i - 1], states[i])) continue;
+            if (!isMoment(moment, i == 0 ? menu : states[i - 1], states[i])) continue;
             EXPECT_TRUE(inOrder(soundsOf(states[i]), moment.cues)) << states[i].dump();
             seen = true;
             break;  // the first time: a jar used and filled again comes back without a pickup
@@ -192,7 +198,8 @@ TEST_F(Walkthroughs, TheStatesListTheCuesThatStartedSinceTheOneBefore) {
     for (const Heard* heard : {shell, ep1})
         for (const auto& state : heard->states)
             for (const std::string& cue : soundsOf(state))
-                EXPECT_TRUE(known.contains(cue)) << cue << ": only cues are listed, never an ambience or a motif";
+                EXPECT_TRUE(known.contains(cue))
+                    << cue << ": only cues are listed, never an ambience or a motif";
 }
 
 TEST_F(Walkthroughs, EveryEffectHeardIsWithin3DbOfTheMedian) {
@@ -220,22 +227,23 @@ TEST_F(Walkthroughs, EveryEffectHeardIsWithin3DbOfTheMedian) {
 
 // Short plays of their own, each ending on a wait of three seconds whose sound is measured.
 TEST(Heard, MusicWhereTheRulesPlayItAndSilenceWhereTheSwitchesStopIt) {
-    const std::string toEpisodeOne = "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\n";
+    const std::string toEpisodeOne =
+        "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\n";
     const std::string options = "tap side_mc_3/opt_btn\n";
     struct Case {
         const char* what;
         std::string script;
-        bool silent;           // not one sample above zero
+        bool silent;            // not one sample above zero
         double quietest = -50;  // otherwise at least this loud (RMS, dBFS)
     };
     const Case cases[] = {
-        {"the menu's music", "settle\nwait 3\n", false},
-        {"the menu with the music switched off", "settle\n" + options + "tap menumc/mus_btn\nwait 3\n", true},
-        {"episode 1: its music over the area's ambience", toEpisodeOne + "wait 3\n", false},
-        {"episode 1 with both switches off", toEpisodeOne + options + "tap menumc/mus_btn\ntap menumc/snd_btn\nwait 3\n",
-         true},
+        {"the menu's music",                                       "settle\nwait 3\n",                                    false},
+        {"the menu with the music switched off",                   "settle\n" + options + "tap menumc/mus_btn\nwait 3\n", true },
+        {"episode 1: its music over the area's ambience",          toEpisodeOne + "wait 3\n",                             false},
+        {"episode 1 with both switches off",
+         toEpisodeOne + options + "tap menumc/mus_btn\ntap menumc/snd_btn\nwait 3\n",                                     true },
         {"episode 1 taken off the screen: the menu's music again",
-         toEpisodeOne + options + "tap menumc/menu_btn\nsettle\nwait 3\n", false},
+         toEpisodeOne + options + "tap menumc/menu_btn\nsettle\nwait 3\n",                                                false},
     };
     std::map<std::string, double> loud;
     for (const auto& c : cases) {
