@@ -14,7 +14,7 @@
 
 namespace mirlox {
 
-class RecordedMix : public Audio {
+class RecordedMix : public BookAudio {
   public:
     static constexpr int rate = 48000;
 
@@ -32,21 +32,12 @@ class RecordedMix : public Audio {
 
     ChannelId openChannel(int level) override;
     ChannelId play(std::string_view sound, int repeats, int level) override;
-    ChannelId playOwned(std::string_view owner, std::string_view sound, int repeats, int level) override {
-        return play(ownedSoundName(owner, "", sound), repeats, level);
-    }
-    ChannelId playPart(std::string_view owner, std::string_view part, std::string_view sound, int repeats,
-                       int level) override {
-        return play(ownedSoundName(owner, part, sound), repeats, level);
-    }
     void playOn(ChannelId channel, std::string_view sound, int repeats) override;
     void setLevel(ChannelId channel, int level) override;
     int level(ChannelId channel) const override { return mixer.level(channel); }
     void stop(ChannelId channel) override;
     void setOwnerLevel(std::string_view, int) override {}
     void release(ChannelId channel) override;
-    void cueStarted(std::string_view where) override { cues.add(where); }
-    std::vector<std::string> takeCuesStarted() override { return cues.take(); }
 
     std::size_t channelsKept() const { return mixer.channelsKept(); }
 
@@ -56,7 +47,6 @@ class RecordedMix : public Audio {
     Log& log;
     SoundCache sounds;
     Mixer mixer{rate};
-    CueLog cues;
     std::ofstream out;
     const Clock* time = nullptr;
     std::int64_t frames = 0;  // made and written so far

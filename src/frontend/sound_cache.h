@@ -42,4 +42,22 @@ class SoundCache {
     std::map<std::string, CachedSound, std::less<>> made;
 };
 
+// What the backends that mix the book's sounds share: an owner's sound is played by its name in the book
+// ("np1/music_snd", "np4.ep4/music_snd"), and the cues started are kept for the headless `state`.
+class BookAudio : public Audio {
+  public:
+    ChannelId playOwned(std::string_view owner, std::string_view sound, int repeats, int level) override {
+        return play(ownedSoundName(owner, "", sound), repeats, level);
+    }
+    ChannelId playPart(std::string_view owner, std::string_view part, std::string_view sound, int repeats,
+                       int level) override {
+        return play(ownedSoundName(owner, part, sound), repeats, level);
+    }
+    void cueStarted(std::string_view where) override { cues.add(where); }
+    std::vector<std::string> takeCuesStarted() override { return cues.take(); }
+
+  private:
+    CueLog cues;  // the game's thread only
+};
+
 }  // namespace mirlox

@@ -19,7 +19,7 @@
 
 namespace mirlox {
 
-class SdlAudio : public Audio {
+class SdlAudio : public BookAudio {
   public:
     static constexpr int rate = 44100;
 
@@ -30,14 +30,6 @@ class SdlAudio : public Audio {
 
     ChannelId openChannel(int level) override;
     ChannelId play(std::string_view sound, int repeats, int level) override;
-    // An owner's name goes in front of its sound's: each episode has its own music and ambiences.
-    ChannelId playOwned(std::string_view owner, std::string_view sound, int repeats, int level) override {
-        return play(ownedSoundName(owner, "", sound), repeats, level);
-    }
-    ChannelId playPart(std::string_view owner, std::string_view part, std::string_view sound, int repeats,
-                       int level) override {
-        return play(ownedSoundName(owner, part, sound), repeats, level);
-    }
     void playOn(ChannelId channel, std::string_view sound, int repeats) override;
     void setLevel(ChannelId channel, int level) override;
     int level(ChannelId channel) const override;
@@ -48,8 +40,6 @@ class SdlAudio : public Audio {
     // The channel goes once its sound has finished; one whose sound is still being made stays.
     void release(ChannelId channel) override;
     std::size_t channelsKept() const;
-    void cueStarted(std::string_view where) override { cues.add(where); }
-    std::vector<std::string> takeCuesStarted() override { return cues.take(); }
     int ownerLevel(std::string_view owner) const;
 
     bool hasDevice() const { return device != 0; }
@@ -85,7 +75,6 @@ class SdlAudio : public Audio {
     bool quitting = false;
     std::condition_variable work, madeAll;
     std::map<std::string, int, std::less<>> owners;  // the game's thread only
-    CueLog cues;                                     // the game's thread only
     std::thread maker;
 };
 

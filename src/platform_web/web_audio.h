@@ -12,7 +12,7 @@
 
 namespace mirlox {
 
-class WebAudio : public Audio {
+class WebAudio : public BookAudio {
   public:
     // The sample rate of the page's audio; the sounds made before it is known are made again at it.
     void setRate(int samplesPerSecond);
@@ -21,14 +21,6 @@ class WebAudio : public Audio {
 
     ChannelId openChannel(int level) override { return mixer.open(level); }
     ChannelId play(std::string_view name, int repeats, int level) override;
-    // An owner's name goes in front of its sound's, as on the desktop: each episode has its own music.
-    ChannelId playOwned(std::string_view owner, std::string_view name, int repeats, int level) override {
-        return play(ownedSoundName(owner, "", name), repeats, level);
-    }
-    ChannelId playPart(std::string_view owner, std::string_view part, std::string_view name, int repeats,
-                       int level) override {
-        return play(ownedSoundName(owner, part, name), repeats, level);
-    }
     void playOn(ChannelId channel, std::string_view name, int repeats) override;
     void setLevel(ChannelId channel, int level) override { mixer.setLevel(channel, level); }
     int level(ChannelId channel) const override { return mixer.level(channel); }
@@ -36,15 +28,12 @@ class WebAudio : public Audio {
     // No sound of this game sits on a timeline's frames; the level is kept so that it reads back.
     void setOwnerLevel(std::string_view owner, int level) override { owners[std::string(owner)] = level; }
     void release(ChannelId channel) override { mixer.release(channel); }
-    void cueStarted(std::string_view where) override { cues.add(where); }
-    std::vector<std::string> takeCuesStarted() override { return cues.take(); }
     bool sounding(ChannelId channel) const { return mixer.sounding(channel); }
     std::size_t channelsKept() const { return mixer.channelsKept(); }
 
   private:
     SoundCache sounds{nullptr, 48000};
     Mixer mixer{48000};
-    CueLog cues;
     std::map<std::string, int, std::less<>> owners;
 };
 
