@@ -178,6 +178,10 @@ void SoundBook::readMusic(std::string_view text) {
             tune.beats = std::max(tune.beats, length);
         }
         if (error.empty() && tune.beats * 60 / tune.tempo > 60) error = "is longer than a minute";
+        double work = 0;
+        for (const Tune::Note& n : tune.notes)
+            work += n.held ? n.beats * 60 / tune.tempo : voiceWork(instruments[n.instrument]);
+        if (error.empty() && work > maxVoiceWork) error = "takes more than a few minutes of voices to make";
         if (!error.empty()) {
             bad("music.json: tune " + quotedText(name) + " " + error + "; it plays a blip");
             continue;

@@ -157,8 +157,16 @@ VoiceRead readVoice(const nlohmann::json& entry, const Voice& base) {
             v.layers.push_back(*layer.voice);
         }
     }
+    if (voiceWork(v) > maxVoiceWork) return {std::nullopt, "takes more than a few minutes of voices to make"};
     read.voice = std::move(v);
     return read;
+}
+
+double voiceWork(const Voice& v) {
+    double work =
+        v.layers.empty() ? v.length * static_cast<double>(std::max<std::size_t>(1, v.steps.size())) : 0;
+    for (const Voice& layer : v.layers) work += voiceWork(layer);
+    return work * std::max(1, v.scatter);
 }
 
 double voiceLength(const Voice& v) {

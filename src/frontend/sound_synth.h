@@ -48,6 +48,11 @@ VoiceRead readVoice(const nlohmann::json& entry, const Voice& base = {});
 void renderVoice(const Voice& voice, int rate, std::uint64_t seed, std::vector<float>& out,
                  std::size_t start = 0);
 
+// The seconds of voices the generator renders for `voice`: an entry may ask for no more than
+// maxVoiceWork, so that no entry, however it is written, keeps the game making it for long.
+double voiceWork(const Voice& voice);
+inline constexpr double maxVoiceWork = 240;
+
 // How far the voice and its layers ring, in seconds.
 double voiceLength(const Voice& voice);
 

@@ -274,6 +274,7 @@ TEST(SoundBook, ABadEntryCostsOnlyItselfWithOneLogLine) {
         {"a number out of bounds",   R"({"a": {"length": 9000}, "b": {"wave": "sine"}})",                   "length is not"   },
         {"a layer that is wrong",    R"({"a": {"layers": [{"wave": "sine"}, {"gain": "loud"}]}, "b": {}})",
          "layer 2 gain"                                                                                                       },
+        {"too long to make",         R"({"a": {"length": 30, "scatter": 100}, "b": {}})",                   "takes more than" },
         {"not an object",            R"({"a": 3, "b": {"wave": "sine"}})",                                  "is not an object"},
     };
     for (const auto& c : cases) {
