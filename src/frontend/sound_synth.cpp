@@ -204,10 +204,11 @@ void renderVoice(const Voice& v, int rate, std::uint64_t seed, std::vector<float
         const double from = v.pitch * shift, to = (v.to > 0 ? v.to : v.pitch) * shift;
         Noise noise(seed + note);
         LowPass low(v.low, rate), highCut(v.high, rate);
-        double phase = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / rate, k = t / v.length;
-            double freq = from * std::pow(to / from, k);  // the slide moves by equal musical steps
+        double phase = 0, slid = from;
+        const double slide = std::pow(to / from, 1.0 / (v.length * rate));  // equal musical steps each sample
+        for (std::size_t i = 0; i < n; ++i, slid *= slide) {
+            const double t = static_cast<double>(i) / rate;
+            double freq = slid;
             if (v.vibrato[0] > 0)
                 freq *= std::pow(2.0, v.vibrato[1] / 12 * std::sin(twoPi * v.vibrato[0] * t));
             phase += freq / rate;
