@@ -23,6 +23,9 @@ std::string usage() {
            "commands\n"
            "  --script FILE       read scripted-play commands from FILE (headless: standard input without "
            "it)\n"
+           "  --audio-out FILE    with --headless: write the whole mix of the run to FILE as a WAV "
+           "(48 kHz,\n"
+           "                      16-bit, stereo), the same for the same seed and script\n"
            "  --data-dir DIR      keep the saves in DIR instead of the XDG data folder\n"
            "  --fps N             timeline ticks per second (1 to 240, default 24)\n"
            "  --seed N            seed of the random numbers, so that a play replays the same way\n"
@@ -53,6 +56,12 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--script") {
             if (!value(o.script)) return r;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOut)) return r;
+            if (o.audioOut.empty()) {
+                r.error = "--audio-out needs a file name";
+                return r;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return r;
         } else if (a == "--device-arch") {
@@ -75,6 +84,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!o.audioOut.empty() && !o.headless && !o.help && !o.version)
+        r.error = "--audio-out records headless play only: add --headless";
     return r;
 }
 

@@ -16,6 +16,7 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_TRUE(r.options.seeded);
     EXPECT_EQ(r.options.deviceArch, "ARM");
+    EXPECT_EQ(parseOptions({"--headless", "--audio-out", "mix.wav"}).options.audioOut, "mix.wav");
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
 }
@@ -32,6 +33,14 @@ TEST(Options, BadCommandLinesAreRefused) {
     for (auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
         EXPECT_TRUE(parseOptions(args).error);
+    }
+    // a recording is headless play's (the window plays through its device), and it needs a file name
+    const std::vector<std::string> withoutHeadless = {"--audio-out", "mix.wav"};
+    const std::vector<std::string> withoutFile = {"--headless", "--audio-out"};
+    const std::vector<std::string> emptyFile = {"--headless", "--audio-out", ""};
+    for (const auto* args : {&withoutHeadless, &withoutFile, &emptyFile}) {
+        SCOPED_TRACE(args->size());
+        EXPECT_TRUE(parseOptions(*args).error);
     }
 }
 

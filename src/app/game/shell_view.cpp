@@ -45,6 +45,7 @@ nlohmann::json shellState(GameShell& shell) {
         s["tappable"] = nlohmann::json::array();
         s["held"] = nlohmann::json::array();
     }
+    s["sounds"] = shell.platform.audio.takeCuesStarted();
     return s;
 }
 

@@ -160,7 +160,20 @@
   }
 
   // Browsers start sound only from a player's gesture: the first touch, click or key makes the page's audio,
-  // and the game's mixer then plays at its rate.
+  // and the game's mixer then plays at its rate: on an AudioWorklet where the browser has one (the mix is
+  // made here, a tenth of a second ahead, and the worklet plays the blocks it is sent), else on a script
+  // processor.
+  var workletCode = 'registerProcessor("mirlox-mix", class extends AudioWorkletProcessor {' +
+    'constructor() { super(); this.blocks = []; this.at = 0; this.port.onmessage = e => this.blocks.push(e.data); }' +
+    'process(inputs, outputs) { const out = outputs[0][0]; let i = 0;' +
+    'while (i < out.length && this.blocks.length) { const b = this.blocks[0]; const n = Math.min(out.length - i, b.length - this.at);' +
+    'out.set(b.subarray(this.at, this.at + n), i); i += n; this.at += n; if (this.at === b.length) { this.blocks.shift(); this.at = 0; } }' +
+    'out.fill(0, i); return true; } });';
+  function mixInto(out) {
+    game._mirlox_audio(audioBuffer, out.length);
+    out.set(HEAPF32.subarray(audioBuffer >> 2, (audioBuffer >> 2) + out.length));
+    for (var i = 0; i < out.length; ++i) if (out[i] !== 0) { ++soundBlocks; break; }
+  }
   function startSound() {
     if (audio || !game) return;
     var Context = window.AudioContext || window.webkitAudioContext;
@@ -168,14 +181,30 @@
     audio = new Context({latencyHint: 'interactive'});
     game._mirlox_audio_rate(audio.sampleRate);
     audioBuffer = game._malloc(audioFrames * 4);
-    audioNode = audio.createScriptProcessor(audioFrames, 0, 1);
-    audioNode.onaudioprocess = function (e) {
-      var out = e.outputBuffer.getChannelData(0);
-      game._mirlox_audio(audioBuffer, out.length);
-      out.set(HEAPF32.subarray(audioBuffer >> 2, (audioBuffer >> 2) + out.length));
-      for (var i = 0; i < out.length; ++i) if (out[i] !== 0) { ++soundBlocks; break; }
+    var onProcessor = function () {
+      audioNode = audio.createScriptProcessor(audioFrames, 0, 1);
+      audioNode.onaudioprocess = function (e) { mixInto(e.outputBuffer.getChannelData(0)); };
+      audioNode.connect(audio.destination);
     };
-    audioNode.connect(audio.destination);
+    if (audio.audioWorklet && window.AudioWorkletNode) {
+      var url = URL.createObjectURL(new Blob([workletCode], {type: 'application/javascript'}));
+      audio.audioWorklet.addModule(url).then(function () {
+        audioNode = new AudioWorkletNode(audio, 'mirlox-mix', {numberOfInputs: 0, outputChannelCount: [1]});
+        audioNode.connect(audio.destination);
+        var sent = 0;  // frames made so far, on the audio clock
+        setInterval(function () {
+          var due = Math.ceil((audio.currentTime + 0.1) * audio.sampleRate) - sent;
+          if (due < 128) return;
+          if (due > audioFrames) { sent += due - audioFrames; due = audioFrames; }  // a stalled page skips, never floods
+          var block = new Float32Array(due);
+          mixInto(block);
+          sent += due;
+          audioNode.port.postMessage(block, [block.buffer]);
+        }, 20);
+      }, onProcessor);
+    } else {
+      onProcessor();
+    }
     if (audio.state !== 'running') audio.resume();
   }
 
