@@ -25,8 +25,7 @@ DisplayObject* KeyFocus::current(const std::vector<TapTarget>& targets) const {
     return held && find(targets, held.get()) ? held.get() : nullptr;
 }
 
-void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
-    if (targets.empty()) return;
+std::vector<const TapTarget*> readingOrder(const std::vector<TapTarget>& targets) {
     std::vector<const TapTarget*> order;
     for (auto& t : targets) order.push_back(&t);
     double row =
@@ -37,6 +36,12 @@ void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
     };
     std::stable_sort(order.begin(), order.end(),
                      [&](const TapTarget* a, const TapTarget* b) { return key(a) < key(b); });
+    return order;
+}
+
+void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
+    if (targets.empty()) return;
+    std::vector<const TapTarget*> order = readingOrder(targets);
     DisplayObject* now = current(targets);
     auto at = std::find_if(order.begin(), order.end(), [&](const TapTarget* t) { return t->object == now; });
     std::size_t n = order.size(), i;

@@ -7,6 +7,9 @@
 
 namespace mirlox {
 
+// The targets in reading order (top to bottom, left to right): the order Tab visits them in.
+std::vector<const TapTarget*> readingOrder(const std::vector<TapTarget>& targets);
+
 class KeyFocus {
   public:
     // The focused object if it is still one of `targets`, else nullptr.
@@ -16,6 +19,8 @@ class KeyFocus {
     void step(const std::vector<TapTarget>& targets, bool forward);
     // An arrow key: the nearest target whose centre lies that way (dx, dy one of -1, 0, 1).
     void move(const std::vector<TapTarget>& targets, int dx, int dy);
+    // Focus on `object` (a screen reader's or a gamepad's choice), whether or not it is a target now.
+    void focusOn(DisplayObject& object) { focused = object.weak_from_this(); }
     void clear() { focused.reset(); }
 
   private:

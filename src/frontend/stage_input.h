@@ -32,6 +32,10 @@ class StageInput {
     // A press and release at (x, y), as a touch; false when nothing there takes taps.
     bool click(int x, int y, double now);
     void key(StageKey key);
+    // A screen reader or a gamepad chose `object`: the keyboard's focus moves there.
+    void focusOn(DisplayObject& object) { focus.focusOn(object); }
+    // The focused target; nullptr when nothing is focused.
+    DisplayObject* focused() { return focus.current(reachableTargets(stage)); }
 
     // A pending hold turns into fast play once it is due; -1 when none is pending.
     double longPressDue() const { return holdDue; }

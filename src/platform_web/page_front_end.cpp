@@ -89,6 +89,24 @@ void PageFrontEnd::key(StageKey k) {
     dirty = true;
 }
 
+bool PageFrontEnd::reach(std::string_view path, bool tap) {
+    DisplayObject* object = stage.findPath(path);
+    if (!object) return false;
+    input.focusOn(*object);
+    if (tap) input.key(StageKey::Tap);
+    dirty = true;
+    return true;
+}
+
+nlohmann::ordered_json PageFrontEnd::accessible() {
+    ScreenDescription d = describe();
+    AccessibleScreen screen = accessibleScreen(stage, d);
+    nlohmann::ordered_json j = toJson(screen, announcer.next(d, screen));
+    DisplayObject* focused = input.focused();
+    j["focus"] = focused ? nlohmann::ordered_json(stage.pathOf(*focused)) : nlohmann::ordered_json();
+    return j;
+}
+
 bool PageFrontEnd::click(int x, int y, double now) {
     lastNow = now;
     bool reached = input.click(x, y, now);

@@ -3,8 +3,10 @@
 // key events reach the stage through the same input rules as the desktop window's.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "canvas_painter.h"
+#include "frontend/accessible_screen.h"
 #include "frontend/role_drawing.h"
 #include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
@@ -39,6 +41,13 @@ class PageFrontEnd {
     // A press and release at (x, y), as a touch; false when nothing there takes taps.
     bool click(int x, int y, double now);
 
+    // The accessible layer's control at `path` takes the focus, and a tap when `tap`; false when no control
+    // is there.
+    bool reach(std::string_view path, bool tap);
+    // The accessible layer of what the canvas shows now (toJson of accessible_screen.h), with the lines to
+    // say since the last call and the path the keyboard's focus is on ("focus", null when none).
+    nlohmann::ordered_json accessible();
+
     // What the canvas shows now, in canvas pixels.
     ScreenDescription describe() { return describeScreen(stage, painter, drawExtras()); }
 
@@ -67,6 +76,7 @@ class PageFrontEnd {
     double lastNow = 0;  // the page's time at its last frame or press, in seconds
     bool overTarget = false;
     std::uint64_t lastPicture = 0;
+    Announcer announcer;
 };
 
 }  // namespace mirlox

@@ -84,6 +84,12 @@ class PageGame : public RunTarget {
         return result;
     }
 
+    // The accessible layer over the canvas, in canvas pixels, with what to say since the last call.
+    const std::string& accessibleNow() {
+        result = frontEnd->accessible().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return result;
+    }
+
     Platform& platform() override { return *plat; }
     void backKey() override { lifecycle.reportBackKey(); }
     // Escape as on the desktop: the options button off "ARM", the device back key on it.
@@ -208,6 +214,9 @@ void mirlox_audio(float* out, int frames) { running->sound().render(out, frames)
 const char* mirlox_command(const char* line) { return running->command(line).c_str(); }
 const char* mirlox_where(const char* path) { return running->where(path).c_str(); }
 const char* mirlox_describe() { return running->describeNow().c_str(); }
+const char* mirlox_access() { return running->accessibleNow().c_str(); }
+// A button of the accessible layer got the focus (tap 0) or was pressed (tap 1).
+int mirlox_reach(const char* path, int tap) { return running->page().reach(path, tap != 0) ? 1 : 0; }
 int mirlox_presses() { return running->page().presses(); }
 int mirlox_fast() { return running->page().fast() ? 1 : 0; }
 int mirlox_hand() { return running->page().hand() ? 1 : 0; }
