@@ -52,6 +52,33 @@ void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
     focused = order[i]->object->weak_from_this();
 }
 
+const TapTarget* nearestToward(const std::vector<TapTarget>& targets, const TapTarget& from, double dx,
+                               double dy) {
+    double length = std::hypot(dx, dy);
+    if (length == 0) return nullptr;
+    double fx = centreX(from.box), fy = centreY(from.box);
+    const TapTarget* best = nullptr;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (auto& t : targets) {
+        if (&t == &from || t.object == from.object) continue;
+        double ox = centreX(t.box) - fx, oy = centreY(t.box) - fy, distance = std::hypot(ox, oy);
+        if (distance == 0) continue;
+        // within 45 degrees: the cosine of the angle to the push is at least that of 45 degrees
+        if ((ox * dx + oy * dy) / (distance * length) < std::sqrt(0.5) - 1e-9) continue;
+        if (distance < bestDistance) bestDistance = distance, best = &t;
+    }
+    return best;
+}
+
+void KeyFocus::aim(const std::vector<TapTarget>& targets, double dx, double dy) {
+    const TapTarget* from = find(targets, current(targets));
+    if (!from) {
+        step(targets, true);
+        return;
+    }
+    if (const TapTarget* to = nearestToward(targets, *from, dx, dy)) focused = to->object->weak_from_this();
+}
+
 void KeyFocus::move(const std::vector<TapTarget>& targets, int dx, int dy) {
     const TapTarget* from = find(targets, current(targets));
     if (!from) {

@@ -34,6 +34,8 @@ class StageInput {
     void key(StageKey key);
     // A screen reader or a gamepad chose `object`: the keyboard's focus moves there.
     void focusOn(DisplayObject& object) { focus.focusOn(object); }
+    // A gamepad's D-pad or stick pushed toward (dx, dy): the focus goes to the nearest target that way.
+    void aim(double dx, double dy) { focus.aim(reachableTargets(stage), dx, dy); }
     // The focused target; nullptr when nothing is focused.
     DisplayObject* focused() { return focus.current(reachableTargets(stage)); }
 

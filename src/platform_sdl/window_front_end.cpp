@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/role_looks.h"
+#include "gamepads.h"
 #include "renderer.h"
 #include "screenshot.h"
 #include "sdl_surface.h"
@@ -23,9 +24,12 @@ WindowFrontEnd::WindowFrontEnd(Stage& stage, const Clock& clock, Log& log, std::
       callbacks(std::move(callbacks)),
       settings(std::move(settings)),
       input(stage),
+      pads(std::make_unique<Gamepads>(
+          input, PadActions{.back = this->callbacks.backKey, .options = this->callbacks.options}, log)),
       pacer(clock.tickRate()) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
+    pads.reset();      // its controllers close before the window goes
     renderer.reset();  // its textures belong to the window's renderer
     if (handCursor) SDL_FreeCursor(handCursor);
     if (target) SDL_DestroyRenderer(target);
@@ -95,6 +99,7 @@ bool WindowFrontEnd::open(std::string& why) {
         return false;
     }
     video = true;
+    pads->open();
     // The accelerated renderer unless it is a GL driver drawing on the processor; then, or without one, SDL's
     // software renderer. One log line says which.
     std::string software = ", as asked";
@@ -251,7 +256,13 @@ void WindowFrontEnd::key(const SDL_KeyboardEvent& k, bool down) {
     dirty = true;
 }
 
+bool WindowFrontEnd::fast() const { return spaceHeld || pads->fast() || input.longPressing(); }
+
 void WindowFrontEnd::handle(const SDL_Event& e) {
+    if (bool changed = false; pads->handle(e, changed)) {
+        dirty = dirty || changed;
+        return;
+    }
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:

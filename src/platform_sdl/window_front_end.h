@@ -25,6 +25,7 @@ union SDL_Event;
 namespace mirlox {
 
 class Renderer;
+class Gamepads;
 
 // What the window reports to the application.
 struct AppCallbacks {
@@ -33,6 +34,7 @@ struct AppCallbacks {
     std::function<void()> focusLost;  // the window lost the keyboard focus
     std::function<void()> focusGained;  // it came back (reported only after a loss)
     std::function<void()> quit;         // the window was closed: the application's exit
+    std::function<void()> options;      // a gamepad's Start: the options button
 };
 
 struct WindowSettings {
@@ -92,8 +94,11 @@ class WindowFrontEnd {
     // Keeps the screen saver away while `on`, as the game asks through its lifecycle.
     void keepScreenAwake(bool on);
 
+    // What the keyboard's (and a gamepad's) focus is on; nullptr when nothing is focused.
+    DisplayObject* focused() { return input.focused(); }
+
     bool closed() const { return closing; }
-    bool fast() const { return spaceHeld || input.longPressing(); }
+    bool fast() const;
     // The mouse rests on something a press would reach: the window shows the system's hand pointer.
     bool showsHand() const { return handShown; }
     SDL_Window* window() const { return win; }
@@ -131,6 +136,7 @@ class WindowFrontEnd {
     bool awakeKnown = false, awake = false;
 
     StageInput input;
+    std::unique_ptr<Gamepads> pads;
     bool spaceHeld = false;
     bool hotspotKey = false;  // H held: every tappable thing with its plain frame and label
     SDL_Cursor* handCursor = nullptr;

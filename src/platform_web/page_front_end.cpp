@@ -102,9 +102,22 @@ nlohmann::ordered_json PageFrontEnd::accessible() {
     ScreenDescription d = describe();
     AccessibleScreen screen = accessibleScreen(stage, d);
     nlohmann::ordered_json j = toJson(screen, announcer.next(d, screen));
-    DisplayObject* focused = input.focused();
-    j["focus"] = focused ? nlohmann::ordered_json(stage.pathOf(*focused)) : nlohmann::ordered_json();
+    std::string focused = focusedPath();
+    j["focus"] = focused.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(focused);
     return j;
+}
+
+std::string PageFrontEnd::focusedPath() {
+    DisplayObject* focused = input.focused();
+    return focused ? stage.pathOf(*focused) : std::string();
+}
+
+void PageFrontEnd::padButton(PadButton button, bool down) {
+    if (pad.button(button, down)) dirty = true;
+}
+
+void PageFrontEnd::padStick(double x, double y) {
+    if (pad.stick(x, y)) dirty = true;
 }
 
 bool PageFrontEnd::click(int x, int y, double now) {

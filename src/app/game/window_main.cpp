@@ -76,7 +76,8 @@ void windowRefusal(const std::string& line, Log& log) {
                      .escape = [&] { closed = true; },
                      .focusLost = [] {},
                      .focusGained = [] {},
-                     .quit = [&] { closed = true; }});
+                     .quit = [&] { closed = true; },
+                     .options = [] {}});
     std::string why;
     if (!window.open(why)) return;  // the line is on standard error already
     auto notice = text("refusal", {0, 0, 550, 40}, line);
@@ -120,7 +121,8 @@ int windowMain(const Options& options, Log& log, const std::string& standingNoti
                                        .escape = [&] { session.escapeKey(); },
                                        .focusLost = [&] { session.focusLost(); },
                                        .focusGained = [&] { session.focusGained(); },
-                                       .quit = [&] { session.desktopLifecycle().exitApplication(); }},
+                                       .quit = [&] { session.desktopLifecycle().exitApplication(); },
+                                       .options = [&] { session.shell().optionsButton(); }},
                           settings);
     window.hurryWhile([&] { return session.shell().startingUp(); });
     window.onDrawn([&, menuShown = false]() mutable {

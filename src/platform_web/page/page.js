@@ -220,6 +220,33 @@
     a.say.forEach(say);
   }
 
+  // Gamepads (the Gamepad API's standard mapping), read each animation frame: A, B, Start, the shoulders and
+  // the D-pad go to the game by its own codes (src/app/web/page_main.cpp), and so does the left stick.
+  var padButtons = [[0, 0], [1, 1], [9, 2], [4, 3], [5, 4], [12, 5], [13, 6], [14, 7], [15, 8]];  // [pad's, game's]
+  var padsHeld = {};  // a pad's index -> the game's codes of its buttons held
+  function readPads() {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (var i = 0; i < pads.length; ++i) {
+      var pad = pads[i];
+      if (!pad || !pad.connected) continue;
+      var held = padsHeld[pad.index] || (padsHeld[pad.index] = {});
+      padButtons.forEach(function (m) {
+        var b = pad.buttons[m[0]], down = !!(b && (b.pressed || b.value > 0.5));
+        if (down === !!held[m[1]]) return;
+        held[m[1]] = down;
+        if (down) startSound();
+        game._mirlox_pad_button(m[1], down ? 1 : 0);
+      });
+      if (pad.axes.length >= 2) game._mirlox_pad_stick(pad.axes[0] || 0, pad.axes[1] || 0);
+    }
+  }
+  // a pad that goes leaves nothing held: no fast play stuck on
+  window.addEventListener('gamepaddisconnected', function (e) {
+    var held = padsHeld[e.gamepad.index] || {};
+    Object.keys(held).forEach(function (code) { if (held[code] && game) game._mirlox_pad_button(Number(code), 0); });
+    delete padsHeld[e.gamepad.index];
+  });
+
   // Browsers start sound only from a player's gesture: the first touch, click or key makes the page's audio,
   // and the game's mixer then plays at its rate.
   function startSound() {
@@ -322,6 +349,7 @@
     if (ended) return;
     var t = now();
     if (!upright) {
+      readPads();
       if (!clockFromScript) game._mirlox_frame(t);
       else game._mirlox_draw(t);
       pointWith();
@@ -568,6 +596,8 @@
       return d;
     },
     presses: function () { return game._mirlox_presses(); },
+    // The path of what the keyboard's or a gamepad's focus is on; '' when nothing is.
+    focus: function () { return ccall('mirlox_focused', 'string', [], []); },
     // The pictures drawn on the canvas so far, the addresses of those loaded, and how many are on their way.
     pictures: function () {
       var loaded = [], loading = 0;
