@@ -44,7 +44,8 @@ Gamepads::~Gamepads() {
 void Gamepads::open() {
     if (started) return;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        log.line(std::string("gamepad: no game controllers (") + SDL_GetError() + "); keys, mouse and touch play");
+        log.line(std::string("gamepad: no game controllers (") + SDL_GetError() +
+                 "); keys, mouse and touch play");
         return;
     }
     started = true;  // the pads plugged in already arrive as SDL_CONTROLLERDEVICEADDED too
@@ -83,9 +84,12 @@ bool Gamepads::handle(const SDL_Event& e, bool& changed) {
                 changed = pad.button(*b, e.type == SDL_CONTROLLERBUTTONDOWN) || changed;
             return true;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX = e.caxis.value / 32767.0;
-            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY = e.caxis.value / 32767.0;
-            else return true;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                stickX = e.caxis.value / 32767.0;
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                stickY = e.caxis.value / 32767.0;
+            else
+                return true;
             changed = pad.stick(stickX, stickY) || changed;
             return true;
         default:

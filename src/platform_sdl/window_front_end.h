@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/accessible_screen.h"
 #include "frontend/art_book.h"
 #include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
@@ -37,6 +38,12 @@ struct AppCallbacks {
     std::function<void()> options;      // a gamepad's Start: the options button
 };
 
+// A voice for the window (the desktop's speech), heard while the stage's speech switch is on.
+struct Speech {
+    std::function<void(const std::string& words, bool interrupt)> say;  // interrupt: in place of what is said
+    std::function<void()> poll;  // called as often as the window looks at its events
+};
+
 struct WindowSettings {
     int width = 1100, height = 800;
     bool fullScreen = false;
@@ -50,6 +57,7 @@ struct WindowSettings {
     // this machine cannot have found (no driver drawing on the processor behind an OpenGL renderer SDL has
     // here) is not taken: the accelerated renderer is tried as without the memory.
     std::string softwareDriver;
+    Speech speech;  // none: the window says nothing, and the options offer no speech switch
     // What a try of the accelerated renderer found: the driver when it draws on the processor, else empty.
     std::function<void(const std::string& softwareDriver)> driverTried;
 };
@@ -110,6 +118,7 @@ class WindowFrontEnd {
     void pointWith(bool hand);
     void toggleFullScreen();
     void draw(bool always);
+    void speakChanges();      // the focused thing when it changes, and what the screen shows anew
     DrawExtras drawExtras();  // the clock, the focus, the hotspot key and the name under the pointer, now
     void dropProbe();
     void tryAcceleratedAgain();
@@ -142,6 +151,10 @@ class WindowFrontEnd {
     SDL_Cursor* handCursor = nullptr;
     bool handShown = false;
     ArtBook art;
+
+    Announcer announcer;
+    std::string spokenFocus;  // the path of the focused thing last said
+    double spokeAt = -1;
 
     TickPacer pacer;
     double lastDraw = -1;

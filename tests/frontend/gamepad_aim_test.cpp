@@ -29,11 +29,15 @@ struct LayoutCase {
 const std::vector<LayoutCase> layouts = {
     {"a row of three",
      {{"a", 0, 100, 40, 40}, {"b", 100, 100, 40, 40}, {"c", 200, 100, 40, 40}},
-     {{"a", 1, 0, "b"}, {"b", 1, 0, "c"}, {"c", 1, 0, nullptr}, {"b", -1, 0, "a"}, {"b", 0, 1, nullptr},
-      {"a", 1, 0.9, "b"}}},
+     {{"a", 1, 0, "b"},
+      {"b", 1, 0, "c"},
+      {"c", 1, 0, nullptr},
+      {"b", -1, 0, "a"},
+      {"b", 0, 1, nullptr},
+      {"a", 1, 0.9, "b"}}                                                         },
     {"the nearer of two within the cone wins, though further off the line",
      {{"from", 0, 0, 20, 20}, {"along", 200, 0, 20, 20}, {"aside", 60, 50, 20, 20}},
-     {{"from", 1, 0, "aside"}, {"along", -1, 0, "aside"}}},
+     {{"from", 1, 0, "aside"}, {"along", -1, 0, "aside"}}                         },
     {"just outside 45 degrees is not that way; just inside is",
      {{"from", 0, 0, 20, 20}, {"steep", 50, 52, 20, 20}, {"shallow", 100, 98, 20, 20}},
      {{"from", 1, 0, "shallow"}, {"from", 0, 1, "steep"}, {"from", 1, 1, "steep"}}},
@@ -49,7 +53,7 @@ const std::vector<LayoutCase> layouts = {
       {"right_way", 0, -1, "options"},
       {"hint", 1, 0, "options"},
       {"left_way", 0, -1, nullptr},
-      {"hint", -0.6, 0.8, "jar"}}},
+      {"hint", -0.6, 0.8, "jar"}}                                                 },
 };
 
 TEST(GamepadAim, ThePushReachesTheNearestTargetWithin45Degrees) {
@@ -61,7 +65,9 @@ TEST(GamepadAim, ThePushReachesTheNearestTargetWithin45Degrees) {
         std::vector<std::shared_ptr<DisplayObject>> kept;
         for (const Box& b : layout.boxes) {
             kept.push_back(placed(rig.stage, b.name, Role::Button, b.x, b.y, b.w, b.h));
-            targets.push_back({kept.back().get(), {b.x, b.y, b.w, b.h}});
+            targets.push_back({
+                kept.back().get(), {b.x, b.y, b.w, b.h}
+            });
         }
         auto named = [&](const char* name) -> const TapTarget& {
             for (const TapTarget& t : targets)
@@ -70,12 +76,14 @@ TEST(GamepadAim, ThePushReachesTheNearestTargetWithin45Degrees) {
             return targets.front();
         };
         for (const Push& push : layout.pushes) {
-            SCOPED_TRACE(std::string(push.from) + " pushed " + std::to_string(push.dx) + "," + std::to_string(push.dy));
+            SCOPED_TRACE(std::string(push.from) + " pushed " + std::to_string(push.dx) + "," +
+                         std::to_string(push.dy));
             const TapTarget* to = nearestToward(targets, named(push.from), push.dx, push.dy);
             if (!push.reaches)
                 EXPECT_EQ(to, nullptr) << "reached " << to->object->name;
             else
-                EXPECT_TRUE(to && to->object->name == push.reaches) << "reached " << (to ? to->object->name : "nothing");
+                EXPECT_TRUE(to && to->object->name == push.reaches)
+                    << "reached " << (to ? to->object->name : "nothing");
             // the focus follows the push, and stays where nothing lies that way
             KeyFocus focus;
             focus.focusOn(*named(push.from).object);

@@ -5,12 +5,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "episodes/registry.h"
 #include "frontend/tap_targets.h"
@@ -29,14 +32,16 @@ struct PadRig {
     int device = -1;
     SDL_Joystick* stick = nullptr;  // the test's own handle on the virtual pad, to move its buttons
 
-    PadRig() {
+    explicit PadRig(Speech speech = {}) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        // the dummy driver's window never has the focus, and SDL keeps a pad's buttons from a window without it
+        // the dummy driver's window never has the focus, and SDL keeps a pad's buttons from a window without
+        // it
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
         addEpisodePackages(tp.registry);
         shell = std::make_shared<GameShell>(tp.platform, ShellSettings{});
         WindowSettings settings;
         settings.softwareRenderer = true;
+        settings.speech = std::move(speech);
         AppCallbacks callbacks;
         callbacks.backKey = [this] { ++backKeys; };
         callbacks.options = [this] { shell->optionsButton(); };
@@ -156,10 +161,49 @@ TEST(Gamepad, PlaysEpisodeOneWithTheDpadAndA) {
 
     // the pad goes and comes back while the game runs
     rig.unplug();
-    EXPECT_NE(std::find(rig.tp.lines.begin(), rig.tp.lines.end(), "gamepad: a pad went away"), rig.tp.lines.end());
+    EXPECT_NE(std::find(rig.tp.lines.begin(), rig.tp.lines.end(), "gamepad: a pad went away"),
+              rig.tp.lines.end());
     rig.plugIn();
     rig.press(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"}) << "a pad plugged in again plays";
+    EXPECT_EQ(rig.shell->openOverlays(), std::vector<std::string>{"menumc"})
+        << "a pad plugged in again plays";
+}
+
+// With speech on, the window says the screen's title, the thing the pad's focus comes to (a switch with its
+// state), and what a new overlay shows.
+TEST(Gamepad, WithSpeechOnTheWindowSaysWhatTheFocusReachesAndWhatShows) {
+    std::vector<std::pair<std::string, bool>> said;
+    PadRig rig(
+        Speech{.say = [&](const std::string& words, bool interrupt) { said.emplace_back(words, interrupt); },
+               .poll = [] {}});
+    std::string why;
+    if (!rig.window->open(why)) GTEST_SKIP() << why;
+    EXPECT_TRUE(rig.tp.platform.stage.speechOffered);
+    rig.shell->start();
+    rig.settle();
+    rig.plugIn();
+    rig.window->present();
+    EXPECT_TRUE(said.empty()) << "speech is off until switched on";
+    rig.tp.platform.stage.speech = true;
+    rig.window->present();
+    EXPECT_NE(std::find(said.begin(), said.end(), std::pair<std::string, bool>{"Mirlox", false}), said.end());
+    said.clear();
+    rig.press(SDL_CONTROLLER_BUTTON_START);
+    rig.settle();
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(120));  // the screen's words at most ten times a second
+    rig.window->present();
+    EXPECT_NE(std::find(said.begin(), said.end(), std::pair<std::string, bool>{"Options", false}),
+              said.end());
+    DisplayObject* speech = rig.tp.platform.stage.findPath("menumc/spk_btn");
+    ASSERT_NE(speech, nullptr) << "no speech switch in the options";
+    ASSERT_TRUE(rig.focusOn(speech));
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    rig.window->present();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), (std::pair<std::string, bool>{"Speech, on", true}));
+    rig.press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(rig.tp.platform.stage.speech) << "the switch switches it off";
 }
 
 }  // namespace
