@@ -44,7 +44,9 @@ DesktopSpeech::DesktopSpeech(Log& log, std::string library, std::string programN
         by = "espeak-ng";
         signal(SIGPIPE, SIG_IGN);  // an espeak-ng that quits before it read its line must not end the game
     } else {
-        log.line("speech: neither speech-dispatcher (libspeechd) nor espeak-ng is on this machine; nothing is said");
+        log.line(
+            "speech: neither speech-dispatcher (libspeechd) nor espeak-ng is on this machine; nothing is "
+            "said");
         return;
     }
     log.line("speech: through " + by);

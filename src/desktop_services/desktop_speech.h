@@ -17,7 +17,8 @@ class DesktopSpeech {
     static constexpr std::size_t maxWords = 2000;  // bytes of one line said; a longer one is cut
 
     // `library` and `program`: what is looked for (the tests give their own).
-    explicit DesktopSpeech(Log& log, std::string library = "libspeechd.so.2", std::string program = "espeak-ng");
+    explicit DesktopSpeech(Log& log, std::string library = "libspeechd.so.2",
+                           std::string program = "espeak-ng");
     ~DesktopSpeech();
     DesktopSpeech(const DesktopSpeech&) = delete;
     DesktopSpeech& operator=(const DesktopSpeech&) = delete;

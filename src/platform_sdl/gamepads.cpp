@@ -4,34 +4,29 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace mirlox {
 
 namespace {
 
+// SDL's buttons of a game controller and what each is to the game.
+constexpr std::pair<SDL_GameControllerButton, PadButton> padButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A,             PadButton::a            },
+    {SDL_CONTROLLER_BUTTON_B,             PadButton::b            },
+    {SDL_CONTROLLER_BUTTON_START,         PadButton::start        },
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER,  PadButton::leftShoulder },
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::rightShoulder},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP,       PadButton::up           },
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN,     PadButton::down         },
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT,     PadButton::left         },
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT,    PadButton::right        },
+};
+
 std::optional<PadButton> padButton(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return PadButton::a;
-        case SDL_CONTROLLER_BUTTON_B:
-            return PadButton::b;
-        case SDL_CONTROLLER_BUTTON_START:
-            return PadButton::start;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return PadButton::leftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return PadButton::rightShoulder;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return PadButton::up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return PadButton::down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return PadButton::left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return PadButton::right;
-        default:
-            return std::nullopt;
-    }
+    for (auto [sdl, pad] : padButtons)
+        if (sdl == button) return pad;
+    return std::nullopt;
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ struct SpeechFixture : ::testing::Test {
     std::string standIn() {
         auto path = dir / "espeak-ng";
         std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf 'arg %s\\n' \"$a\"; done >> \"" +
-                                   (dir / "heard.txt").string() + "\"\ncat >> \"" + (dir / "heard.txt").string() +
-                                   "\"\n";
+                                   (dir / "heard.txt").string() + "\"\ncat >> \"" +
+                                   (dir / "heard.txt").string() + "\"\n";
         chmod(path.c_str(), 0755);
         return path.string();
     }
@@ -57,7 +57,8 @@ TEST_F(SpeechFixture, EspeakNgHearsEachLineOnItsInputInOrder) {
         speech.poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(heard(), "arg --stdin\n-v xx $(touch pwned); rm -rf /\narg --stdin\nGo to the junction and back\n");
+    EXPECT_EQ(heard(),
+              "arg --stdin\n-v xx $(touch pwned); rm -rf /\narg --stdin\nGo to the junction and back\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
@@ -66,8 +67,8 @@ TEST_F(SpeechFixture, WithNeitherVoiceTheGameIsSilentWithOneLine) {
     speech.say("Hello", true);
     speech.poll();
     EXPECT_EQ(speech.voice(), "");
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "speech: neither speech-dispatcher (libspeechd) nor espeak-ng is on this machine; nothing is said"});
+    EXPECT_EQ(lines, std::vector<std::string>{"speech: neither speech-dispatcher (libspeechd) nor espeak-ng "
+                                              "is on this machine; nothing is said"});
 }
 
 }  // namespace

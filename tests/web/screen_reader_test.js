@@ -8,24 +8,12 @@
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serve} = require('./static_server');
+const {check, expect, problems, phonePage, finish} = require('./harness');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const chromium = process.env.MIRLOX_CHROMIUM || '/usr/bin/chromium';
-const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
 const pause = ms => new Promise(r => setTimeout(r, ms));
 
-const results = [];
-async function check(name, body) {
-  try {
-    await body();
-    results.push(true);
-    console.log(`passed: ${name}`);
-  } catch (err) {
-    results.push(false);
-    console.log(`FAILED: ${name}: ${err && err.stack || err}`);
-  }
-}
-function expect(ok, what) { if (!ok) throw new Error(what); }
 
 // The buttons of the accessibility tree, as a screen reader lists them: {name, pressed, disabled}.
 async function buttons(page) {
@@ -67,12 +55,7 @@ async function nextLine(page, before, test = () => true, ms = 3000) {
 (async () => {
   const server = await serve(site);
   const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: ['--no-sandbox']});
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const problems = [];
-  page.on('console', m => { if (m.type() === 'error') problems.push(m.text()); });
-  page.on('pageerror', e => problems.push(e.message));
-  await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36'});
+  const page = await phonePage(await browser.createBrowserContext());
   // the game's clock runs ten times faster than it plays, so that the whole episode takes a minute at most
   await page.goto(`${server.url}?seed=1&fps=240`);
 
@@ -151,7 +134,5 @@ async function nextLine(page, before, test = () => true, ms = 3000) {
   await check('no error on the console', async () => expect(problems.length === 0, JSON.stringify(problems)));
   await browser.close();
   await server.stop();
-  const passed = results.filter(r => r).length;
-  console.log(`${passed} passed, ${results.length - passed} failed`);
-  process.exit(passed === results.length ? 0 : 1);
+  finish();
 })().catch(err => { console.log(`FAILED: the test run: ${err && err.stack || err}`); process.exit(1); });
