@@ -31,7 +31,9 @@ std::string usage() {
            "  --seed N            seed of the random numbers, so that a play replays the same way\n"
            "  --device-arch NAME  the processor architecture the game is told (\"ARM\" turns on the back "
            "key\n"
-           "                      and focus handling of phones)\n";
+           "                      and focus handling of phones)\n"
+           "  --speech            speak the focused thing and what changes on the screen (the window only;\n"
+           "                      the options' Speech switch too)\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -54,6 +56,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--speech") {
+            o.speech = true;
         } else if (a == "--script") {
             if (!value(o.script)) return r;
         } else if (a == "--audio-out") {

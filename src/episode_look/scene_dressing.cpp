@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/display/picture_keys.h"
+#include "platform/display/way_words.h"
 
 namespace mirlox {
 
@@ -168,22 +169,6 @@ void SceneDressing::dressStrip(const SceneLayout& layout,
     place(*stripMore, layout.stripMoreBox);
 }
 
-namespace {
-
-// "The junction" reads "the junction" inside a sentence; a name of its own keeps its capital.
-std::string inSentence(std::string words) {
-    for (std::string_view article : {"The ", "A ", "An "})
-        if (words.starts_with(article)) words[0] = static_cast<char>(words[0] - 'A' + 'a');
-    return words;
-}
-
-std::string without(std::string words, std::string_view start) {
-    if (words.starts_with(start)) words.erase(0, start.size());
-    return words;
-}
-
-}  // namespace
-
 // The walkthrough's mark: on the object to tap, with words saying what to try; a wait, an answer still being
 // worked out and no way left are words under the caption. The taps left show once the player asks how far.
 void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout) {
@@ -221,7 +206,7 @@ std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout&
             return (item.empty() ? "Try something" : "Try the " + item) + " on the " + thing;
         }
         case Role::Hotspot:
-            if (o.caption.starts_with("\u2192 ")) return "Go to " + inSentence(without(o.caption, "\u2192 "));
+            if (std::string way = goToWords(o.caption); !way.empty()) return way;
             if (o.caption == "Look") return "Look at the " + thing;
             return o.caption.empty() ? "Tap the " + thing : o.caption;
         case Role::Item:

@@ -144,10 +144,20 @@ void drawButton(Painter& p, const Plain& k) {
     drawLabel(p, s, k.look.ink, la, false);
 }
 
-// A way's or a target's area: tinted and outlined, its label on a plate so it reads over the scene.
+// A frame in a key colour with a paper rim on both sides of it, so that it shows on a dark scene as on a
+// light one.
+void rimmedOutline(Painter& p, const Rect& r, double t, Colour c, double alpha, bool dashed = false) {
+    double rim = std::max(1.0, t / 2);
+    outline(p, {r.x - rim, r.y - rim, r.w + 2 * rim, r.h + 2 * rim}, t + 2 * rim, palette::paper,
+            alpha * 0.9);
+    outline(p, r, t, c, alpha, dashed);
+}
+
+// A way's or a target's area: tinted and framed (a way's frame solid, a target's dashed), its label on a
+// plate so it reads over the scene.
 void drawArea(Painter& p, const Plain& k, double tintShare, bool dashed) {
     p.fill(k.s.box, k.look.tint, k.a * (tintShare + k.lit));
-    outline(p, k.s.box, std::max(2.0, k.unit * 1.5), k.look.tint, k.a, dashed);
+    rimmedOutline(p, k.s.box, std::max(2.0, k.unit * 1.5), k.look.tint, k.a, dashed);
     drawLabel(p, k.s, k.look.ink, k.a, true);
 }
 
@@ -155,8 +165,8 @@ void drawArea(Painter& p, const Plain& k, double tintShare, bool dashed) {
 void drawToken(Painter& p, const Plain& k) {
     const Rect& b = k.s.box;
     if (k.s.role == Role::Item)
-        plate(p, b, std::min(b.w, b.h) / 2, mixed(k.look.tint, palette::paper, k.lit),
-              mixed(k.look.tint, palette::ink, 0.4), std::max(1.0, k.unit), k.a);
+        plate(p, b, std::min(b.w, b.h) / 2, mixed(k.look.tint, palette::paper, k.lit * 0.5), palette::paper,
+              std::max(1.0, k.unit), k.a);
     else
         plate(p, b, k.radius, mixed(palette::paper, palette::item, k.lit), k.look.tint, std::max(1.0, k.unit),
               k.a);
@@ -191,8 +201,8 @@ void drawHintRing(Painter& p, const Plain& k, std::int64_t ticks) {
     const Rect& b = k.s.box;
     double pulse = 0.5 + 0.5 * std::sin(static_cast<double>(ticks % 24) / 24.0 * 6.283185307);
     double grow = (2 + 4 * pulse) * k.unit;
-    outline(p, {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow}, 3 * k.unit, k.look.tint,
-            k.a * (0.55 + 0.45 * pulse));
+    rimmedOutline(p, {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow}, 3 * k.unit, k.look.tint,
+                  k.a * (0.55 + 0.45 * pulse));
     drawLabel(p, k.s, k.look.ink, k.a, true);
 }
 

@@ -86,8 +86,9 @@ DisplayObject* targetAt(Stage& stage, double px, double py) {
     auto targets = tapTargets(stage);
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
         if (!it->box.contains(px, py)) continue;
-        // only a target drawn above what the point hit: a panel on top keeps the controls beneath it covered
-        if (std::find(hitAt, order.end(), it->object) == order.end()) break;
+        // only a target drawn above what the point hit: a panel on top keeps the controls beneath it covered;
+        // a prop is only a scene's picture, and the place to use an item on it stays in reach
+        if (hit && hit->role != Role::Prop && std::find(hitAt, order.end(), it->object) == order.end()) break;
         return it->object;
     }
     return hit;

@@ -89,6 +89,37 @@ void PageFrontEnd::key(StageKey k) {
     dirty = true;
 }
 
+bool PageFrontEnd::reach(std::string_view path, bool tap) {
+    DisplayObject* object = stage.findPath(path);
+    if (!object) return false;
+    input.focusOn(*object);
+    if (tap) input.key(StageKey::Tap);
+    dirty = true;
+    return true;
+}
+
+nlohmann::ordered_json PageFrontEnd::accessible() {
+    ScreenDescription d = describe();
+    AccessibleScreen screen = accessibleScreen(stage, d);
+    nlohmann::ordered_json j = toJson(screen, announcer.next(d, screen));
+    std::string focused = focusedPath();
+    j["focus"] = focused.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(focused);
+    return j;
+}
+
+std::string PageFrontEnd::focusedPath() {
+    DisplayObject* focused = input.focused();
+    return focused ? stage.pathOf(*focused) : std::string();
+}
+
+void PageFrontEnd::padButton(PadButton button, bool down) {
+    if (pad.button(button, down)) dirty = true;
+}
+
+void PageFrontEnd::padStick(double x, double y) {
+    if (pad.stick(x, y)) dirty = true;
+}
+
 bool PageFrontEnd::click(int x, int y, double now) {
     lastNow = now;
     bool reached = input.click(x, y, now);

@@ -3,8 +3,11 @@
 // key events reach the stage through the same input rules as the desktop window's.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "canvas_painter.h"
+#include "frontend/accessible_screen.h"
+#include "frontend/gamepad_input.h"
 #include "frontend/role_drawing.h"
 #include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
@@ -36,15 +39,28 @@ class PageFrontEnd {
     void pointerLeft();
     void key(StageKey key);
     void fastKey(bool down) { spaceHeld = down; }
+    // A gamepad of the browser's Gamepad API: its buttons, its left stick, and what B and Start do.
+    void padButton(PadButton button, bool down);
+    void padStick(double x, double y);
+    void padActions(PadActions actions) { pad.setActions(std::move(actions)); }
     // A press and release at (x, y), as a touch; false when nothing there takes taps.
     bool click(int x, int y, double now);
+
+    // The path the keyboard's (and a gamepad's) focus is on; empty when nothing is focused.
+    std::string focusedPath();
+    // The accessible layer's control at `path` takes the focus, and a tap when `tap`; false when no control
+    // is there.
+    bool reach(std::string_view path, bool tap);
+    // The accessible layer of what the canvas shows now (toJson of accessible_screen.h), with the lines to
+    // say since the last call and the path the keyboard's focus is on ("focus", null when none).
+    nlohmann::ordered_json accessible();
 
     // What the canvas shows now, in canvas pixels.
     ScreenDescription describe() { return describeScreen(stage, painter, drawExtras()); }
 
     // Presses that reached the stage from the page's pointer (tests check that one touch is one press).
     int presses() const { return pressCount; }
-    bool fast() const { return spaceHeld || input.longPressing(); }
+    bool fast() const { return spaceHeld || pad.fast() || input.longPressing(); }
     // The mouse rests on something a press would reach: the page shows the hand pointer.
     bool hand() const { return overTarget; }
 
@@ -59,6 +75,7 @@ class PageFrontEnd {
     const ArtBook* art;
     CanvasPainter painter;
     StageInput input;
+    GamepadInput pad{input, {}};
     TickPacer pacer;
     bool clockRunning = false;
     bool spaceHeld = false;
@@ -67,6 +84,7 @@ class PageFrontEnd {
     double lastNow = 0;  // the page's time at its last frame or press, in seconds
     bool overTarget = false;
     std::uint64_t lastPicture = 0;
+    Announcer announcer;
 };
 
 }  // namespace mirlox

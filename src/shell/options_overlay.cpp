@@ -16,9 +16,22 @@ std::shared_ptr<StateButton> switchButton(std::string name, Box at, std::string 
     return b;
 }
 
-// Sound, music and the hotspot key: each switch shows its cross while it is off.
+// A switch of a row of its own for a flag the stage keeps.
+std::shared_ptr<StateButton> stageSwitch(GameShell& shell, std::string name, std::string label,
+                                         bool Stage::*flag) {
+    auto b = switchButton(std::move(name), {-126, 0, 252, 36}, std::move(label), shell.platform.stage.*flag);
+    onTap(*b, [&shell, btn = b.get(), flag] {
+        shell.playSound(ShellCue::click);
+        Stage& stage = shell.platform.stage;
+        stage.*flag = !(stage.*flag);
+        btn->child("xmc")->visible = !(stage.*flag);
+    });
+    return b;
+}
+
+// Sound, music, the hotspot key and speech: each switch shows its cross while it is off.
 struct Switches {
-    std::shared_ptr<StateButton> snd, mus, key;
+    std::shared_ptr<StateButton> snd, mus, key, speech;
 };
 Switches switches(GameShell& shell);
 
@@ -46,7 +59,7 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     overlay->addChild(bg);
     overlay->addChild(title);
 
-    auto [snd, mus, key] = switches(shell);
+    auto [snd, mus, key, speech] = switches(shell);
     auto [walk, how, menu, achi, closeBtn] = rows(shell, self, close);
 
     // What the overlay offers is fixed when it opens: an episode gets the walkthrough and the way out.
@@ -55,15 +68,16 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     walk->visible = inGame;
     key->visible = inGame;
     achi->visible = !inGame;
+    speech->visible = shell.platform.stage.speechOffered;  // only a front end that can speak offers it
     // The shown rows stack under the switches, and the panel ends below the last one.
     double y = 120;
-    for (auto* row : {key.get(), walk.get(), how.get(), menu.get(), achi.get()}) {
+    for (auto* row : {key.get(), speech.get(), walk.get(), how.get(), menu.get(), achi.get()}) {
         row->y = y;
         if (row->visible) y += 42;
     }
     bg->bounds.h = y + 6 - bg->y;
 
-    for (auto& b : {snd, mus, key, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
+    for (auto& b : {snd, mus, key, speech, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
     return overlay;
 }
 
@@ -83,14 +97,10 @@ Switches switches(GameShell& shell) {
         btn->child("xmc")->visible = shell.musicVolume() == 0;
     });
     // The hotspot key: every tappable thing of the scene with its frame and label, until switched off.
-    auto key = switchButton("key_btn", {-126, 0, 252, 36}, "Hotspot key", shell.platform.stage.hotspotKey);
-    onTap(*key, [&shell, btn = key.get()] {
-        shell.playSound(ShellCue::click);
-        Stage& stage = shell.platform.stage;
-        stage.hotspotKey = !stage.hotspotKey;
-        btn->child("xmc")->visible = !stage.hotspotKey;
-    });
-    return {snd, mus, key};
+    auto key = stageSwitch(shell, "key_btn", "Hotspot key", &Stage::hotspotKey);
+    // Speech: the window says the focused thing and what changes, until switched off.
+    auto speech = stageSwitch(shell, "spk_btn", "Speech", &Stage::speech);
+    return {snd, mus, key, speech};
 }
 
 Rows rows(GameShell& shell, const std::weak_ptr<DisplayObject>& self, const std::function<void()>& close) {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(Options, EveryOptionIsRead) {
     auto r = parseOptions({"--headless", "--script", "play.txt", "--data-dir", "/tmp/saves", "--fps", "60",
-                           "--seed", "42", "--device-arch", "ARM"});
+                           "--seed", "42", "--device-arch", "ARM", "--speech"});
     ASSERT_FALSE(r.error);
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.script, "play.txt");
@@ -17,6 +17,8 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_TRUE(r.options.seeded);
     EXPECT_EQ(r.options.deviceArch, "ARM");
     EXPECT_EQ(parseOptions({"--headless", "--audio-out", "mix.wav"}).options.audioOut, "mix.wav");
+    EXPECT_TRUE(r.options.speech);
+    EXPECT_FALSE(parseOptions({}).options.speech) << "speech is off unless asked for";
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
 }

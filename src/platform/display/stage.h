@@ -23,6 +23,8 @@ class Stage : public DisplayObject {
 
     Notifier<int, int> resized;  // width and height in pixels
     bool hotspotKey = false;     // the player asked to see every tappable thing with its frame and label
+    bool speechOffered = false;  // the front end can speak: the options show the speech switch
+    bool speech = false;         // the player asked to hear the focused thing and what changes
     Notifier<> ticked;           // once per tick, after the timelines have moved
     // Told when each press, release and tap begins and ends, so that what its handlers change is one moment.
     Moments* moments = nullptr;

@@ -106,6 +106,7 @@
     if (nowUpright === upright) return;
     upright = nowUpright;
     document.getElementById('rotate').hidden = !upright || ended;
+    access.hidden = said.hidden = upright;  // the request to turn is all there is to hear
     if (!game || ended) return;  // the start looks for itself; an ended game has nothing to wait for
     if (upright) {
       game._mirlox_focus(0);
@@ -158,6 +159,93 @@
       el.style.background = 'linear-gradient(' + (across ? 'to bottom' : 'to right') + ',' + stops.join(',') + ')';
     });
   }
+
+  // The accessible layer (#access): a real button over each thing a player can tap, named in words, in the
+  // keyboard's focus order, with a switch's state; and #said, a polite live region saying what a seeing
+  // player sees change. Nothing of it shows: presses go through it to the canvas. Its words come from the
+  // packages and the stores, so they go in as text, never as markup. It follows the drawn frame at most
+  // 50 ms behind.
+  var access = document.getElementById('access'), said = document.getElementById('said');
+  var accessButtons = new Map();  // a control's path -> its button
+  var accessDrawn = -1, accessAt = -1;
+  function accessFocused() {
+    var a = document.activeElement;
+    return a && a.parentNode === access ? a : null;
+  }
+  function reach(path, tap) { return ccall('mirlox_reach', 'number', ['string', 'number'], [path, tap ? 1 : 0]) !== 0; }
+  function accessButton(path) {
+    var b = accessButtons.get(path);
+    if (b) return b;
+    b = document.createElement('button');
+    b.type = 'button';
+    b.tabIndex = 0;
+    // Enter or Space on it, or a screen reader's press: the thing is tapped, as the keyboard's Enter taps it
+    b.addEventListener('click', function () { startSound(); reach(path, true); accessDrawn = -1; });
+    b.addEventListener('focus', function () { reach(path, false); });
+    accessButtons.set(path, b);
+    return b;
+  }
+  function say(words) {
+    var line = document.createElement('p');
+    line.textContent = words;
+    said.appendChild(line);
+    while (said.childNodes.length > 8) said.removeChild(said.firstChild);
+  }
+  function followFrame(t) {
+    if (framesDrawn === accessDrawn || t - accessAt < 0.05) return;
+    accessDrawn = framesDrawn;
+    accessAt = t;
+    var a = JSON.parse(ccall('mirlox_access', 'string', [], []));
+    var k = cssPerPixel(), focused = accessFocused(), kept = new Set();
+    a.controls.forEach(function (c, i) {
+      var b = accessButton(c.path);
+      kept.add(c.path);
+      if (b.textContent !== c.name) b.textContent = c.name;
+      if (c.on === null) b.removeAttribute('aria-pressed'); else b.setAttribute('aria-pressed', c.on ? 'true' : 'false');
+      if (c.disabled) b.setAttribute('aria-disabled', 'true'); else b.removeAttribute('aria-disabled');
+      b.style.left = c.hit[0] * k + 'px';
+      b.style.top = c.hit[1] * k + 'px';
+      b.style.width = c.hit[2] * k + 'px';
+      b.style.height = c.hit[3] * k + 'px';
+      if (access.children[i] !== b) access.insertBefore(b, access.children[i] || null);
+    });
+    accessButtons.forEach(function (b, path) {
+      if (!kept.has(path)) { b.remove(); accessButtons.delete(path); }
+    });
+    if (focused) {
+      // the focus stays on the layer: on the game's focus (an arrow key moved it), or where it was, or on the first
+      var next = (a.focus && accessButtons.get(a.focus)) || (focused.isConnected ? focused : access.firstChild);
+      if (next && document.activeElement !== next) next.focus();
+    }
+    a.say.forEach(say);
+  }
+
+  // Gamepads (the Gamepad API's standard mapping), read each animation frame: A, B, Start, the shoulders and
+  // the D-pad go to the game by its own codes (src/app/web/page_main.cpp), and so does the left stick.
+  var padButtons = [[0, 0], [1, 1], [9, 2], [4, 3], [5, 4], [12, 5], [13, 6], [14, 7], [15, 8]];  // [pad's, game's]
+  var padsHeld = {};  // a pad's index -> the game's codes of its buttons held
+  function readPads() {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (var i = 0; i < pads.length; ++i) {
+      var pad = pads[i];
+      if (!pad || !pad.connected) continue;
+      var held = padsHeld[pad.index] || (padsHeld[pad.index] = {});
+      padButtons.forEach(function (m) {
+        var b = pad.buttons[m[0]], down = !!(b && (b.pressed || b.value > 0.5));
+        if (down === !!held[m[1]]) return;
+        held[m[1]] = down;
+        if (down) startSound();
+        game._mirlox_pad_button(m[1], down ? 1 : 0);
+      });
+      if (pad.axes.length >= 2) game._mirlox_pad_stick(pad.axes[0] || 0, pad.axes[1] || 0);
+    }
+  }
+  // a pad that goes leaves nothing held: no fast play stuck on
+  window.addEventListener('gamepaddisconnected', function (e) {
+    var held = padsHeld[e.gamepad.index] || {};
+    Object.keys(held).forEach(function (code) { if (held[code] && game) game._mirlox_pad_button(Number(code), 0); });
+    delete padsHeld[e.gamepad.index];
+  });
 
   // Browsers start sound only from a player's gesture: the first touch, click or key makes the page's audio,
   // and the game's mixer then plays at its rate: on an AudioWorklet where the browser has one (the mix is
@@ -259,6 +347,10 @@
     function key(e, down) {
       var code = keys[e.key];
       if (!code || upright) return;  // the game is covered by the request to turn
+      // on a button of the page (the accessible layer's above all), Tab, Enter and the space bar are the
+      // browser's: it moves along the layer, in the game's own focus order, and presses the button
+      var onButton = document.activeElement && document.activeElement.tagName === 'BUTTON';
+      if (onButton && (code === 2 || code === 7 || code === 8)) return;
       e.preventDefault();
       if (down) startSound();
       if (down && e.repeat && code !== 8) return;
@@ -286,10 +378,12 @@
     if (ended) return;
     var t = now();
     if (!upright) {
+      readPads();
       if (!clockFromScript) game._mirlox_frame(t);
       else game._mirlox_draw(t);
       pointWith();
       paintBands(t);
+      followFrame(t);
     }
     requestAnimationFrame(frame);
   }
@@ -531,6 +625,8 @@
       return d;
     },
     presses: function () { return game._mirlox_presses(); },
+    // The path of what the keyboard's or a gamepad's focus is on; '' when nothing is.
+    focus: function () { return ccall('mirlox_focused', 'string', [], []); },
     // The pictures drawn on the canvas so far, the addresses of those loaded, and how many are on their way.
     pictures: function () {
       var loaded = [], loading = 0;
