@@ -7,9 +7,9 @@ namespace {
 using enum Obj;
 
 constexpr mirlox::SceneCaption captions[] = {
-    {1454, "Intro: the first stop"                          }, // episode 4
-    {1472, "Intro: the second stop"                         },
-    {1498, "Intro: the last stop"                           },
+    {1454, "A robot on the night road"                      }, // episode 4
+    {1472, "The robot tumbles into the scrapyard"           },
+    {1498, "You find the robot"                             },
     {6,    "First ring, view 1"                             },
     {13,   "First ring, view 2"                             },
     {28,   "First ring, view 3"                             },
@@ -271,23 +271,23 @@ constexpr mirlox::ItemName itemNames[] = {
 
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
-    {birdegg,           "egg"                 },
-    {boxonground,       "box on the ground"   },
-    {boxwithbaloon,     "box with a balloon"  },
-    {btn2,              "second button"       },
-    {cat,               "cat"                 },
-    {fariBtn191,        "headlights"          },
-    {fariglazaBtn,      "headlight eyes"      },
-    {handpaperBtn,      "hand holding a paper"},
-    {meatvpakete,       "meat in a bag"       },
-    {protivogazz,       "gas mask"            },
-    {pticaskranomBtn54, "bird with a tap"     },
-    {pticpoel,          "fed bird"            },
-    {pticukostranepoel, "hungry bird"         },
-    {pultBtn134,        "remote"              },
-    {smellymeatBtn137,  "smelly meat"         },
-    {smellymeatBtn139,  "smelly meat"         },
-    {smellymeatBtn140,  "smelly meat"         },
+    {birdegg,           "egg",                  0},
+    {boxonground,       "box on the ground",    0},
+    {boxwithbaloon,     "box with a balloon",   0},
+    {btn2,              "second button",        0},
+    {cat,               "cat",                  0},
+    {fariBtn191,        "headlights",           0},
+    {fariglazaBtn,      "headlight eyes",       0},
+    {handpaperBtn,      "hand holding a paper", 0},
+    {meatvpakete,       "meat in a bag",        0},
+    {protivogazz,       "gas mask",             0},
+    {pticaskranomBtn54, "bird with a tap",      0},
+    {pticpoel,          "fed bird",             0},
+    {pticukostranepoel, "hungry bird",          0},
+    {pultBtn134,        "remote",               0},
+    {smellymeatBtn137,  "smelly meat",          0},
+    {smellymeatBtn139,  "smelly meat",          0},
+    {smellymeatBtn140,  "smelly meat",          0},
 };
 
 }  // namespace
