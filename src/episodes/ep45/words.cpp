@@ -12,6 +12,7 @@ constexpr mirlox::SceneCaption lines[] = {
     {1472, "Oops! It tumbles into the scrapyard and rolls into a field."        },
     {1498, "You find it there, its eyes smashed. A new friend, in need of help."},
     {6,    "The robot cannot see a thing. Somewhere here are new eyes for it."  }, // episode 4's key scenes
+    {93,   "Someone lived here. Perhaps a toothy key is kept inside."           },
     {826,  "Together you step through the portal."                              }, // ending
     {1216, "Flying high over the snowy hills."                                  },
     {1237, "Below, the lights of a village twinkle."                            },
