@@ -20,47 +20,53 @@ constexpr mirlox::SceneCaption lines[] = {
 };
 
 constexpr mirlox::UseLine uses[] = {
-    {pticaskranomInv,   0, "The bird with a tap takes its place."  },
-    {pultInv,           0, "Click! The device wakes up."           },
-    {knopkatwoInv,      0, "The second button clicks into place."  },
-    {smellymeatInv,     0, "Phew! The meat goes in the trough."    },
-    {zavodnoikluchInv,  0, "You wind it up: tick, tick, tick."     },
-    {lopataInv,         0, "You dig with the shovel."              },
-    {fariInv,           0, "The headlights shine."                 },
-    {toporInv,          0, "Chop! The axe bites the stump."        },
-    {sharikgolovaInv,   0, "The balloon head sits on the post."    },
-    {kanistraInv,       0, "You pour in the fuel."                 },
-    {kluchzubastiyInv,  0, "The toothy key bites into the lock."   },
-    {bumagasparolemInv, 0, "You enter the password. It works!"     },
-    {rukabezparolyaInv, 0, "The hand fits the wrist."              },
-    {rukasparolemInv,   0, "The scanner reads the hand. Beep!"     },
-    {podushkaInv,       0, "The pillow makes the basket cosy."     },
-    {koshaksteplomInv,  0, "The warm cat keeps the egg warm."      },
-    {protivogazInv,     0, "With the gas mask on, you can breathe."},
-    {edaforkyesInv,     0, "You fill the cat's bowl."              },
-    {konservniynojInv,  0, "You open the tin."                     },
-    {palkaInv,          0, "You poke with the stick."              },
-    {zvezdaInv,         0, "The star fits its socket."             },
-    {tazikslunoiInv,    0, "The basin holds the moon."             },
-    {tazikInv,          0, "You set down the basin."               },
-    {hatInv,            0, "You hand over the hat."                },
-    {skotchInv,         0, "You tape it up."                       },
-    {medInv,            0, "A drop of honey. Sweet!"               },
-    {pillsInv,          0, "The pills work: eyes wide open!"       },
-    {ukazatelInv,       0, "The pointer shows the way."            },
-    {korobkaInv,        0, "You stand the box on the spot."        },
-    {nojniciInv,        0, "Snip! The scissors cut."               },
-    {lunaInv,           0, "The moon fits its socket."             },
-    {tarakaniyusInv,    0, "You use the cockroach's whisker."      },
-    {budilnikInv,       0, "Rrring! The alarm clock goes off."     },
-    {sotaInv,           0, "You give the honeycomb."               },
-    {probkaInv,         0, "You plug the hole with the cork."      },
-    {osinoegnezdoInv,   0, "You hang the wasp nest on the branch." },
-    {chelustInv,        0, "You give back the jaw."                },
-    {pencilInv,         0, "You draw with the pencil."             },
-    {plakatInv,         0, "You put up the poster."                },
-    {lomInv,            0, "Crack! The crowbar does its work."     },
-    {kojaInv,           0, "You stretch the leather over the drum."},
+    {pticaskranomInv,   0, "The bird with a tap hops onto its perch and sings."},
+    {pultInv,           0, "Click! The device wakes up."                       },
+    {knopkatwoInv,      0, "The second button clicks into place."              },
+    {smellymeatInv,     0, "Phew! The meat goes in the trough."                },
+    {zavodnoikluchInv,  0, "You wind it up: tick, tick, tick."                 },
+    {lopataInv,         0, "You dig with the shovel."                          },
+    {fariInv,           0, "The headlights shine."                             },
+    {toporInv,          0, "Chop! The axe bites the stump."                    },
+    {sharikgolovaInv,   0, "The balloon head sits on the post."                },
+    {kanistraInv,       0, "You pour in the fuel."                             },
+    {kluchzubastiyInv,  0, "The toothy key bites into the lock."               },
+    {bumagasparolemInv, 0, "You enter the password. It works!"                 },
+    {rukabezparolyaInv, 0, "The hand fits the wrist."                          },
+    {rukasparolemInv,   0, "The scanner reads the hand. Beep!"                 },
+    {podushkaInv,       0, "The pillow makes the basket cosy."                 },
+    {koshaksteplomInv,  0, "The warm cat keeps the egg warm."                  },
+    {protivogazInv,     0, "With the gas mask on, you can breathe."            },
+    {edaforkyesInv,     0, "You fill the cat's bowl."                          },
+    {konservniynojInv,  0, "You open the tin."                                 },
+    {palkaInv,          0, "You poke with the stick."                          },
+    {zvezdaInv,         0, "The star fits its socket."                         },
+    {tazikslunoiInv,    0, "The basin holds the moon."                         },
+    {tazikInv,          0, "You set down the basin."                           },
+    {hatInv,            0, "You hand over the hat."                            },
+    {skotchInv,         0, "You tape it up."                                   },
+    {medInv,            0, "A drop of honey. Sweet!"                           },
+    {pillsInv,          0, "The pills work: eyes wide open!"                   },
+    {ukazatelInv,       0, "The pointer shows the way."                        },
+    {korobkaInv,        0, "You stand the box on the spot."                    },
+    {nojniciInv,        0, "Snip! The scissors cut."                           },
+    {lunaInv,           0, "The moon fits its socket."                         },
+    {tarakaniyusInv,    0, "You use the cockroach's whisker."                  },
+    {budilnikInv,       0, "Rrring! The alarm clock goes off."                 },
+    {sotaInv,           0, "You give the honeycomb."                           },
+    {probkaInv,         0, "You plug the hole with the cork."                  },
+    {osinoegnezdoInv,   0, "You hang the wasp nest on the branch."             },
+    {chelustInv,        0, "You give back the jaw."                            },
+    {pencilInv,         0, "You draw with the pencil."                         },
+    {plakatInv,         0, "You put up the poster."                            },
+    {lomInv,            0, "Crack! The crowbar does its work."                 },
+    {kojaInv,           0, "You stretch the leather over the drum."            },
+};
+
+// Episode 4's use targets, from docs/story/ep4.md.
+constexpr mirlox::ThingLine thingLines[] = {
+    {pticaskranomBtn, 59,  "An empty perch on a dry post. Its bird is missing."    },
+    {lopataBtn,       120, "Fresh, soft earth, heaped high. Something is under it."},
 };
 
 }  // namespace
@@ -68,7 +74,7 @@ constexpr mirlox::UseLine uses[] = {
 std::span<const mirlox::SceneCaption> lineTable() { return lines; }
 
 std::span<const mirlox::UseLine> useLineTable() { return uses; }
-// No target has a line of its own yet: a tap that changes nothing is turned down plainly.
-std::span<const mirlox::ThingLine> thingLineTable() { return {}; }
+// A target tapped with nothing to use on it says what it is and why it matters, in the story's voice.
+std::span<const mirlox::ThingLine> thingLineTable() { return thingLines; }
 
 }  // namespace ep45
