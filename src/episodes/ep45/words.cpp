@@ -25,7 +25,7 @@ constexpr mirlox::UseLine uses[] = {
     {pultInv,           0, "Click! The device hums awake."                                  },
     {knopkatwoInv,      0, "The second button clicks into place."                           },
     {smellymeatInv,     0, "Phew! The meat goes in the trough. Something crawls out to eat."},
-    {zavodnoikluchInv,  0, "You wind it up: tick, tick, tick."                              },
+    {zavodnoikluchInv,  0, "You wind the clock door: tick, tick, tick... it swings open."   },
     {lopataInv,         0, "You dig with the shovel."                                       },
     {fariInv,           0, "The headlights shine."                                          },
     {toporInv,          0, "Chop! The axe bites the stump."                                 },
@@ -66,12 +66,14 @@ constexpr mirlox::UseLine uses[] = {
 
 // Episode 4's use targets, from docs/story/ep4.md.
 constexpr mirlox::ThingLine thingLines[] = {
-    {pticaskranomBtn,  59,  "An empty perch on a dry post. Its bird is missing."    },
-    {pultBtn,          0,   "The device sleeps. Its receiver waits for a signal."   },
-    {btn2Btn,          0,   "A hole where the second button should be."             },
-    {smellymeatBtn149, 0,   "An empty trough. Something in the scrap heap growls."  },
-    {lopataBtn,        120, "Fresh, soft earth, heaped high. Something is under it."},
-    {konservniynojBtn, 158, "A tin, shut tight. Your fingers are no tin-opener."    },
+    {pticaskranomBtn,   59,  "An empty perch on a dry post. Its bird is missing."          },
+    {pultBtn,           0,   "The device sleeps. Its receiver waits for a signal."         },
+    {btn2Btn,           0,   "A hole where the second button should be."                   },
+    {smellymeatBtn149,  0,   "An empty trough. Something in the scrap heap growls."        },
+    {zavodnoyclyuchBtn, 0,   "The clock door has run down. It wants a winding key."        },
+    {lopataBtn,         120, "Fresh, soft earth, heaped high. Something is under it."      },
+    {toporBtn,          124, "A trunk fallen right across the path. Far too heavy to move."},
+    {konservniynojBtn,  158, "A tin, shut tight. Your fingers are no tin-opener."          },
 };
 
 }  // namespace
