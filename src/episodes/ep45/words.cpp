@@ -12,6 +12,7 @@ constexpr mirlox::SceneCaption lines[] = {
     {1472, "Oops! It tumbles into the scrapyard and rolls into a field."        },
     {1498, "You find it there, its eyes smashed. A new friend, in need of help."},
     {6,    "The robot cannot see a thing. Somewhere here are new eyes for it."  }, // episode 4's key scenes
+    {193,  "The robot waits by its hole in the field, its eyes smashed."        },
     {93,   "Someone lived here. Perhaps a toothy key is kept inside."           },
     {146,  "The device hums awake. Its buttons change what it shows."           },
     {826,  "Together you step through the portal."                              }, // ending
@@ -26,8 +27,8 @@ constexpr mirlox::UseLine uses[] = {
     {knopkatwoInv,      0, "The second button clicks into place."                           },
     {smellymeatInv,     0, "Phew! The meat goes in the trough. Something crawls out to eat."},
     {zavodnoikluchInv,  0, "You wind the clock door: tick, tick, tick... it swings open."   },
-    {lopataInv,         0, "You dig with the shovel."                                       },
-    {fariInv,           0, "The headlights shine."                                          },
+    {lopataInv,         0, "You dig and dig: the robot is out of the earth."                },
+    {fariInv,           0, "The headlights click in: the robot blinks, and sees!"           },
     {toporInv,          0, "Chop! The axe bites the stump."                                 },
     {sharikgolovaInv,   0, "The balloon head sits on the post."                             },
     {kanistraInv,       0, "You pour in the fuel."                                          },
@@ -72,6 +73,8 @@ constexpr mirlox::ThingLine thingLines[] = {
     {smellymeatBtn149,  0,   "An empty trough. Something in the scrap heap growls."        },
     {zavodnoyclyuchBtn, 0,   "The clock door has run down. It wants a winding key."        },
     {lopataBtn,         120, "Fresh, soft earth, heaped high. Something is under it."      },
+    {fariBtn,           193, "The robot turns its empty eyes towards you. It cannot see."  },
+    {fariBtn,           617, "Two dark, empty sockets where its eyes should shine."        },
     {toporBtn,          124, "A trunk fallen right across the path. Far too heavy to move."},
     {konservniynojBtn,  158, "A tin, shut tight. Your fingers are no tin-opener."          },
 };
