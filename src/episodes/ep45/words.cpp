@@ -29,8 +29,8 @@ constexpr mirlox::UseLine uses[] = {
     {zavodnoikluchInv,  0, "You wind the clock door: tick, tick, tick... it swings open."   },
     {lopataInv,         0, "You dig and dig: the robot is out of the earth."                },
     {fariInv,           0, "The headlights click in: the robot blinks, and sees!"           },
-    {toporInv,          0, "Chop! The axe bites the stump."                                 },
-    {sharikgolovaInv,   0, "The balloon head sits on the post."                             },
+    {toporInv,          0, "Chop! The axe cuts the log in two."                             },
+    {sharikgolovaInv,   0, "The balloon head sits on the scarecrow's neck. It smiles."      },
     {kanistraInv,       0, "You pour in the fuel."                                          },
     {kluchzubastiyInv,  0, "The toothy key bites into the lock."                            },
     {bumagasparolemInv, 0, "You enter the password. It works!"                              },
@@ -76,6 +76,8 @@ constexpr mirlox::ThingLine thingLines[] = {
     {fariBtn,           193, "The robot turns its empty eyes towards you. It cannot see."  },
     {fariBtn,           617, "Two dark, empty sockets where its eyes should shine."        },
     {toporBtn,          124, "A trunk fallen right across the path. Far too heavy to move."},
+    {sharikgolovaBtn,   0,   "The scarecrow has no head. It stands there, glum."           },
+    {protivogazBtn,     137, "Phew! The smell is too strong to go one step further."       },
     {konservniynojBtn,  158, "A tin, shut tight. Your fingers are no tin-opener."          },
 };
 
