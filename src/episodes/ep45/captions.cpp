@@ -98,7 +98,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {158,  "The tin on the little table"                    },
     {159,  "The toothy key in the open tin"                 },
     {1080, "The far end of the house"                       },
-    {1815, "The end of episode 4"                           },
+    {1815, "The robot sees again"                           },
     {194,  "Ring, view 1"                                   }, // episode 5
     {201,  "Ring, view 2"                                   },
     {218,  "Ring, view 3"                                   },

@@ -21,6 +21,7 @@ constexpr mirlox::SceneCaption lines[] = {
     {146,  "The device hums awake. Its buttons change what it shows."           },
     {159,  "The toothy key! Now for the lock in the stone palm."                },
     {192,  "Headlights: just the size of a robot's eyes."                       },
+    {1815, "The robot blinks, and sees. Its new eyes light up the night."       }, // episode 4's ending
     {826,  "Together you step through the portal."                              }, // ending
     {1216, "Flying high over the snowy hills."                                  },
     {1237, "Below, the lights of a village twinkle."                            },
