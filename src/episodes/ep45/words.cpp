@@ -1,5 +1,6 @@
-// The episodes' words beyond the names: a line of story for each stop of the intro and the ending, and
-// what using each item did.
+// The episodes' words beyond the names: a line of story for each stop of the intro and the ending and for a
+// few key scenes, what using each item did, and what each use target says when no rule acts. Episode 4's are
+// written from its story, docs/story/ep4.md.
 #include "ep45.h"
 #include "look.h"
 
