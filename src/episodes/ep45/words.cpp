@@ -8,13 +8,15 @@ namespace {
 using enum Obj;
 
 constexpr mirlox::SceneCaption lines[] = {
-    {1454, "A little robot rolls along the night road."       }, // intro
-    {1472, "Oops! It tumbles into the scrapyard."             },
-    {1498, "You find it there. A new friend, in need of help."},
-    {826,  "Together you step through the portal."            }, // ending
-    {1216, "Flying high over the snowy hills."                },
-    {1237, "Below, the lights of a village twinkle."          },
-    {1306, "Friends by the fire, safe and warm. The end."     },
+    {1454, "A little robot rolls along the night road."                        }, // intro
+    {1472, "Oops! It tumbles into the scrapyard."                              },
+    {1498, "You find it there. A new friend, in need of help."                 },
+    {194,  "Winter. The little robot wants to go home, through the old portal."}, // episode 5
+    {218,  "The portal sleeps. Moon and whisker wake it, the old tales say."   },
+    {826,  "Together you step through the portal."                             }, // ending
+    {1216, "Flying high over the snowy hills."                                 },
+    {1237, "Below, the lights of a village twinkle."                           },
+    {1306, "Friends by the fire, safe and warm. The end."                      },
 };
 
 constexpr mirlox::UseLine uses[] = {
