@@ -110,7 +110,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {405,  "The star hill at night"                         },
     {415,  "Under the old tree"                             },
     {375,  "The end of the night lane"                      },
-    {210,  "The stick"                                      },
+    {210,  "The bush of dry sticks"                         },
     {413,  "The hanging star"                               },
     {445,  "Where the stick is used"                        },
     {446,  "The fallen star"                                },
@@ -271,24 +271,25 @@ constexpr mirlox::ItemName itemNames[] = {
 
 // What the props, characters and things a scene shows are called.
 constexpr mirlox::ItemName thingNames[] = {
-    {birdegg,           "egg",                  0},
-    {boxonground,       "box on the ground",    0},
-    {boxwithbaloon,     "box with a balloon",   0},
-    {btn2,              "second button",        0},
-    {cat,               "cat",                  0},
-    {fariBtn191,        "headlights",           0},
-    {fariglazaBtn,      "headlight eyes",       0},
-    {handpaperBtn,      "hand holding a paper", 0},
-    {meatvpakete,       "meat in a bag",        0},
-    {protivogazz,       "gas mask",             0},
-    {pticaskranomBtn54, "bird with a tap",      0},
-    {pticpoel,          "fed bird",             0},
-    {pticukostranepoel, "hungry bird",          0},
-    {pultBtn134,        "remote",               0},
-    {smellymeatBtn137,  "smelly meat",          0},
-    {smellymeatBtn139,  "smelly meat",          0},
-    {smellymeatBtn140,  "smelly meat",          0},
-    {Symbol150_272,     "drifting snow",        0}, // episode 5
+    {birdegg,           "egg",                  0  },
+    {boxonground,       "box on the ground",    0  },
+    {boxwithbaloon,     "box with a balloon",   0  },
+    {btn2,              "second button",        0  },
+    {cat,               "cat",                  0  },
+    {fariBtn191,        "headlights",           0  },
+    {fariglazaBtn,      "headlight eyes",       0  },
+    {handpaperBtn,      "hand holding a paper", 0  },
+    {meatvpakete,       "meat in a bag",        0  },
+    {protivogazz,       "gas mask",             0  },
+    {pticaskranomBtn54, "bird with a tap",      0  },
+    {pticpoel,          "fed bird",             0  },
+    {pticukostranepoel, "hungry bird",          0  },
+    {pultBtn134,        "remote",               0  },
+    {smellymeatBtn137,  "smelly meat",          0  },
+    {smellymeatBtn139,  "smelly meat",          0  },
+    {smellymeatBtn140,  "smelly meat",          0  },
+    {palkaBtn,          "star on its branch",   445}, // episode 5
+    {Symbol150_272,     "drifting snow",        0  },
 };
 
 }  // namespace

@@ -63,12 +63,16 @@ constexpr mirlox::UseLine uses[] = {
     {kojaInv,           0, "You stretch the leather over the drum."},
 };
 
+// A target tapped with nothing to use on it says what it is and why it matters, in the story's voice.
+constexpr mirlox::ThingLine thingLines[] = {
+    {palkaBtn, 445, "The star dangles from a high branch, far beyond your fingers."}, // episode 5
+};
+
 }  // namespace
 
 std::span<const mirlox::SceneCaption> lineTable() { return lines; }
 
 std::span<const mirlox::UseLine> useLineTable() { return uses; }
-// No target has a line of its own yet: a tap that changes nothing is turned down plainly.
-std::span<const mirlox::ThingLine> thingLineTable() { return {}; }
+std::span<const mirlox::ThingLine> thingLineTable() { return thingLines; }
 
 }  // namespace ep45
