@@ -13,6 +13,7 @@ constexpr mirlox::SceneCaption lines[] = {
     {1498, "You find it there. A new friend, in need of help."                 },
     {194,  "Winter. The little robot wants to go home, through the old portal."}, // episode 5
     {218,  "The portal sleeps. Moon and whisker wake it, the old tales say."   },
+    {456,  "The star shines, and the way over the hill lies open."             },
     {826,  "Together you step through the portal."                             }, // ending
     {1216, "Flying high over the snowy hills."                                 },
     {1237, "Below, the lights of a village twinkle."                           },
@@ -65,7 +66,9 @@ constexpr mirlox::UseLine uses[] = {
 
 // A target tapped with nothing to use on it says what it is and why it matters, in the story's voice.
 constexpr mirlox::ThingLine thingLines[] = {
-    {palkaBtn, 445, "The star dangles from a high branch, far beyond your fingers."}, // episode 5
+    {palkaBtn, 445, "The star dangles from a high branch, far beyond your fingers."     }, // episode 5
+    {starBtn,  0,   "The top of the pole is empty. Something bright belongs up here."   },
+    {medBtn,   498, "Bees hum deep inside the bark. They keep their comb to themselves."},
 };
 
 }  // namespace
