@@ -66,9 +66,11 @@ constexpr mirlox::UseLine uses[] = {
 
 // A target tapped with nothing to use on it says what it is and why it matters, in the story's voice.
 constexpr mirlox::ThingLine thingLines[] = {
-    {palkaBtn, 445, "The star dangles from a high branch, far beyond your fingers."     }, // episode 5
-    {starBtn,  0,   "The top of the pole is empty. Something bright belongs up here."   },
-    {medBtn,   498, "Bees hum deep inside the bark. They keep their comb to themselves."},
+    {palkaBtn,       445, "The star dangles from a high branch, far beyond your fingers."     }, // episode 5
+    {starBtn,        0,   "The top of the pole is empty. Something bright belongs up here."   },
+    {tazikslunoiBtn, 475, "The water is black and still. No moon shines in it tonight."       },
+    {tazikBtn,       714, "The moon shines in the ice hole. Your hands cannot hold it."       },
+    {medBtn,         498, "Bees hum deep inside the bark. They keep their comb to themselves."},
 };
 
 }  // namespace
