@@ -70,7 +70,11 @@ constexpr mirlox::ThingLine thingLines[] = {
     {starBtn,        0,   "The top of the pole is empty. Something bright belongs up here."   },
     {tazikslunoiBtn, 475, "The water is black and still. No moon shines in it tonight."       },
     {tazikBtn,       714, "The moon shines in the ice hole. Your hands cannot hold it."       },
+    {hatBtn,         480, "The head in the ice shivers: \"So c-cold... my poor ears...\""     },
+    {skotchBtn,      684, "The caterpillar munches on. Nothing gets past it."                 },
     {medBtn,         498, "Bees hum deep inside the bark. They keep their comb to themselves."},
+    {plakatBtn,      693, "The notice wall is bare. Something should hang here."              },
+    {lomBtn,         698, "The boards are nailed fast over the door."                         },
 };
 
 }  // namespace
