@@ -66,15 +66,17 @@ constexpr mirlox::UseLine uses[] = {
 
 // A target tapped with nothing to use on it says what it is and why it matters, in the story's voice.
 constexpr mirlox::ThingLine thingLines[] = {
-    {palkaBtn,       445, "The star dangles from a high branch, far beyond your fingers."     }, // episode 5
-    {starBtn,        0,   "The top of the pole is empty. Something bright belongs up here."   },
-    {tazikslunoiBtn, 475, "The water is black and still. No moon shines in it tonight."       },
-    {tazikBtn,       714, "The moon shines in the ice hole. Your hands cannot hold it."       },
-    {hatBtn,         480, "The head in the ice shivers: \"So c-cold... my poor ears...\""     },
-    {skotchBtn,      684, "The caterpillar munches on. Nothing gets past it."                 },
-    {medBtn,         498, "Bees hum deep inside the bark. They keep their comb to themselves."},
-    {plakatBtn,      693, "The notice wall is bare. Something should hang here."              },
-    {lomBtn,         698, "The boards are nailed fast over the door."                         },
+    {palkaBtn,         445, "The star dangles from a high branch, far beyond your fingers."     }, // episode 5
+    {starBtn,          0,   "The top of the pole is empty. Something bright belongs up here."   },
+    {tazikslunoiBtn,   475, "The water is black and still. No moon shines in it tonight."       },
+    {tazikBtn,         714, "The moon shines in the ice hole. Your hands cannot hold it."       },
+    {hatBtn,           480, "The head in the ice shivers: \"So c-cold... my poor ears...\""     },
+    {skotchBtn,        684, "The caterpillar munches on. Nothing gets past it."                 },
+    {medBtn,           498, "Bees hum deep inside the bark. They keep their comb to themselves."},
+    {zakritieglazaBtn, 0,   "Two eyes stare out of the hollow and never blink."                 },
+    {sotaBtn,          623, "Something in the kennel grumbles with hunger."                     },
+    {plakatBtn,        693, "The notice wall is bare. Something should hang here."              },
+    {lomBtn,           698, "The boards are nailed fast over the door."                         },
 };
 
 }  // namespace
