@@ -8,16 +8,19 @@ namespace {
 using enum Obj;
 
 constexpr mirlox::SceneCaption lines[] = {
-    {1454, "A little robot rolls along the night road."                        }, // intro
-    {1472, "Oops! It tumbles into the scrapyard."                              },
-    {1498, "You find it there. A new friend, in need of help."                 },
-    {194,  "Winter. The little robot wants to go home, through the old portal."}, // episode 5
-    {218,  "The portal sleeps. Moon and whisker wake it, the old tales say."   },
-    {456,  "The star shines, and the way over the hill lies open."             },
-    {826,  "Together you step through the portal."                             }, // ending
-    {1216, "Flying high over the snowy hills."                                 },
-    {1237, "Below, the lights of a village twinkle."                           },
-    {1306, "Friends by the fire, safe and warm. The end."                      },
+    {1454, "A little robot rolls along the night road."                          }, // intro
+    {1472, "Oops! It tumbles into the scrapyard."                                },
+    {1498, "You find it there. A new friend, in need of help."                   },
+    {194,  "Winter. The little robot wants to go home, through the old portal."  }, // episode 5
+    {620,  "The stone wall has no door at all, only an empty post beside it."    },
+    {218,  "The portal sleeps. Moon and whisker wake it, the old tales say."     },
+    {456,  "The star shines, and the way over the hill lies open."               },
+    {707,  "The portal's arch, and over it an empty socket shaped like the moon."},
+    {810,  "The portal hums awake. Now it wants something alive to touch it."    },
+    {826,  "Together you step through the portal."                               }, // ending
+    {1216, "Flying high over the snowy hills."                                   },
+    {1237, "Below, the lights of a village twinkle."                             },
+    {1306, "Friends by the fire, safe and warm. The end."                        },
 };
 
 constexpr mirlox::UseLine uses[] = {
@@ -74,6 +77,11 @@ constexpr mirlox::ThingLine thingLines[] = {
     {skotchBtn,        684, "The caterpillar munches on. Nothing gets past it."                 },
     {medBtn,           498, "Bees hum deep inside the bark. They keep their comb to themselves."},
     {zakritieglazaBtn, 0,   "Two eyes stare out of the hollow and never blink."                 },
+    {ukazatellBtn,     0,   "A bare post. Nobody knows which way it should point."              },
+    {korobkaBtn674,    0,   "The ledge is high above. You cannot reach it from here."           },
+    {nojniciBtn,       705, "The vines are tough and tangled. Fingers will not part them."      },
+    {lunaBtn,          0,   "A round socket, dark and empty, the size of a full moon."          },
+    {tarakaniyusBtn,   715, "The portal's heart lies still. It waits for something alive."      },
     {sotaBtn,          623, "Something in the kennel grumbles with hunger."                     },
     {plakatBtn,        693, "The notice wall is bare. Something should hang here."              },
     {lomBtn,           698, "The boards are nailed fast over the door."                         },
