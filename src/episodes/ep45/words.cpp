@@ -82,7 +82,11 @@ constexpr mirlox::ThingLine thingLines[] = {
     {nojniciBtn,       705, "The vines are tough and tangled. Fingers will not part them."      },
     {lunaBtn,          0,   "A round socket, dark and empty, the size of a full moon."          },
     {tarakaniyusBtn,   715, "The portal's heart lies still. It waits for something alive."      },
+    {budilnikBtn,      0,   "The old man snores on. Only a great noise would wake him."         },
     {sotaBtn,          623, "Something in the kennel grumbles with hunger."                     },
+    {probkaBtn666,     0,   "Wasps buzz in and out of a hole in the nest."                      },
+    {chelustBtn,       627, "The man mumbles through his gums. Not a word comes out clear."     },
+    {pencilBtn,        680, "A blank white wall, smooth as paper."                              },
     {plakatBtn,        693, "The notice wall is bare. Something should hang here."              },
     {lomBtn,           698, "The boards are nailed fast over the door."                         },
 };
