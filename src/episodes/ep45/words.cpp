@@ -69,26 +69,28 @@ constexpr mirlox::UseLine uses[] = {
 
 // A target tapped with nothing to use on it says what it is and why it matters, in the story's voice.
 constexpr mirlox::ThingLine thingLines[] = {
-    {palkaBtn,         445, "The star dangles from a high branch, far beyond your fingers."     }, // episode 5
-    {starBtn,          0,   "The top of the pole is empty. Something bright belongs up here."   },
-    {tazikslunoiBtn,   475, "The water is black and still. No moon shines in it tonight."       },
-    {tazikBtn,         714, "The moon shines in the ice hole. Your hands cannot hold it."       },
-    {hatBtn,           480, "The head in the ice shivers: \"So c-cold... my poor ears...\""     },
-    {skotchBtn,        684, "The caterpillar munches on. Nothing gets past it."                 },
-    {medBtn,           498, "Bees hum deep inside the bark. They keep their comb to themselves."},
-    {zakritieglazaBtn, 0,   "Two eyes stare out of the hollow and never blink."                 },
-    {ukazatellBtn,     0,   "A bare post. Nobody knows which way it should point."              },
-    {korobkaBtn674,    0,   "The ledge is high above. You cannot reach it from here."           },
-    {nojniciBtn,       705, "The vines are tough and tangled. Fingers will not part them."      },
-    {lunaBtn,          0,   "A round socket, dark and empty, the size of a full moon."          },
-    {tarakaniyusBtn,   715, "The portal's heart lies still. It waits for something alive."      },
-    {budilnikBtn,      0,   "The old man snores on. Only a great noise would wake him."         },
-    {sotaBtn,          623, "Something in the kennel grumbles with hunger."                     },
-    {probkaBtn666,     0,   "Wasps buzz in and out of a hole in the nest."                      },
-    {chelustBtn,       627, "The man mumbles through his gums. Not a word comes out clear."     },
-    {pencilBtn,        680, "A blank white wall, smooth as paper."                              },
-    {plakatBtn,        693, "The notice wall is bare. Something should hang here."              },
-    {lomBtn,           698, "The boards are nailed fast over the door."                         },
+    {palkaBtn,           445, "The star dangles from a high branch, far beyond your fingers."     }, // episode 5
+    {starBtn,            0,   "The top of the pole is empty. Something bright belongs up here."   },
+    {tazikslunoiBtn,     475, "The water is black and still. No moon shines in it tonight."       },
+    {tazikBtn,           714, "The moon shines in the ice hole. Your hands cannot hold it."       },
+    {hatBtn,             480, "The head in the ice shivers: \"So c-cold... my poor ears...\""     },
+    {skotchBtn,          684, "The caterpillar munches on. Nothing gets past it."                 },
+    {medBtn,             498, "Bees hum deep inside the bark. They keep their comb to themselves."},
+    {zakritieglazaBtn,   0,   "Two eyes stare out of the hollow and never blink."                 },
+    {ukazatellBtn,       0,   "A bare post. Nobody knows which way it should point."              },
+    {korobkaBtn674,      0,   "The ledge is high above. You cannot reach it from here."           },
+    {nojniciBtn,         705, "The vines are tough and tangled. Fingers will not part them."      },
+    {lunaBtn,            0,   "A round socket, dark and empty, the size of a full moon."          },
+    {tarakaniyusBtn,     715, "The portal's heart lies still. It waits for something alive."      },
+    {budilnikBtn,        0,   "The old man snores on. Only a great noise would wake him."         },
+    {sotaBtn,            623, "Something in the kennel grumbles with hunger."                     },
+    {probkaBtn666,       0,   "Wasps buzz in and out of a hole in the nest."                      },
+    {osinoegnezdoBtn622, 0,   "A bare branch, right over the man's hat."                          },
+    {chelustBtn,         627, "The man mumbles through his gums. Not a word comes out clear."     },
+    {pencilBtn,          680, "A blank white wall, smooth as paper."                              },
+    {plakatBtn,          693, "The notice wall is bare. Something should hang here."              },
+    {lomBtn,             698, "The boards are nailed fast over the door."                         },
+    {kojaBtn701,         0,   "The drum is torn. It will not sound like this."                    },
 };
 
 }  // namespace
