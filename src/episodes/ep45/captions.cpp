@@ -214,10 +214,10 @@ constexpr mirlox::SceneCaption captions[] = {
     {700,  "The cockroach's whisker"                    },
     {701,  "The torn drum"                              },
     {702,  "The amulet"                                 },
-    {826,  "Ending: the first stop"                     },
-    {1216, "Ending: the second stop"                    },
-    {1237, "Ending: the third stop"                     },
-    {1306, "Ending: the last stop"                      },
+    {826,  "Through the portal"                         },
+    {1216, "Over the snowy hills"                       },
+    {1237, "The lights of the village"                  },
+    {1306, "Friends by the fire"                        },
     {1388, "The end of episode 5"                       },
 };
 
