@@ -206,7 +206,7 @@ constexpr mirlox::SceneCaption captions[] = {
     {694,  "The door at the end of the street"          },
     {695,  "The doorstep"                               },
     {696,  "The scissors"                               },
-    {697,  "The boarded door"                           },
+    {697,  "The old door"                               },
     {698,  "The boards"                                 },
     {968,  "The boards broken"                          },
     {699,  "The amulet hollow"                          },
