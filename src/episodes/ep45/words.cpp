@@ -14,6 +14,8 @@ constexpr mirlox::SceneCaption lines[] = {
     {194,  "Winter. The little robot wants to go home, through the old portal."  }, // episode 5
     {620,  "The stone wall has no door at all, only an empty post beside it."    },
     {218,  "The portal sleeps. Moon and whisker wake it, the old tales say."     },
+    {479,  "A head frozen in the ice, shivering too hard to let anyone by."      },
+    {619,  "A grumpy man guards his porch and the lane beyond it."               },
     {456,  "The star shines, and the way over the hill lies open."               },
     {707,  "The portal's arch, and over it an empty socket shaped like the moon."},
     {810,  "The portal hums awake. Now it wants something alive to touch it."    },
