@@ -8,21 +8,21 @@ namespace {
 using enum Obj;
 
 constexpr mirlox::SceneCaption lines[] = {
-    {1454, "A little robot rolls along the night road."                          }, // intro
-    {1472, "Oops! It tumbles into the scrapyard."                                },
-    {1498, "You find it there. A new friend, in need of help."                   },
-    {194,  "Winter. The little robot wants to go home, through the old portal."  }, // episode 5
-    {620,  "The stone wall has no door at all, only an empty post beside it."    },
-    {218,  "The portal sleeps. Moon and whisker wake it, the old tales say."     },
-    {479,  "A head frozen in the ice, shivering too hard to let anyone by."      },
-    {619,  "A grumpy man guards his porch and the lane beyond it."               },
-    {456,  "The star shines, and the way over the hill lies open."               },
-    {707,  "The portal's arch, and over it an empty socket shaped like the moon."},
-    {810,  "The portal hums awake. Now it wants something alive to touch it."    },
-    {826,  "Together you step through the portal."                               }, // ending
-    {1216, "Flying high over the snowy hills."                                   },
-    {1237, "Below, the lights of a village twinkle."                             },
-    {1306, "Friends by the fire, safe and warm. The end."                        },
+    {1454, "A little robot rolls along the night road."                            }, // intro
+    {1472, "Oops! It tumbles into the scrapyard."                                  },
+    {1498, "You find it there. A new friend, in need of help."                     },
+    {194,  "Your friend the little robot wants to go home, through the old portal."}, // episode 5
+    {620,  "The stone wall has no door at all, only an empty post beside it."      },
+    {218,  "The portal sleeps. Moon and whisker wake it, the old tales say."       },
+    {479,  "A head frozen in the ice, shivering too hard to let anyone by."        },
+    {619,  "A grumpy man guards his porch and the lane beyond it."                 },
+    {456,  "The star shines, and the way over the hill lies open."                 },
+    {707,  "The portal's arch, and over it an empty socket shaped like the moon."  },
+    {810,  "The portal hums awake. Now it wants something alive to touch it."      },
+    {826,  "Together you step through the portal."                                 }, // ending
+    {1216, "Flying high over the snowy hills."                                     },
+    {1237, "Below, the lights of a village twinkle."                               },
+    {1306, "Friends by the fire, safe and warm. The end."                          },
 };
 
 constexpr mirlox::UseLine uses[] = {
