@@ -144,8 +144,7 @@ TEST(Hint, NoneOffTheScreenAndAtTheFinish) {
 TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheNextTap) {
     TestPlatform tp;
     RecordingHost host;
-    HintedTimeline timeline(trapfixture::content(), {tp.log, tp.audio, tp.stores},
-                            HintedTimeline::Walking::inSlices);
+    HintedTimeline timeline(trapfixture::content(), {tp.log, tp.audio, tp.stores});
     timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), PackageLook{}));
     tp.platform.stage.addChild(timeline.timeline());
     timeline.run(host, "");
@@ -162,7 +161,8 @@ TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheN
         ++ticks;
     }
     ASSERT_FALSE(timeline.hintPending());
-    EXPECT_GT(ticks, 0) << "the walk and the search run in slices, tick by tick";
+    EXPECT_EQ(ticks, 0)
+        << "without a way file, the search of so small an episode answers in the press's slice";
     EXPECT_EQ(timeline.machine().state.frame, before.frame) << "worked out on copies";
     EXPECT_EQ(timeline.machine().state.flags, before.flags);
 

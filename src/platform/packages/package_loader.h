@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +65,15 @@ class PackageLoader {
     // A load has been requested whose completion has not run yet.
     bool pending() const { return inFlight.load() > 0; }
 
+    // A data file that goes with the packages (the walkthrough's way files), by its bare name: read from the
+    // packages' folder, or where the loader has no files, from `source`. `done` runs later on the main queue
+    // with the file's bytes, or nothing when it cannot be had (a name that is not a bare file name, a file
+    // that is missing, unreadable, not a regular file or over 32 MB).
+    using FileDone = std::function<void(std::optional<std::string> bytes)>;
+    using FileSource = std::function<void(const std::string& name, FileDone done)>;
+    void loadFile(const std::string& name, FileDone done);
+    void setFileSource(FileSource source) { fileSource = std::move(source); }
+
   private:
     struct Request {
         std::string name;
@@ -83,6 +93,7 @@ class PackageLoader {
     std::filesystem::path moduleDir;
     const PackageRegistry* registry;
     bool fromFiles = true;
+    FileSource fileSource;
     std::atomic<int> inFlight{0};
     std::mutex lock;  // guards requests, stopping and loaded
     std::condition_variable wake;
