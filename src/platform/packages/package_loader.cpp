@@ -54,6 +54,12 @@ PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string
                              const PackageRegistry& registry)
     : queue(queue), log(log), known(std::move(known)), registry(&registry), fromFiles(false) {}
 
+PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known,
+                             const PackageRegistry& registry, FileSource source)
+    : PackageLoader(queue, log, std::move(known), registry) {
+    fileSource = std::move(source);
+}
+
 // A file being opened is finished first; requests not started yet are dropped with the loader.
 PackageLoader::~PackageLoader() {
     {
@@ -148,11 +154,11 @@ PackageLoader::Opened PackageLoader::open(const std::string& name) {
     return {info, {}};  // the handle stays open: the package's code is in use until the game ends
 }
 
+// Not counted as pending: the page's fetch comes in from the browser's event loop, which a wait for pending
+// loads would hold up; a file read here is on the queue for the next tick.
 void PackageLoader::loadFile(const std::string& name, FileDone done) {
-    ++inFlight;
     FileDone finish = [this, done = std::move(done)](std::optional<std::string> bytes) {
-        queue.post([this, done, bytes = std::move(bytes)] {
-            --inFlight;
+        queue.post([done, bytes = std::move(bytes)] {
             if (done) done(bytes);
         });
     };

@@ -51,6 +51,11 @@ class PackageLoader {
     // and a name missing from the registry is refused as a failed load is.
     PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known,
                   const PackageRegistry& registry);
+    // The same, with the data files (loadFile) from `source`.
+    using FileDone = std::function<void(std::optional<std::string> bytes)>;
+    using FileSource = std::function<void(const std::string& name, FileDone done)>;
+    PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known, const PackageRegistry& registry,
+                  FileSource source);
     ~PackageLoader();
 
     // The module's file name for a package name: "np1" -> "np1.so".
@@ -69,10 +74,7 @@ class PackageLoader {
     // packages' folder, or where the loader has no files, from `source`. `done` runs later on the main queue
     // with the file's bytes, or nothing when it cannot be had (a name that is not a bare file name, a file
     // that is missing, unreadable, not a regular file or over 32 MB).
-    using FileDone = std::function<void(std::optional<std::string> bytes)>;
-    using FileSource = std::function<void(const std::string& name, FileDone done)>;
     void loadFile(const std::string& name, FileDone done);
-    void setFileSource(FileSource source) { fileSource = std::move(source); }
 
   private:
     struct Request {
