@@ -12,6 +12,7 @@
 #include "episode_search/hinted_timeline.h"
 #include "explorer/findings.h"
 #include "test_platform.h"
+#include "tools/follow_hints.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
 namespace mirlox::episode_search {
@@ -40,20 +41,6 @@ struct Fixture {
     EpisodeState stateOf(NodeId n) const { return replay(content, "", actionsOf(w, shortestPath(w, n))); }
     std::string name(ObjId o) const { return std::string(content.names.objects[o].name); }
 };
-
-// Follows the hints from `s` until the finish; the taps taken, or -1 if a hint is missing on the way.
-int followToFinish(const PackageContent& content, EpisodeState s) {
-    Player player(content);
-    int taps = 0;
-    for (int step = 0; step < 200; ++step) {
-        Hint h = hintFor(content, s);
-        if (h.kind == Hint::Kind::none) return -1;
-        taps += h.kind == Hint::Kind::tap;
-        s = HintSearch::follow(player, s, h);
-        if (player.finishedCalled()) return taps;
-    }
-    return -1;
-}
 
 TEST(Hint, FromEveryStateNamesAShortestWayAndNeverTheTrap) {
     Fixture fx;

@@ -15,6 +15,7 @@
 #include "episode_search/hinted_timeline.h"
 #include "explorer/findings.h"
 #include "test_platform.h"
+#include "tools/follow_hints.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
 namespace mirlox::episode_search {
@@ -46,20 +47,6 @@ struct Made {
         return std::move(*f);
     }
 };
-
-// Follows a hint's steps on copies to the finish: the taps taken, or -1 when the hints stop before it.
-int followToFinish(const PackageContent& content, EpisodeState s) {
-    Player player(content);
-    int taps = 0;
-    for (int step = 0; step < 200; ++step) {
-        Hint h = hintFor(content, s);
-        if (h.kind != Hint::Kind::tap && h.kind != Hint::Kind::wait) return -1;
-        taps += h.kind == Hint::Kind::tap;
-        s = HintSearch::follow(player, s, h);
-        if (player.finishedCalled()) return taps;
-    }
-    return -1;
-}
 
 TEST(WayFile, FromEveryStateTheFileGivesTheWholeSearchsStep) {
     Made made;
