@@ -158,8 +158,8 @@ PackageLoader::Opened PackageLoader::open(const std::string& name) {
 // loads would hold up; a file read here is on the queue for the next tick.
 void PackageLoader::loadFile(const std::string& name, FileDone done) {
     FileDone finish = [this, done = std::move(done)](std::optional<std::string> bytes) {
-        queue.post([done, bytes = std::move(bytes)] {
-            if (done) done(bytes);
+        queue.post([done, bytes = std::move(bytes)]() mutable {
+            if (done) done(std::move(bytes));
         });
     };
     const bool bare = !name.empty() && name.size() < 64 && std::all_of(name.begin(), name.end(), [](char c) {
