@@ -1,7 +1,8 @@
 // The time from a press of the hint button to the drawn mark in headless Chromium as a phone (touch at 3x in
 // landscape), in episodes 1 and 5: the first press of each episode, once right as its first scene stands
 // (the way file may still be on its way) and once a second later, each in a fresh browser context. Prints
-// one line per press and the min / median of each case.
+// one line per press and the min / median of each case, with the wasm memory (which never shrinks) on the
+// main menu, when the first scene stands and after the mark.
 //   node tests/web/hint_time.js build/web/site [ROUNDS]
 'use strict';
 const fs = require('fs');
@@ -37,15 +38,18 @@ async function pressToMark(browser, url, episode, wait) {
   await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36'});
   await page.goto(`${url}?seed=1`);
   await page.waitForFunction('window.mirlox && window.mirlox.ready', {timeout: 30000});
+  const memory = () => page.evaluate(() => HEAP8.length / (1 << 20));
   if (episode > 1) {
     await plantProgress(page);
     await page.reload();
     await page.waitForFunction('window.mirlox && window.mirlox.ready', {timeout: 30000});
   }
+  const onMenu = await memory();
   await page.evaluate(n => ['settle', 'tap play_btn', 'settle', `tap card${n}/btn`, 'settle', 'tap play_btn', 'settle']
     .forEach(l => mirlox.command(l)), episode);
   await page.waitForFunction(() => JSON.parse(mirlox.command('state').pop().slice(6)).window === 'game');
   await pause(wait);
+  const atScene = await memory();
   let box = null;
   for (let i = 0; i < 100 && !box; ++i) {
     box = await page.evaluate(() => mirlox.where('side_mc_3/hint_btn'));
@@ -59,14 +63,16 @@ async function pressToMark(browser, url, episode, wait) {
       const mark = pressed !== null &&
                    mirlox.describe().texts.find(t => t.path && /hint_mark$/.test(t.path) && !/^Working out/.test(t.text));
       if (mark) resolve({ms: performance.now() - pressed, words: mark.text});
-      else if (pressed !== null && performance.now() - pressed > 30000) resolve({ms: Infinity, words: 'no mark'});
+      else if (pressed !== null && performance.now() - pressed > 120000) resolve({ms: -1, words: 'no mark in two minutes'});
       else requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
   }));
   await page.touchscreen.tap(box.x + box.w / 2, box.y + box.h / 2);
   const got = await watched;
+  got.memory = `wasm memory ${onMenu} MiB on the menu, ${atScene} at the scene, ${await memory()} after the mark`;
   await context.close();
+  if (got.ms < 0) got.ms = Infinity;
   return got;
 }
 
@@ -78,9 +84,10 @@ async function pressToMark(browser, url, episode, wait) {
     for (const wait of [0, 1000]) {
       const times = [];
       for (let r = 0; r < rounds; ++r) {
-        const {ms, words} = await pressToMark(browser, server.url, episode, wait);
+        const {ms, words, memory} = await pressToMark(browser, server.url, episode, wait);
         times.push(ms);
-        console.log(`episode ${episode}, pressed ${wait} ms after the first scene stood: mark after ${ms.toFixed(0)} ms ("${words}")`);
+        console.log(`episode ${episode}, pressed ${wait} ms after the first scene stood: mark after ${ms.toFixed(0)} ms ` +
+                    `("${words}"); ${memory}`);
       }
       console.log(`episode ${episode}, ${wait} ms after: min ${Math.min(...times).toFixed(0)} ms, median ${median(times).toFixed(0)} ms`);
     }
