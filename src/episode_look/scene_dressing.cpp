@@ -178,7 +178,7 @@ void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout
     mark->visible =
         layout.shown && (marked.kind != EpisodeHint::Kind::none || marked.answered || marked.working);
     std::string words = stepWords(m, layout);
-    if (marked.howFar && marked.kind != EpisodeHint::Kind::none)
+    if (marked.howFar && (marked.kind == EpisodeHint::Kind::tap || marked.kind == EpisodeHint::Kind::wait))
         words += " \u00b7 " + std::to_string(taps) + (taps == 1 ? " tap left" : " taps left");
     mark->caption = words;
     place(*mark, onObject ? layout.objects[marked.object].box : layout.captionBox);
@@ -190,6 +190,8 @@ std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout&
             return "Wait: the scene plays on";
         case EpisodeHint::Kind::none:
             return marked.working ? "Working out the next step..." : "No way on to the end from here";
+        case EpisodeHint::Kind::unknown:
+            return "No hint from here";
         case EpisodeHint::Kind::tap:
             break;
     }

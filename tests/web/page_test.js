@@ -247,6 +247,18 @@ async function playWalkthrough(browser, url, name) {
     same([s.window, s.frame], ['game', 1090], 'the game after the long lines');
   });
 
+  // The episode's way file came from beside the page when the episode started: the mark is there at once.
+  await check('a touch on the hint button marks the next step within a few seconds', async () => {
+    const pressed = Date.now();
+    same(await touch(page, 'side_mc_3/hint_btn'), 1, 'presses on the hint button');
+    await page.waitForFunction(() => mirlox.describe().texts.some(t => t.path && /hint_mark$/.test(t.path) &&
+                                                                      !/^Working out/.test(t.text)), {timeout: 5000});
+    console.log(`  the mark ${Date.now() - pressed} ms after the touch (with the touch's own wait)`);
+    const said = (await page.evaluate(() => mirlox.log())).filter(l => l.startsWith('walkthrough:'));
+    same(said, ['walkthrough: tap s780, 149 taps to the end'], 'the walkthrough\'s lines');
+    same((await state(page)).frame, 1090, 'the frame after the hint');
+  });
+
   await check('hiding the page is one focus loss: the sound goes quiet once and the saves are written', async () => {
     const before = await page.evaluate(() => [mirlox.log().length, mirlox.syncs()]);
     await page.evaluate(() => {

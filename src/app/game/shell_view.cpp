@@ -22,6 +22,8 @@ std::string shellHint(GameShell& shell) {
             return h.object + " " + std::to_string(h.taps);
         case EpisodeHint::Kind::wait:
             return "wait " + std::to_string(h.taps);
+        case EpisodeHint::Kind::unknown:
+            return "unknown";
         case EpisodeHint::Kind::none:
             break;
     }

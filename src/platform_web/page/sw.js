@@ -19,12 +19,18 @@ self.addEventListener('activate', function (event) {
 });
 
 // The game's own files from the cache (the page itself whatever its query); anything else from the network.
+// An episode's way file (the walkthrough's, fetched when the episode starts) is kept once it came, so the
+// hints stay quick offline; it is not in the list above, which every first visit downloads.
 self.addEventListener('fetch', function (event) {
   var url = new URL(event.request.url);
   if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
   event.respondWith(caches.open(cacheName).then(function (cache) {
     return cache.match(event.request, {ignoreSearch: true}).then(function (hit) {
-      return hit || fetch(event.request);
+      if (hit || !/\.ways$/.test(url.pathname)) return hit || fetch(event.request);
+      return fetch(event.request).then(function (response) {
+        if (response.ok) cache.put(event.request, response.clone());
+        return response;
+      });
     });
   }));
 });
