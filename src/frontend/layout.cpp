@@ -7,6 +7,7 @@
 #include "platform/display/button.h"
 #include "role_looks.h"
 #include "tap_targets.h"
+#include "text_fit.h"
 
 namespace mirlox {
 
@@ -51,16 +52,17 @@ double scaleOf(const DisplayObject& object) {
     return s;
 }
 
-// A heading's or body text's label stands where it is written, whatever it overlaps.
+// A heading's or body text's label stands where it is written, whatever it overlaps; so does a plate's title,
+// which its plate is made high enough to hold (text_fit.h).
 bool fixedLabel(Role role) {
     LabelSpots spots = lookOf(role).labels;
-    return spots == LabelSpots::bodyText || spots == LabelSpots::heading;
+    return spots == LabelSpots::bodyText || spots == LabelSpots::heading || spots == LabelSpots::title;
 }
 
 // Where a label may go, best first, for a shape of that role.
 std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
     const Rect& b = s.box;
-    double cx = b.x + (b.w - w) / 2, cy = b.y + (b.h - h) / 2, gap = std::max(2.0, h * 0.2);
+    double cx = b.x + (b.w - w) / 2, cy = b.y + (b.h - h) / 2, gap = labelGap(h);
     Rect centre{cx, cy, w, h}, below{cx, b.y + b.h + gap, w, h}, above{cx, b.y - h - gap, w, h};
     Rect right{b.x + b.w + gap, cy, w, h}, left{b.x - w - gap, cy, w, h};
     switch (lookOf(s.role).labels) {
@@ -103,6 +105,57 @@ std::vector<Rect> spotsFor(const Shape& s, double w, double h) {
     return {centre, below, above, right, left};
 }
 
+// Where a shape's label goes first, as measured now.
+Rect firstSpot(const Shape& s, const TextMeasure& measure) {
+    auto [w, h] = measure(s.label, s.fontPixels, s.wraps ? s.box.w : 0, lookOf(s.role).bold);
+    return spotsFor(s, w, h).front();
+}
+
+// Labels that stand where they are written, made to stand apart at a large text size: a heading that would
+// run under a control drawn over it narrows and wraps, and of two such labels that would stand over each
+// other (a heading grown to two lines over the story line under it) the lower one's shape steps down below
+// the upper one's, top to bottom, within each overlay and the screen beneath them.
+void setFixedLabelsApart(Layout& layout, const TextMeasure& measure) {
+    auto& shapes = layout.shapes;
+    std::vector<int> layers(shapes.size());  // each overlay's shade begins a layer of its own
+    for (std::size_t i = 0, shades = 0; i < shapes.size(); ++i)
+        layers[i] = static_cast<int>(shades += shapes[i].role == Role::Shade);
+    auto layer = [&](std::size_t i) { return layers[i]; };
+    std::vector<std::size_t> fixed;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        Shape& s = shapes[i];
+        // a heading drawn as its picture stays where its picture goes
+        if (s.label.empty() || s.box.empty() || !fixedLabel(s.role) || !s.object->art.empty()) continue;
+        fixed.push_back(i);
+        if (s.role != Role::Caption) continue;
+        for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+            const Rect& c = shapes[j].box;
+            if (!shapes[j].tappable || layer(j) != layer(i) || !overlaps(firstSpot(s, measure), c)) continue;
+            double mid = s.box.x + s.box.w / 2, gap = labelGap(s.fontPixels);
+            double half = std::min(s.box.w / 2, c.x >= mid ? c.x - gap - mid : mid - (c.x + c.w) - gap);
+            if (half <= 0) continue;
+            s.box = {mid - half, s.box.y, 2 * half, s.box.h};
+            fitWords(s, measure, layout.height);
+        }
+    }
+    std::stable_sort(fixed.begin(), fixed.end(),
+                     [&](std::size_t a, std::size_t b) { return shapes[a].box.y < shapes[b].box.y; });
+    for (std::size_t k = 0; k < fixed.size(); ++k) {
+        Shape& s = shapes[fixed[k]];
+        for (std::size_t guard = 0; guard <= k; ++guard) {
+            double below = s.box.y;
+            Rect mine = firstSpot(s, measure);
+            for (std::size_t m = 0; m < k; ++m) {
+                const Shape& upper = shapes[fixed[m]];
+                if (layer(fixed[m]) == layer(fixed[k]) && overlaps(mine, firstSpot(upper, measure)))
+                    below = std::max(below, upper.box.y + upper.box.h + 1);
+            }
+            if (below == s.box.y) break;
+            s.box.y = below;
+        }
+    }
+}
+
 }  // namespace
 
 Layout layOut(Stage& stage, const TextMeasure& measure) {
@@ -126,8 +179,8 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         shape.tappable = tappable(*o);
         shape.label = labelOf(*o);
         shape.box = screenPicture ? layout.design : pixelBox(stage, *o);
-        shape.fontPixels =
-            static_cast<int>(std::clamp(std::lround(lookOf(shape.role).labelSize * scaleOf(*o)), 8L, 160L));
+        const double size = lookOf(shape.role).labelSize * scaleOf(*o) * stage.textScale;
+        shape.fontPixels = static_cast<int>(std::clamp(std::lround(size), 8L, 160L));
         if (auto* button = dynamic_cast<const StateButton*>(o)) {
             shape.lookAlpha = std::clamp(button->currentLook().alpha, 0.0, 1.0);
             shape.down = button->state == StateButton::State::Down;
@@ -142,6 +195,7 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         }
         if (shape.tappable) shape.box = atLeast(shape.box, minSide);
         shape.wraps = lookOf(shape.role).wraps && !o->bounds.empty();
+        fitWords(shape, measure, layout.height);
         layout.shapes.push_back(std::move(shape));
     }
 
@@ -151,6 +205,7 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
     std::size_t shadeAt = 0;
     for (std::size_t i = 0; i < layout.shapes.size(); ++i)
         if (layout.shapes[i].role == Role::Shade) shadeAt = i;
+    setFixedLabelsApart(layout, measure);
     std::vector<LabelRequest> requests[2];  // above the shade, and beneath it
     std::vector<std::size_t> owners[2];
     for (std::size_t i = layout.shapes.size(); i-- > 0;) {

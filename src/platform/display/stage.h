@@ -25,6 +25,7 @@ class Stage : public DisplayObject {
     bool hotspotKey = false;     // the player asked to see every tappable thing with its frame and label
     bool speechOffered = false;  // the front end can speak: the options show the speech switch
     bool speech = false;         // the player asked to hear the focused thing and what changes
+    double textScale = 1;        // the player's text size: every text is drawn this many times its size
     Notifier<> ticked;           // once per tick, after the timelines have moved
     // Told when each press, release and tap begins and ends, so that what its handlers change is one moment.
     Moments* moments = nullptr;
