@@ -4,6 +4,7 @@
 
 #include "platform/services/browsers.h"
 #include "screens.h"
+#include "text_size.h"
 #include "ui.h"
 
 namespace mirlox {
@@ -127,6 +128,7 @@ void GameShell::soundRecordAndLifecycleSetUp() {
     animateFinished = false;
     for (auto& [file, episode] : episodeLoaders) episode = nullptr;
     restoreRecord();
+    platform.stage.textScale = storedTextSize(platform.stores, platform.log) / 100.0;
     side_mc = makeSideStrip(*this);
     anchorRight(*side_mc, 550);
     addChild(side_mc);

@@ -1,7 +1,9 @@
-// The options overlay: the two switches, walkthrough, how to play, back to the episodes, achievements.
+// The options overlay: the two switches, the text size, walkthrough, how to play, back to the episodes,
+// achievements.
 #include "game_shell.h"
 #include "platform/display/picture_keys.h"
 #include "screens.h"
+#include "text_size.h"
 #include "ui.h"
 
 namespace mirlox {
@@ -61,6 +63,7 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
 
     auto [snd, mus, key, speech] = switches(shell);
     auto [walk, how, menu, achi, closeBtn] = rows(shell, self, close);
+    auto size = makeTextSizeRow(shell);
 
     // What the overlay offers is fixed when it opens: an episode gets the walkthrough and the way out.
     bool inGame = shell.currentWindow == "game";
@@ -71,13 +74,13 @@ std::shared_ptr<DisplayObject> makeOptionsOverlay(GameShell& shell) {
     speech->visible = shell.platform.stage.speechOffered;  // only a front end that can speak offers it
     // The shown rows stack under the switches, and the panel ends below the last one.
     double y = 120;
-    for (auto* row : {key.get(), speech.get(), walk.get(), how.get(), menu.get(), achi.get()}) {
+    for (auto* row : {key.get(), speech.get(), size.get(), walk.get(), how.get(), menu.get(), achi.get()}) {
         row->y = y;
         if (row->visible) y += 42;
     }
     bg->bounds.h = y + 6 - bg->y;
 
-    for (auto& b : {snd, mus, key, speech, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
+    for (auto& b : {snd, mus, key, speech, size, walk, how, menu, achi, closeBtn}) overlay->addChild(b);
     return overlay;
 }
 
