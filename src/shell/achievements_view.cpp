@@ -36,10 +36,11 @@ std::string title(std::string_view key) {
 
 }  // namespace
 
+// The banner stands left of the side strip's hint button, so that neither one's words run under the other.
 std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_view key) {
     constexpr int shownTicks =
         96;  // four seconds at the usual rate; ticks, so no delayed call holds the game
-    auto banner = picture("achievement_banner", {135, 8, 280, 30}, Role::Panel, "Achievement: " + title(key));
+    auto banner = picture("achievement_banner", {110, 8, 276, 30}, Role::Panel, "Achievement: " + title(key));
     std::weak_ptr<DisplayObject> self = banner;
     auto left = std::make_shared<int>(shownTicks);
     const std::string tickKey = "banner:" + std::string(key);
