@@ -10,7 +10,7 @@
 var MirloxSaves = (function () {
   // The stores the game keeps, by name; nothing else in the database is read. A new store joins this list.
   var names = ['mirloxvenda3', 'mirlox1', 'mirlox2', 'mirlox3', 'mirlox4ep4', 'mirlox4ep5', 'mirloxachievements',
-               'mirloxanalytics'];
+               'mirloxanalytics', 'mirloxoptions'];
   var limit = 4 << 20;  // the largest store the game reads, as on the desktop
   // The database as the earlier builds laid it out (one record per file, keyed by its path), so saves made by
   // them are found and still read by them.
