@@ -1,6 +1,7 @@
 #include "text_fit.h"
 
-#include <tuple>
+#include <sstream>
+#include <string>
 
 #include "role_looks.h"
 
@@ -23,20 +24,32 @@ bool holdsItsWords(Role role) {
     }
 }
 
+// The width of the label's widest word on one line, with the space after it: a painter's line breaking may
+// count the space that ends a line.
+double longestWord(const Shape& shape, const TextMeasure& measure) {
+    double widest = 0;
+    std::istringstream words(shape.label);
+    for (std::string word; words >> word;)
+        widest = std::max(widest, measure(word + " ", shape.fontPixels, 0, lookOf(shape.role).bold).first);
+    return widest;
+}
+
 }  // namespace
 
 void fitWords(Shape& shape, const TextMeasure& measure, double windowHeight) {
     if (shape.label.empty() || shape.box.empty() || !holdsItsWords(shape.role)) return;
     const RoleLook& look = lookOf(shape.role);
-    auto [w, h] = measure(shape.label, shape.fontPixels, shape.wraps ? shape.box.w : 0, look.bold);
-    if (!shape.wraps && w > shape.box.w) {
-        shape.wraps = true;  // a label wider than its thing breaks into lines at its width
-        std::tie(w, h) = measure(shape.label, shape.fontPixels, shape.box.w, look.bold);
+    Rect& b = shape.box;
+    if (double w = measure(shape.label, shape.fontPixels, 0, look.bold).first; w > b.w) {
+        // a word is never broken: the thing widens about its middle to hold the longest one
+        double longest = longestWord(shape, measure) + labelGap(shape.fontPixels);
+        if (longest > b.w) b = {b.x - (longest - b.w) / 2, b.y, longest, b.h};
+        shape.wraps = shape.wraps || w > b.w;  // a label wider than its thing breaks into lines at its width
     }
+    double h = measure(shape.label, shape.fontPixels, shape.wraps ? b.w : 0, look.bold).second;
     // a plate's title stands a gap below its top edge, and keeps one under it
     double needed = look.labels == LabelSpots::title ? h + 2 * labelGap(h) : h;
-    if (needed <= shape.box.h) return;
-    Rect& b = shape.box;
+    if (needed <= b.h) return;
     // a tip standing above its control grows away from it, as does one that would grow out of the window
     bool upwards = shape.object && shape.object->y < 0 && shape.object->parent();
     if ((upwards || b.y + needed > windowHeight) && b.y + b.h - needed >= 0) b.y += b.h - needed;

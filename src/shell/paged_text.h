@@ -15,8 +15,8 @@ struct PagedText {
     std::shared_ptr<StateButton> turn;  // "Next page", on the last page "First page"; hidden with one page
 };
 
-// `blocks` joined by `between` make the whole body, shared over pages by the stage's text size, and again when
-// it changes; `paged` hears whether the button shows (more than one page) each time it is told anew.
+// `blocks` joined by `between` make the whole body, shared over pages by the stage's text size, and again
+// when it changes; `paged` hears whether the button shows (more than one page) each time it is told anew.
 PagedText pagedText(GameShell& shell, std::string name, Box at, std::vector<std::string> blocks,
                     std::string between, Box turnAt, std::function<void(bool)> paged = {});
 

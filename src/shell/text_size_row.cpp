@@ -9,7 +9,8 @@ namespace mirlox {
 
 std::shared_ptr<StateButton> makeTextSizeRow(GameShell& shell) {
     Stage& stage = shell.platform.stage;
-    auto row = button("size_btn", {-126, 0, 252, 36}, textSizeLabel(static_cast<int>(std::lround(stage.textScale * 100))));
+    auto row = button("size_btn", {-126, 0, 252, 36},
+                      textSizeLabel(static_cast<int>(std::lround(stage.textScale * 100))));
     onTap(*row, [&shell, btn = row.get()] {
         shell.playSound(ShellCue::click);
         Stage& s = shell.platform.stage;

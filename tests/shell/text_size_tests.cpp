@@ -18,13 +18,11 @@ std::string fileText(const std::filesystem::path& file) {
 }
 
 int linesNaming(const std::vector<std::string>& lines, const std::string& word) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(word) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(word) != std::string::npos; }));
 }
 
-std::string sizeLabel(ShellRig& rig) {
-    return static_cast<StateButton*>(rig.find("menumc/size_btn"))->label;
-}
+std::string sizeLabel(ShellRig& rig) { return static_cast<StateButton*>(rig.find("menumc/size_btn"))->label; }
 
 TEST(TextSize, ChosenInTheOptionsItTakesEffectAtOnceAndIsKeptAcrossARestart) {
     std::string kept;
@@ -61,14 +59,14 @@ TEST(TextSize, ABrokenOrHostileStoreFallsBackWithOneLogLineAndKeepsTheRest) {
         bool parses;  // a file that does not parse is moved aside whole; one that does keeps its other keys
     };
     const Case cases[] = {
-        {"cut short",                   R"({"textSize": 125, "other": )",          false},
-        {"not an object",               R"([125])",                                false},
-        {"a text",                      R"({"textSize": "125", "other": "kept"})", true },
-        {"a size not offered",          R"({"textSize": 175, "other": "kept"})",   true },
-        {"a fraction",                  R"({"textSize": 125.5, "other": "kept"})", true },
-        {"negative",                    R"({"textSize": -125, "other": "kept"})",  true },
-        {"beyond a whole number's size", R"({"textSize": 4294967421, "other": "kept"})", true},
-        {"null",                        R"({"textSize": null, "other": "kept"})",  true },
+        {"cut short",                    R"({"textSize": 125, "other": )",               false},
+        {"not an object",                R"([125])",                                     false},
+        {"a text",                       R"({"textSize": "125", "other": "kept"})",      true },
+        {"a size not offered",           R"({"textSize": 175, "other": "kept"})",        true },
+        {"a fraction",                   R"({"textSize": 125.5, "other": "kept"})",      true },
+        {"negative",                     R"({"textSize": -125, "other": "kept"})",       true },
+        {"beyond a whole number's size", R"({"textSize": 4294967421, "other": "kept"})", true },
+        {"null",                         R"({"textSize": null, "other": "kept"})",       true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

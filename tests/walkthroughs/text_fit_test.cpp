@@ -1,13 +1,21 @@
 // Every walkthrough played in-process, and wherever it comes to rest (every screen, overlay and view of an
-// episode) its screen described at each text size on each window shape: every text lies inside the window,
-// inside its button or its body's box, inside the panel it stands on, and clear of the texts beside it.
+// episode) its screen described at each text size on each window shape, with the headless game's rough
+// measure and with the window's own font: every text lies inside the window, inside its button or its body's
+// box, inside the panel it stands on, clear of the texts beside it, and with no word broken across lines.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "frontend/role_looks.h"
 #include "walkthrough_game.h"
+
+#ifdef MIRLOX_WINDOW_FONT
+#include <SDL.h>
+
+#include "platform_sdl/text_painter.h"
+#endif
 
 namespace mirlox {
 namespace {
@@ -80,7 +88,7 @@ int layerOf(const ScreenDescription& d, const std::string& path) {
 }
 
 // What is wrong with where the texts stand, one line each; empty when every text fits.
-std::vector<std::string> misfits(const ScreenDescription& d, const Rect& window) {
+std::vector<std::string> misfits(const ScreenDescription& d, const Rect& window, const TextMeasure& measure) {
     std::vector<std::string> wrong;
     auto ownerOf = [&](const DescribedText& text) -> const DescribedThing* {
         for (const DescribedThing& t : d.things)
@@ -95,6 +103,10 @@ std::vector<std::string> misfits(const ScreenDescription& d, const Rect& window)
         if (owner && !within(owner->box, window)) continue;
         if (!within(text.box, window)) wrong.push_back(what + " leaves the window");
         if (!owner) continue;
+        std::istringstream words(text.text);
+        for (std::string word; words >> word;)
+            if (measure(word, text.size, 0, lookOf(owner->role).bold).first > text.box.w + 1)
+                wrong.push_back(what + " breaks the word \"" + word + "\"");
         if (holdsItsText(owner->role) && !within(text.box, owner->box))
             wrong.push_back(what + " leaves its " + std::string(roleWord(owner->role)) + " " +
                             boxText(owner->box));
@@ -110,6 +122,29 @@ std::vector<std::string> misfits(const ScreenDescription& d, const Rect& window)
     return wrong;
 }
 
+// The measures a screen is described with: the headless game's, and the window's font where it is built.
+struct Measures {
+    Log quiet{[](std::string_view) {}};
+    std::vector<std::pair<std::string, TextMeasure>> all{
+        {"rough", [](const std::string& t, int px, double wrap, bool) { return roughMeasure(t, px, wrap); }}
+    };
+#ifdef MIRLOX_WINDOW_FONT
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<TextPainter> font = std::make_unique<TextPainter>(soft, quiet, "");
+    Measures() {
+        all.emplace_back("the window's font", [this](const std::string& t, int px, double wrap, bool bold) {
+            return font->measure(t, px, wrap, bold);
+        });
+    }
+    ~Measures() {
+        font.reset();  // its textures go before their renderer
+        SDL_DestroyRenderer(soft);
+        SDL_FreeSurface(surface);
+    }
+#endif
+};
+
 class TextFit : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TextFit, EveryTextFitsItsBoxAtEveryTextSizeOnEveryWindowShape) {
@@ -120,6 +155,7 @@ TEST_P(TextFit, EveryTextFitsItsBoxAtEveryTextSizeOnEveryWindowShape) {
 
     Game game(folder, script.extra);
     Stage& stage = game.session.platform().stage;
+    Measures measures;
     for (std::size_t i = 0; i < script.lines.size(); ++i) {
         if (!game.runner.runLine(script.lines[i])) break;
         if (!game.atRest()) continue;
@@ -128,14 +164,20 @@ TEST_P(TextFit, EveryTextFitsItsBoxAtEveryTextSizeOnEveryWindowShape) {
         for (const WindowShape& shape : windowShapes)
             for (double textScale : textScales) {
                 stage.textScale = textScale;
-                game.runner.runLine("resize " + std::to_string(shape.width) + " " + std::to_string(shape.height));
+                game.runner.runLine("resize " + std::to_string(shape.width) + " " +
+                                    std::to_string(shape.height));
                 game.runner.runLine("tick");  // a body shared over pages follows the size at the next tick
                 std::ostringstream where;
                 where << "line " << i + 1 << ": " << script.lines[i] << ", " << shape.width << " x "
                       << shape.height << " at " << textScale * 100 << " %";
-                for (const std::string& wrong :
-                     misfits(game.session.describe(), {0, 0, double(shape.width), double(shape.height)}))
-                    ADD_FAILURE() << wrong << " (" << where.str() << ")";
+                DrawExtras extras;
+                extras.art = &game.session.art();
+                extras.ticks = game.session.platform().clock.ticks();
+                for (const auto& [name, measure] : measures.all)
+                    for (const std::string& wrong :
+                         misfits(describeScreen(stage, measure, extras),
+                                 {0, 0, double(shape.width), double(shape.height)}, measure))
+                        ADD_FAILURE() << wrong << " (" << where.str() << ", " << name << ")";
             }
         stage.textScale = scale;
         game.runner.runLine("resize " + std::to_string(w) + " " + std::to_string(h));
