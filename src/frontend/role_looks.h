@@ -31,7 +31,9 @@ struct RoleLook {
     double labelSize = typeSize::label;  // its label's type size, in design units
     bool bold = false;                   // headings and controls
     LabelSpots labels = LabelSpots::onIt;
-    bool wraps = false;         // body text, broken into lines within its box
+    bool wraps = false;  // body text, broken into lines within its box
+    bool readAtLength =
+        false;  // words read as sentences (story lines, the how-to, the hint's): larger for a finger
     bool raised = false;        // a raised plate: hides the labels under it; an overlay's shade lies under it
     bool keepsPicture = false;  // a control: the hotspot key leaves its picture, it is no thing of a scene
     bool namedByPointer = false;   // its picture says its name where the pointer rests or touched it
@@ -55,7 +57,8 @@ inline constexpr RoleLook roleLooks[] = {
     {.role = Role::Prop, .labelSize = typeSize::prop, .namedByPointer = true, .tint = palette::prop},
     {.role = Role::Caption, .labelSize = typeSize::caption, .bold = true, .labels = LabelSpots::heading},
     {.role = Role::Title, .labelSize = typeSize::title, .bold = true, .labels = LabelSpots::heading},
-    {.role = Role::Text, .labelSize = typeSize::text, .labels = LabelSpots::bodyText, .wraps = true},
+    {.role = Role::Text, .labelSize = typeSize::text, .labels = LabelSpots::bodyText, .wraps = true,
+     .readAtLength = true},
     {.role = Role::Backdrop, .labelSize = typeSize::prop, .labels = LabelSpots::corners,
      .ink = palette::frame},
     {.role = Role::Indicator, .labelSize = typeSize::prop, .labels = LabelSpots::beside,
@@ -64,7 +67,7 @@ inline constexpr RoleLook roleLooks[] = {
      .tint = palette::mark, .ink = palette::paper},
     {.role = Role::Shade, .tint = palette::shade},
     {.role = Role::Unavailable, .bold = true, .tint = palette::unavailable, .ink = palette::onUnavailable},
-    {.role = Role::Hint, .labelSize = typeSize::prop, .labels = LabelSpots::around,
+    {.role = Role::Hint, .labelSize = typeSize::prop, .labels = LabelSpots::around, .readAtLength = true,
      .movesWithClock = true, .tint = palette::mark},
     {.role = Role::Advice, .labelSize = typeSize::prop, .labels = LabelSpots::quiet,
      .ink = palette::frame},

@@ -23,6 +23,8 @@ class Stage : public DisplayObject {
 
     Notifier<int, int> resized;  // width and height in pixels
     bool hotspotKey = false;     // the player asked to see every tappable thing with its frame and label
+    double pixelsPerCss = 1;     // the screen's pixels per CSS pixel: 3 on a phone drawn at its own pixels
+    bool touchFirst = false;     // the screen is played with a finger first
     Notifier<> ticked;           // once per tick, after the timelines have moved
     // Told when each press, release and tap begins and ends, so that what its handlers change is one moment.
     Moments* moments = nullptr;
