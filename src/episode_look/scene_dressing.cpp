@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/display/picture_keys.h"
+#include "platform/display/stage.h"
 
 namespace mirlox {
 
@@ -80,7 +81,6 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Lo
       stripMore(scenePart("strip_more", Role::Button)),
       story(scenePart("scene_story", Role::Panel)),
       flyer(scenePart("scene_flyer", Role::Item)) {
-    speedHint->caption = "Hold Space (or press and hold) to speed up";
     // the strip's arrows belong to the screen, not to the rules: a tap on one turns the page and nothing else
     auto arrow = [this](DisplayObject& a, const char* caption, int step) {
         a.caption = caption;
@@ -137,6 +137,10 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
     place(*progress, layout.progressBox);
     speedHint->visible = scene && layout.moving && runLength > longRunTicks;
+    // a finger has no space bar
+    const Stage* stage = backdrop->stage();
+    speedHint->caption = stage && stage->touchFirst ? "Press and hold to speed up"
+                                                    : "Hold Space (or press and hold) to speed up";
     place(*speedHint, layout.hintBox);
     dressStrip(layout, shapes);
     dressMark(m, layout);

@@ -196,11 +196,16 @@ void drawHintRing(Painter& p, const Plain& k, std::int64_t ticks) {
     drawLabel(p, k.s, k.look.ink, k.a, true);
 }
 
-// A progress mark with its word beside it, or a badge with its caption on it (a switch's cross without one).
+// A progress mark with its word beside it, a switch's tick ("on") or cross (no caption), or a badge with its
+// caption on it.
 void drawBadge(Painter& p, const Plain& k) {
     const Rect& b = k.s.box;
     double r = std::min(b.w, b.h) / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
     const std::string& kind = k.s.object->caption;
+    if (kind == "on") {
+        drawProgressMark(p, cx, cy, r, true, k.a);
+        return;
+    }
     if (kind == "finished" || kind == "locked") {
         drawProgressMark(p, cx, cy, r, kind == "finished", k.a);
         drawLabel(p, k.s, palette::ink, k.a, true);
