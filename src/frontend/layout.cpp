@@ -147,7 +147,7 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         if (shape.tappable) {
             auto target = std::find_if(targets.begin(), targets.end(),
                                        [o](const TapTarget& t) { return t.object == o; });
-            shape.box = target != targets.end() ? target->box : atLeast(shape.box, minSide);
+            shape.box = target != targets.end() ? target->look : atLeast(shape.box, minSide);
         }
         shape.wraps = lookOf(shape.role).wraps && !o->bounds.empty();
         layout.shapes.push_back(std::move(shape));

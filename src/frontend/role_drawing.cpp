@@ -183,7 +183,7 @@ void drawIndicator(Painter& p, const Plain& k, std::int64_t ticks) {
     double w = b.w / 4, at = (ticks % 24) / 24.0 * (b.w + w) - w;
     double x0 = std::max(b.x, b.x + at), x1 = std::min(b.x + b.w, b.x + at + w);
     if (x1 > x0) p.fillRounded({x0, b.y, x1 - x0, b.h}, b.h / 2, palette::button, k.a);
-    drawLabel(p, k.s, k.look.ink, k.a, false);
+    drawLabel(p, k.s, k.look.ink, k.a, k.look.platedLabel);
 }
 
 // The walkthrough's next step: a ring that pulses once a second around it.
@@ -274,13 +274,13 @@ void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
             drawLabel(p, s, k.look.ink, k.a, false);
             break;
         case Role::Advice:
-            drawLabel(p, s, k.look.ink, k.a * 0.75, false);
+            drawLabel(p, s, k.look.ink, k.a, k.look.platedLabel);
             break;
         case Role::Caption:
         case Role::Title:
         case Role::Text:
             if (s.tappable) outline(p, b, 1, k.look.tint, k.a * 0.4);
-            drawLabel(p, s, k.look.ink, k.a, false);
+            drawLabel(p, s, k.look.ink, k.a, k.look.platedLabel);
             break;
         case Role::None:  // no look of their own: the layout draws their objects by what they are
         case Role::Achievement:
@@ -308,6 +308,29 @@ bool drawViewBackdrop(Painter& p, const std::string& file, const Rect& part, con
     Rect wide{part.x + (all.x - design.x) * perX, part.y + (all.y - design.y) * perY, all.w * perX,
               all.h * perY};
     return p.drawPicturePart(file, wide, all, s.alpha);
+}
+
+// A screen's own picture (made for the 550 by 400 design) with the bands beside the design: the picture
+// enlarged to cover the whole window behind a veil of the stage's ground, so the screen goes on to its edges
+// and the design stands out.
+bool drawScreenPicture(Painter& p, const std::string& file, const Shape& s, const Rect& window) {
+    const Rect& design = s.box;
+    if (window.empty() || design.empty() || (design.w >= window.w && design.h >= window.h))
+        return p.drawPicture(file, design, s.alpha, true);
+    constexpr double w = 550, h = 400;  // the picture's own units, the design's
+    Rect cover = window.w * h > window.h * w
+                     ? Rect{0, (h - w * window.h / window.w) / 2, w, w * window.h / window.w}
+                     : Rect{(w - h * window.w / window.h) / 2, 0, h * window.w / window.h, h};
+    if (!p.drawPicturePart(file, cover, window, s.alpha)) return false;
+    auto veil = [&](double x0, double y0, double x1, double y1) {
+        if (x1 > x0 && y1 > y0) p.fill({x0, y0, x1 - x0, y1 - y0}, palette::stage, s.alpha * 0.6);
+    };
+    const double right = design.x + design.w, bottom = design.y + design.h;
+    veil(window.x, window.y, design.x, window.y + window.h);
+    veil(right, window.y, window.x + window.w, window.y + window.h);
+    veil(design.x, window.y, right, design.y);
+    veil(design.x, bottom, right, window.y + window.h);
+    return p.drawPicture(file, design, s.alpha, true);
 }
 
 // The object's picture, with what goes around it; false when it has none that draws, for the plain look.
@@ -354,9 +377,11 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
         case Role::Prop:
             return p.drawPicture(file, squareIn(b), a, false);
         default:
-            if (s.role == Role::Backdrop)
+            if (s.role == Role::Backdrop) {
                 if (std::optional<Rect> part = ArtBook::partOf(s.object->art))
                     return drawViewBackdrop(p, file, *part, s, extras.window);
+                if (s.object->role == Role::None) return drawScreenPicture(p, file, s, extras.window);
+            }
             if (s.role == Role::Title) {
                 Rect r = b;
                 if (r.empty() && !s.labelBox.empty()) r = s.labelBox;

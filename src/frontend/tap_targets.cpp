@@ -86,6 +86,10 @@ bool holds(const Rect& outer, const Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+bool overlapping(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 bool within(const DisplayObject& object, const DisplayObject* ancestor) {
     for (const DisplayObject* p = object.parent(); p; p = p->parent())
         if (p == ancestor) return true;
@@ -103,13 +107,28 @@ void keepApart(double a1, double b0, double& ga1, double& gb0, double gap) {
 
 void trim(Rect& grown, double x0, double y0, double x1, double y1) { grown = {x0, y0, x1 - x0, y1 - y0}; }
 
+// `beneath` cut back to its largest part that stands `gap` clear of `above`; as it is where no part does.
+Rect clearOf(const Rect& beneath, const Rect& above, double gap) {
+    const double x0 = beneath.x, y0 = beneath.y, x1 = beneath.x + beneath.w, y1 = beneath.y + beneath.h;
+    const Rect parts[] = {
+        {x0,                      y0,                      above.x - gap - x0,           beneath.h                   },
+        {above.x + above.w + gap, y0,                      x1 - above.x - above.w - gap, beneath.h                   },
+        {x0,                      y0,                      beneath.w,                    above.y - gap - y0          },
+        {x0,                      above.y + above.h + gap, beneath.w,                    y1 - above.y - above.h - gap},
+    };
+    Rect best;
+    for (const Rect& r : parts)
+        if (r.w > 0 && r.h > 0 && r.w * r.h > best.w * best.h) best = r;
+    return best.empty() ? beneath : best;
+}
+
 // The grown areas of two neighbouring objects kept `gap` apart along the axis their objects stand apart on.
 void spaceNeighbours(const Rect& a, const Rect& b, Rect& ga, Rect& gb, double gap) {
     double ax0 = ga.x, ay0 = ga.y, ax1 = ga.x + ga.w, ay1 = ga.y + ga.h;
     double bx0 = gb.x, by0 = gb.y, bx1 = gb.x + gb.w, by1 = gb.y + gb.h;
     double apartX = std::max(b.x - (a.x + a.w), a.x - (b.x + b.w));
     double apartY = std::max(b.y - (a.y + a.h), a.y - (b.y + b.h));
-    if (apartX < 0 && apartY < 0) return;  // the objects themselves overlap
+    if (apartX < 0 && apartY < 0) return;  // the objects overlap: see clearOf
     // already apart on the other axis: the areas stand diagonally, far enough
     if (std::max(bx0 - ax1, ax0 - bx1) >= gap || std::max(by0 - ay1, ay0 - by1) >= gap) return;
     if (apartX >= apartY) {
@@ -137,7 +156,8 @@ std::vector<TapTarget> tapTargets(Stage& stage) {
         if (o == &stage || !tappable(*o)) continue;
         Rect box = pixelBox(stage, *o);
         if (box.empty()) continue;
-        targets.push_back({o, atLeast(box, side)});
+        Rect grown = atLeast(box, side);
+        targets.push_back({o, grown, grown});
         own.push_back(box);
     }
     if (gap <= 0) return targets;
@@ -147,11 +167,18 @@ std::vector<TapTarget> tapTargets(Stage& stage) {
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t k = i + 1; k < targets.size() && !under[i]; ++k)
             under[i] = holds(own[k], own[i]) && !within(*targets[i].object, targets[k].object);
+    auto neighbours = [&](std::size_t i, std::size_t j) {
+        return under[i] == under[j] && !holds(own[i], own[j]) && !holds(own[j], own[i]);
+    };
     for (std::size_t i = 0; i < targets.size(); ++i)
-        for (std::size_t j = i + 1; j < targets.size(); ++j) {
-            if (under[i] != under[j] || holds(own[i], own[j]) || holds(own[j], own[i])) continue;
-            spaceNeighbours(own[i], own[j], targets[i].box, targets[j].box, gap);
-        }
+        for (std::size_t j = i + 1; j < targets.size(); ++j)
+            if (neighbours(i, j)) spaceNeighbours(own[i], own[j], targets[i].box, targets[j].box, gap);
+    // what a target drawn above covers is still drawn: only the area beneath is cut back to what shows
+    for (TapTarget& t : targets) t.look = t.box;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (std::size_t j = i + 1; j < targets.size(); ++j)
+            if (neighbours(i, j) && overlapping(own[i], own[j]))
+                targets[i].box = clearOf(targets[i].box, targets[j].box, gap);
     return targets;
 }
 

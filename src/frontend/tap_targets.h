@@ -24,10 +24,12 @@ Rect atLeast(const Rect& box, double side);
 
 struct TapTarget {
     DisplayObject* object;
-    Rect box;  // in pixels, at least the minimum tap size
+    Rect box;   // where a press reaches it, in pixels: at least the minimum tap size where there is room
+    Rect look;  // where it is drawn: grown as its area is, but whole where something drawn above covers it
 };
 // Every tappable object in drawing order (bottom first). Each area grows about its object to the minimum size
-// but stops short of a neighbour's object by the least gap, so it never reaches over a neighbour's.
+// but stops short of a neighbour's object by the least gap, so it never reaches over a neighbour's; one
+// partly under another drawn above it (a card behind the next) keeps the larger part that shows.
 std::vector<TapTarget> tapTargets(Stage& stage);
 
 // The tap targets a player can see and reach: inside the window, and not covered by something drawn above
