@@ -480,8 +480,8 @@ void SceneLook::Making::layOut() {
         out.composed ? slotRow : std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap), kept});
     out.stripBox = {side - 4, height - (18 + stripRows + 10), inner + 8, 18 + stripRows + 6};
     out.holding = !held.empty();
-    if (out.composed)
-        pageTheStrip(side + 4, inner - 8, out.stripBox.y + 18, slotRow);
+    if (out.composed)  // the row low in the strip, as far from the scene's things as the strip lets it
+        pageTheStrip(side + 4, inner - 8, out.stripBox.y + 22, slotRow);
     else
         flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, slotGap, false, &out.objects);
 

@@ -46,9 +46,5 @@ namespace typeSize {
 constexpr double title = 30, caption = 14, label = 10, text = 11, prop = 8;
 }
 constexpr double minTapUnits = 22;  // 44 pixels at the default window, where the design is doubled
-// Sizes for a finger, in CSS pixels: on a touch-first screen, and on any screen under `shortScreen` tall.
-namespace fingerSize {
-constexpr double text = 12, body = 14, tap = 44, gap = 8, shortScreen = 500;
-}
 
 }  // namespace mirlox

@@ -48,9 +48,7 @@ double designScale(int width, int height) {
     return s;
 }
 
-bool fingerSized(const Stage& stage) {
-    return stage.touchFirst || stage.pixelHeight() < fingerSize::shortScreen * stage.pixelsPerCss;
-}
+bool fingerSized(const Stage& stage) { return stage.forFingers(); }
 
 double minTapPixels(const Stage& stage) {
     double design = minTapUnits * designScale(stage.pixelWidth(), stage.pixelHeight());

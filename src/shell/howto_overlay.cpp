@@ -36,7 +36,8 @@ std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell) {
             fast + key +
             "\nStuck? The options button at the right edge of the screen has a walkthrough. The game saves "
             "as you play, so you can leave and come back any time."));
-    auto closeBtn = button("close_btn", {140, 16, 64, 32}, "Close");
+    // top left, clear of the options button, which stands over the top right on a 4:3 screen
+    auto closeBtn = button("close_btn", {-205, 16, 64, 32}, "Close");
     onTap(*closeBtn, close);
     auto menu = button("menu_btn", {-60, 344, 120, 36}, "Got it");
     onTap(*menu, close);

@@ -146,7 +146,8 @@ Rows rows(GameShell& shell, const std::weak_ptr<DisplayObject>& self, const std:
         shell.playSound(ShellCue::click);
         shell.showAchievements();
     });
-    auto closeBtn = button("close_btn", {170, 34, 64, 32}, "Close");
+    // top left: the options button of the side strip stands over the top right on a 4:3 screen
+    auto closeBtn = button("close_btn", {-236, 34, 64, 32}, "Close");
     onTap(*closeBtn, close);
 
     return {walk, how, menu, achi, closeBtn};
