@@ -203,11 +203,9 @@ void SceneDressing::dressStrip(const SceneLayout& layout,
         const ObjectLook &p = layout.objects[a], &q = layout.objects[b];
         return std::tie(p.stripPage, p.box.y, p.box.x) < std::tie(q.stripPage, q.box.y, q.box.x);
     });
-    double slot = 0;
-    for (std::size_t i : order) slot = std::max({slot, layout.objects[i].box.w, layout.objects[i].box.h});
-    const StripColumn column = layout.shown && backdrop->parent()
-                                   ? columnBeside(*backdrop->parent(), std::max(slot, 24.0))
-                                   : StripColumn{};
+    constexpr double slot = 24;  // the row's height
+    const StripColumn column =
+        layout.shown && backdrop->parent() ? columnBeside(*backdrop->parent(), slot) : StripColumn{};
     const int count = static_cast<int>(order.size());
     // a column pages by its own cells: the arrows take the first and the last where the held do not fit
     const int perPage = column.fits == 0 ? 0 : count <= column.fits ? column.fits : column.fits - 2;

@@ -46,7 +46,8 @@ std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_v
     stage.ticked.add(tickKey, [&stage, self, left, tickKey] {
         auto b = self.lock();
         if (b && --*left > 0) {
-            b->alpha = std::min(1.0, *left / 12.0);  // it fades out over its last half second
+            // it slides up out of the window over its last half second, its words as clear as ever
+            b->y = 8 - 48 * (1 - std::min(1.0, *left / 12.0));
             return;
         }
         if (b) removeFromParent(*b);

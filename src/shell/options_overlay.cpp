@@ -34,7 +34,7 @@ struct Switches {
 };
 Switches switches(GameShell& shell);
 
-constexpr double rowsTop = 84, rowPitch = 54, rowHeight = 36, roomForMore = 2;
+constexpr double rowsTop = 90, rowPitch = 54, rowHeight = 36, roomForMore = 2;
 constexpr double leftColumn = -236, rightColumn = 10, columnWidth = 226;
 
 // The rows under the switches, each for one way on from the overlay, and Close.
