@@ -16,10 +16,10 @@ class SceneDressing : public TimelineDressing {
     SceneDressing(const PackageContent& content, PackageLook look, Log* log = nullptr);
 
     std::vector<std::shared_ptr<DisplayObject>> beneath() const override {
-        return {backdrop, strip, stripBack, stripMore};
+        return {backdrop, flyer, strip, stripBack, stripMore};  // a picked item flies in under the strip
     }
     std::vector<std::shared_ptr<DisplayObject>> above() const override {
-        return {caption, progress, speedHint, mark, story, flyer};
+        return {caption, progress, speedHint, mark, story};
     }
     void interrupted() override { runStarts = true; }
     void tapped(ObjId object) override { feedback.tapped(object); }
