@@ -158,7 +158,6 @@ std::vector<TapTarget> tapTargets(Stage& stage) {
         targets.push_back({o, grown, grown});
         own.push_back(box);
     }
-    if (gap <= 0) return targets;
     // What lies wholly under a later target (an overlay's shade, a card in front) is no neighbour of what
     // stands above it, and one inside another (a card's button) is none of the card's.
     std::vector<bool> under(targets.size(), false);
@@ -171,12 +170,14 @@ std::vector<TapTarget> tapTargets(Stage& stage) {
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
             if (neighbours(i, j)) spaceNeighbours(own[i], own[j], targets[i].box, targets[j].box, gap);
-    // what a target drawn above covers is still drawn: only the area beneath is cut back to what shows
+    // what a target drawn above covers is still drawn: only the area beneath is cut back to what shows, with
+    // room for the focus ring round it, which so never lies over the one in front
     for (TapTarget& t : targets) t.look = t.box;
+    const double clearance = std::max(gap, side / 4);
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
             if (neighbours(i, j) && overlapping(own[i], own[j]))
-                targets[i].box = clearOf(targets[i].box, targets[j].box, gap);
+                targets[i].box = clearOf(targets[i].box, targets[j].box, clearance);
     return targets;
 }
 
