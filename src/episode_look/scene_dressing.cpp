@@ -321,7 +321,9 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     // what a use did reads as what was taken does; a use that fits nothing is turned down in grey
     story->role = feedback.refused() && !feedback.message().empty() ? Role::Unavailable : Role::Panel;
     // between the caption and the scene's things, clear of the hint and options buttons
-    place(*story, {10, 38, 376, 20});
+    // a finger's 14 CSS px line needs a little more height than the design's
+    const Stage* stage = backdrop->stage();
+    place(*story, {10, 38, 376, stage && stage->forFingers() ? 24.0 : 20.0});
 
     std::optional<ObjId> flying = feedback.flying();
     flyer->visible = scene && flying.has_value();

@@ -92,8 +92,9 @@ void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onP
     if (onPlate ||
         !inside(b, s.box)) {  // a label moved off its shape gets a plate, so it reads over anything
         double pad = std::max(2.0, s.fontPixels * 0.2);
+        // nearly opaque: the words keep 4.5:1 over the darkest picture, a hint's red ring under them too
         p.fillRounded({b.x - pad, b.y - pad / 2, b.w + 2 * pad, b.h + pad}, pad, palette::paper,
-                      alpha * 0.85);
+                      alpha * 0.92);
         if (colour.r > 200 && colour.g > 200 && colour.b > 200) colour = palette::ink;
     }
     p.drawText(s.label, s.fontPixels, wrap, lookOf(s.role).bold, b.x, b.y, colour, alpha);

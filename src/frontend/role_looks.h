@@ -49,7 +49,8 @@ inline constexpr RoleLook roleLooks[] = {
     {.role = Role::Button, .bold = true, .keepsPicture = true,
      .tint = palette::button, .ink = palette::onButton},
     {.role = Role::Card, .bold = true, .labels = LabelSpots::title, .raised = true, .keepsPicture = true},
-    {.role = Role::Panel, .bold = true, .labels = LabelSpots::title, .raised = true},
+    // a panel's own words are a sentence: a story line, what a pickup or a use did, a card's note, a banner
+    {.role = Role::Panel, .bold = true, .labels = LabelSpots::title, .readAtLength = true, .raised = true},
     {.role = Role::Hotspot, .namedByPointer = true, .tint = palette::hotspot},
     {.role = Role::Item, .namedByPointer = true, .tint = palette::item},
     {.role = Role::Slot, .namedByPointer = true, .tint = palette::slot},

@@ -40,7 +40,7 @@ std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_v
     constexpr int shownTicks =
         96;  // four seconds at the usual rate; ticks, so no delayed call holds the game
     // at the left, clear of the hint and options buttons at the top right
-    auto banner = picture("achievement_banner", {10, 8, 280, 30}, Role::Panel, "Achievement: " + title(key));
+    auto banner = picture("achievement_banner", {10, 8, 340, 30}, Role::Panel, "Achievement: " + title(key));
     std::weak_ptr<DisplayObject> self = banner;
     auto left = std::make_shared<int>(shownTicks);
     const std::string tickKey = "banner:" + std::string(key);
