@@ -16,10 +16,10 @@ class SceneDressing : public TimelineDressing {
     SceneDressing(const PackageContent& content, PackageLook look, Log* log = nullptr);
 
     std::vector<std::shared_ptr<DisplayObject>> beneath() const override {
-        return {backdrop, strip, stripBack, stripMore};
+        return {backdrop, flyer, strip, stripBack, stripMore};  // a picked item flies in under the strip
     }
     std::vector<std::shared_ptr<DisplayObject>> above() const override {
-        return {caption, progress, speedHint, mark, story, flyer};
+        return {caption, progress, speedHint, mark, story};
     }
     void interrupted() override { runStarts = true; }
     void tapped(ObjId object) override { feedback.tapped(object); }
@@ -53,6 +53,7 @@ class SceneDressing : public TimelineDressing {
     int stripPage = 0;             // the page of a one-row strip shown
     bool repaged = false;          // an arrow turned the strip's page: dressed again on the next tick
     std::vector<bool> heldBefore;  // the slots held at the last dress: a new one turns the strip to its page
+    std::vector<Rect> shownAt;  // where each slot shown in the strip stands now, by object; empty: not there
 };
 
 }  // namespace mirlox

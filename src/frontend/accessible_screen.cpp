@@ -78,7 +78,7 @@ AccessibleScreen accessibleScreen(Stage& stage, const ScreenDescription& d) {
     std::vector<TapTarget> targets = reachableTargets(stage);
     for (const DescribedThing& t : d.things)  // a greyed control is heard too, as one that does nothing
         if (DisplayObject* o = t.role == Role::Unavailable ? stage.findPath(t.path) : nullptr)
-            targets.push_back({o, t.box});
+            targets.push_back({o, t.box, t.box});
     for (const TapTarget* target : readingOrder(targets)) {
         const DescribedThing* thing = d.thingOf(target->object);
         if (!thing) continue;  // not drawn this frame

@@ -112,7 +112,7 @@ Rect firstSpot(const Shape& s, const TextMeasure& measure) {
 }
 
 // Labels that stand where they are written, made to stand apart at a large text size: a heading that would
-// run under a control drawn over it narrows and wraps, and of two such labels that would stand over each
+// run under a control beside it narrows and wraps, and of two such labels that would stand over each
 // other (a heading grown to two lines over the story line under it) the lower one's shape steps down below
 // the upper one's, top to bottom, within each overlay and the screen beneath them.
 void setFixedLabelsApart(Layout& layout, const TextMeasure& measure) {
@@ -128,14 +128,15 @@ void setFixedLabelsApart(Layout& layout, const TextMeasure& measure) {
         if (s.label.empty() || s.box.empty() || !fixedLabel(s.role) || !s.object->art.empty()) continue;
         fixed.push_back(i);
         if (s.role != Role::Caption) continue;
-        for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+        for (std::size_t j = 0; j < shapes.size(); ++j) {
             const Rect& c = shapes[j].box;
             if (!shapes[j].tappable || layer(j) != layer(i) || !overlaps(firstSpot(s, measure), c)) continue;
             double mid = s.box.x + s.box.w / 2, gap = labelGap(s.fontPixels);
             double half = std::min(s.box.w / 2, c.x >= mid ? c.x - gap - mid : mid - (c.x + c.w) - gap);
             if (half <= 0) continue;
             s.box = {mid - half, s.box.y, 2 * half, s.box.h};
-            fitWords(s, measure, layout.height);
+            fitWords(s, measure,
+                     {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
         }
     }
     std::stable_sort(fixed.begin(), fixed.end(),
@@ -166,7 +167,10 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
     layout.design = {(layout.width - 550 * s) / 2, (layout.height - 400 * s) / 2, 550 * s, 400 * s};
     double minSide = minTapPixels(stage);
     layout.hotspotKey = stage.hotspotKey;
+    const double leastText = leastTextPixels(stage, false), leastBody = leastTextPixels(stage, true);
+    std::vector<TapTarget> targets = tapTargets(stage);  // drawn where a press reaches them
 
+    std::vector<Rect> laidOut;  // each shape's box before its words were fitted
     for (DisplayObject* o : stage.drawOrder()) {
         if (o == &stage) continue;
         Shape shape;
@@ -179,7 +183,10 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         shape.tappable = tappable(*o);
         shape.label = labelOf(*o);
         shape.box = screenPicture ? layout.design : pixelBox(stage, *o);
-        const double size = lookOf(shape.role).labelSize * scaleOf(*o) * stage.textScale;
+        const RoleLook& look = lookOf(shape.role);
+        double least = look.readAtLength ? leastBody : leastText;
+        // the player's text size multiplies whatever size the text would have, a finger's least included
+        const double size = std::max(look.labelSize * scaleOf(*o), std::ceil(least)) * stage.textScale;
         shape.fontPixels = static_cast<int>(std::clamp(std::lround(size), 8L, 160L));
         if (auto* button = dynamic_cast<const StateButton*>(o)) {
             shape.lookAlpha = std::clamp(button->currentLook().alpha, 0.0, 1.0);
@@ -193,11 +200,21 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
             auto [w, h] = measure(shape.label, shape.fontPixels, 0, lookOf(shape.role).bold);
             shape.box = {px, py, w, h};
         }
-        if (shape.tappable) shape.box = atLeast(shape.box, minSide);
+        if (shape.tappable) {
+            auto target = std::find_if(targets.begin(), targets.end(),
+                                       [o](const TapTarget& t) { return t.object == o; });
+            shape.box = target != targets.end() ? target->look : atLeast(shape.box, minSide);
+        }
         shape.wraps = lookOf(shape.role).wraps && !o->bounds.empty();
-        fitWords(shape, measure, layout.height);
+        Rect standsOn{0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)};
+        for (const Shape& under : layout.shapes)  // the last plate drawn beneath that holds it
+            if (lookOf(under.role).raised && contains(under.box, shape.box)) standsOn = under.box;
+        laidOut.push_back(shape.box);
+        fitWords(shape, measure, standsOn);
         layout.shapes.push_back(std::move(shape));
     }
+    stepAside(layout.shapes, laidOut,
+              {0, 0, static_cast<double>(layout.width), static_cast<double>(layout.height)});
 
     // Labels: the topmost shapes choose first; a label wholly under a later card or panel is not drawn. The
     // labels above the topmost shade (an open overlay) are placed among themselves, so the screen beneath

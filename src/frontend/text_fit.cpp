@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "label_placement.h"
 #include "role_looks.h"
 
 namespace mirlox {
@@ -36,7 +37,7 @@ double longestWord(const Shape& shape, const TextMeasure& measure) {
 
 }  // namespace
 
-void fitWords(Shape& shape, const TextMeasure& measure, double windowHeight) {
+void fitWords(Shape& shape, const TextMeasure& measure, const Rect& standsOn) {
     if (shape.label.empty() || shape.box.empty() || !holdsItsWords(shape.role)) return;
     const RoleLook& look = lookOf(shape.role);
     Rect& b = shape.box;
@@ -50,10 +51,28 @@ void fitWords(Shape& shape, const TextMeasure& measure, double windowHeight) {
     // a plate's title stands a gap below its top edge, and keeps one under it
     double needed = look.labels == LabelSpots::title ? h + 2 * labelGap(h) : h;
     if (needed <= b.h) return;
-    // a tip standing above its control grows away from it, as does one that would grow out of the window
+    // a tip standing above its control grows away from it, as does one that would grow off its plate
     bool upwards = shape.object && shape.object->y < 0 && shape.object->parent();
-    if ((upwards || b.y + needed > windowHeight) && b.y + b.h - needed >= 0) b.y += b.h - needed;
+    if ((upwards || b.y + needed > standsOn.y + standsOn.h) && b.y + b.h - needed >= standsOn.y)
+        b.y += b.h - needed;
     b.h = needed;
+}
+
+void stepAside(std::vector<Shape>& shapes, const std::vector<Rect>& laidOut, const Rect& window) {
+    auto control = [](const Shape& s) { return s.role == Role::Button || s.role == Role::Unavailable; };
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        Rect& b = shapes[i].box;
+        if (!control(shapes[i]) || b.w <= laidOut[i].w) continue;
+        for (std::size_t j = 0; j < shapes.size(); ++j) {
+            const Rect& n = shapes[j].box;
+            if (j == i || !control(shapes[j]) || shapes[j].object->parent() != shapes[i].object->parent() ||
+                !overlaps(b, n) || overlaps(laidOut[i], n))
+                continue;
+            double gap = labelGap(shapes[i].fontPixels) / 2;
+            b.x = n.x > laidOut[i].x ? n.x - gap - b.w : n.x + n.w + gap;
+            b.x = std::clamp(b.x, window.x, std::max(window.x, window.x + window.w - b.w));
+        }
+    }
 }
 
 }  // namespace mirlox

@@ -197,7 +197,12 @@ void WindowFrontEnd::sizeChanged() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(win, &w, &h);
     exposed = dirty = true;
-    if (w != stage.pixelWidth() || h != stage.pixelHeight() || lastDraw < 0) stage.resize(w, h);
+    int pointsW = 0, pointsH = 0;  // a high-density screen has more pixels than points
+    SDL_GetWindowSize(win, &pointsW, &pointsH);
+    double perPoint = pointsH > 0 ? static_cast<double>(h) / pointsH : 1;
+    bool denser = perPoint != stage.pixelsPerCss;
+    stage.pixelsPerCss = perPoint;
+    if (denser || w != stage.pixelWidth() || h != stage.pixelHeight() || lastDraw < 0) stage.resize(w, h);
 }
 
 void WindowFrontEnd::toggleFullScreen() {

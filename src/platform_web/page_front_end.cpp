@@ -5,9 +5,13 @@ namespace mirlox {
 PageFrontEnd::PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick, const ArtBook* art)
     : stage(stage), clock(clock), tick(std::move(tick)), art(art), input(stage), pacer(clock.tickRate()) {}
 
-void PageFrontEnd::resize(int width, int height) {
+void PageFrontEnd::resize(int width, int height, double pixelsPerCss, bool touchFirst) {
     if (width <= 0 || height <= 0) return;
-    if (width != stage.pixelWidth() || height != stage.pixelHeight()) stage.resize(width, height);
+    bool sized = pixelsPerCss > 0 && (pixelsPerCss != stage.pixelsPerCss || touchFirst != stage.touchFirst);
+    if (pixelsPerCss > 0) stage.pixelsPerCss = pixelsPerCss;
+    stage.touchFirst = touchFirst;
+    // the screen's edges are placed again for a finger when the device changes, even at the same pixels
+    if (sized || width != stage.pixelWidth() || height != stage.pixelHeight()) stage.resize(width, height);
     dirty = true;
     draw(true);
 }

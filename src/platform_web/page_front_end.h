@@ -25,7 +25,7 @@ class PageFrontEnd {
     PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick, const ArtBook* art = nullptr);
 
     // The canvas is `width` by `height` device pixels.
-    void resize(int width, int height);
+    void resize(int width, int height, double pixelsPerCss = 1, bool touchFirst = false);
     // Real time starts moving the clock at `now` (seconds).
     void startClock(double now);
     // One animation frame at `now`: the ticks that came due, then the picture if it changed.

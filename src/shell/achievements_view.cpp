@@ -36,18 +36,19 @@ std::string title(std::string_view key) {
 
 }  // namespace
 
-// The banner stands left of the side strip's hint button, so that neither one's words run under the other.
 std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_view key) {
     constexpr int shownTicks =
         96;  // four seconds at the usual rate; ticks, so no delayed call holds the game
-    auto banner = picture("achievement_banner", {110, 8, 276, 30}, Role::Panel, "Achievement: " + title(key));
+    // between the back button at the top left and the hint and options buttons at the top right
+    auto banner = picture("achievement_banner", {88, 8, 300, 30}, Role::Panel, "Achievement: " + title(key));
     std::weak_ptr<DisplayObject> self = banner;
     auto left = std::make_shared<int>(shownTicks);
     const std::string tickKey = "banner:" + std::string(key);
     stage.ticked.add(tickKey, [&stage, self, left, tickKey] {
         auto b = self.lock();
         if (b && --*left > 0) {
-            b->alpha = std::min(1.0, *left / 12.0);  // it fades out over its last half second
+            // it slides up out of the window over its last half second, its words as clear as ever
+            b->y = 8 - 48 * (1 - std::min(1.0, *left / 12.0));
             return;
         }
         if (b) removeFromParent(*b);

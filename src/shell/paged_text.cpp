@@ -10,15 +10,17 @@ namespace mirlox {
 
 namespace {
 
-// The pages a body is shared over at each size of textSizes, in their order.
-constexpr int pagesAt[] = {1, 2, 4};
-static_assert(std::size(pagesAt) == std::size(textSizes), "one page count for each text size");
+// The pages a body is shared over at each size of textSizes, in their order, and one step on where the text
+// is already raised to a finger's size.
+constexpr int pagesAt[] = {1, 2, 4, 8};
+static_assert(std::size(pagesAt) == std::size(textSizes) + 1,
+              "one page count for each text size, and one more");
 
 std::vector<std::string> pagesOf(const std::vector<std::string>& blocks, const std::string& between,
-                                 double textScale) {
+                                 double textScale, bool forFingers) {
     std::size_t size = 0;
     while (size + 1 < std::size(textSizes) && textScale * 100 > textSizes[size] + 0.5) ++size;
-    const std::size_t pages = static_cast<std::size_t>(pagesAt[size]);
+    const std::size_t pages = static_cast<std::size_t>(pagesAt[size + (forFingers ? 1 : 0)]);
     const std::size_t perPage = std::max<std::size_t>(1, (blocks.size() + pages - 1) / pages);
     std::vector<std::string> out;
     for (std::size_t i = 0; i < blocks.size(); i += perPage) {
@@ -36,15 +38,18 @@ struct Pages {
     std::vector<std::string> blocks;
     std::string between;
     double textScale = 0;
+    bool forFingers = false;
     std::vector<std::string> pages;
     std::size_t shown = 0;
     std::function<void(bool)> paged;
 
-    // Shares the blocks anew where the text size changed since, from the first page; true when it did.
-    bool follow(double scale) {
-        if (scale == textScale) return false;
+    // Shares the blocks anew where the text size or a finger's sizing changed, from the first page; true when
+    // it did.
+    bool follow(double scale, bool fingers) {
+        if (scale == textScale && fingers == forFingers && !pages.empty()) return false;
         textScale = scale;
-        pages = pagesOf(blocks, between, scale);
+        forFingers = fingers;
+        pages = pagesOf(blocks, between, scale, fingers);
         shown = 0;
         return true;
     }
@@ -66,7 +71,7 @@ PagedText pagedText(GameShell& shell, std::string name, Box at, std::vector<std:
     pages->blocks = std::move(blocks);
     pages->between = std::move(between);
     pages->paged = std::move(onPaging);
-    pages->follow(stage.textScale);
+    pages->follow(stage.textScale, stage.forFingers());
     const std::string key = "pages:" + name;
     PagedText paged{text(std::move(name), at, ""), button("page_btn", turnAt, "")};
     show(*pages, *paged.body, *paged.turn);
@@ -86,7 +91,7 @@ PagedText pagedText(GameShell& shell, std::string name, Box at, std::vector<std:
             stage.ticked.remove(key);
             return;
         }
-        if (pages->follow(stage.textScale)) show(*pages, *b, *t);
+        if (pages->follow(stage.textScale, stage.forFingers())) show(*pages, *b, *t);
     });
     return paged;
 }

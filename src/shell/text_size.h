@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/store/store.h"
+#include "ui.h"
 
 namespace mirlox {
 
@@ -25,8 +26,6 @@ std::string textSizeLabel(int percent);
 }  // namespace mirlox
 
 namespace mirlox {
-class GameShell;
-class StateButton;
 // The options overlay's row that steps the text size on: it takes effect at once and is kept.
-std::shared_ptr<StateButton> makeTextSizeRow(GameShell& shell);
+std::shared_ptr<StateButton> makeTextSizeRow(GameShell& shell, Box at);
 }  // namespace mirlox

@@ -7,10 +7,9 @@
 
 namespace mirlox {
 
-std::shared_ptr<StateButton> makeTextSizeRow(GameShell& shell) {
+std::shared_ptr<StateButton> makeTextSizeRow(GameShell& shell, Box at) {
     Stage& stage = shell.platform.stage;
-    auto row = button("size_btn", {-126, 0, 252, 36},
-                      textSizeLabel(static_cast<int>(std::lround(stage.textScale * 100))));
+    auto row = button("size_btn", at, textSizeLabel(static_cast<int>(std::lround(stage.textScale * 100))));
     onTap(*row, [&shell, btn = row.get()] {
         shell.playSound(ShellCue::click);
         Stage& s = shell.platform.stage;

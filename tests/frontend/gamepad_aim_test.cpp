@@ -65,9 +65,8 @@ TEST(GamepadAim, ThePushReachesTheNearestTargetWithin45Degrees) {
         std::vector<std::shared_ptr<DisplayObject>> kept;
         for (const Box& b : layout.boxes) {
             kept.push_back(placed(rig.stage, b.name, Role::Button, b.x, b.y, b.w, b.h));
-            targets.push_back({
-                kept.back().get(), {b.x, b.y, b.w, b.h}
-            });
+            const Rect box{b.x, b.y, b.w, b.h};
+            targets.push_back({kept.back().get(), box, box});
         }
         auto named = [&](const char* name) -> const TapTarget& {
             for (const TapTarget& t : targets)

@@ -62,7 +62,7 @@ bool holdsItsText(Role role) {
     }
 }
 
-// The panel or card `owner` stands on: the last one drawn before it that it overlaps, held by the owner's own
+// The panel or card `owner` stands on: the last one drawn before it under its middle, held by the owner's own
 // parent or one above it (an overlay's board beside its buttons, a card around its words); null when none.
 const DescribedThing* panelUnder(const ScreenDescription& d, const DescribedThing& owner) {
     const DescribedThing* under = nullptr;
@@ -72,7 +72,8 @@ const DescribedThing* panelUnder(const ScreenDescription& d, const DescribedThin
         bool holds = false;
         for (const DisplayObject* p = owner.object->parent(); p && !holds; p = p->parent())
             holds = t.object->parent() == p || t.object == p;
-        if (holds && overlap(t.box, owner.box)) under = &t;
+        const double cx = owner.box.x + owner.box.w / 2, cy = owner.box.y + owner.box.h / 2;
+        if (holds && t.box.contains(cx, cy)) under = &t;
     }
     return under;
 }

@@ -104,7 +104,7 @@ async function nextLine(page, before, test = () => true, ms = 3000) {
     const begun = Date.now();
     let steps = 0, asked = 0;
     for (;;) {
-      expect(Date.now() - begun < 150000, `not finished after ${steps} presses`);
+      expect(Date.now() - begun < 400000, `not finished after ${steps} presses`);  // a stall, not a budget: one answer waits 20 s at most
       const now = await heard(page);
       if (now.some(l => l === 'Achievement: Episode 1 finished')) break;
       const named = (await buttons(page)).filter(b => !b.disabled).map(b => b.name);

@@ -182,7 +182,8 @@ using mirlox::running;
 // page.js calls these by name; the build exports them (src/app/CMakeLists.txt).
 extern "C" {
 
-void mirlox_resize(int w, int h) { running->page().resize(w, h); }
+// `ratio`: the device's pixels per CSS pixel; `touch`: a touch-first device.
+void mirlox_resize(int w, int h, double ratio, int touch) { running->page().resize(w, h, ratio, touch != 0); }
 void mirlox_start_clock(double now) { running->page().startClock(now); }
 void mirlox_frame(double now) { running->page().frame(now); }
 void mirlox_draw(double now) { running->page().drawIfChanged(now); }

@@ -88,7 +88,12 @@
     var box = canvas.getBoundingClientRect();
     var w = Math.max(1, Math.round(box.width * ratio)), h = Math.max(1, Math.round(box.height * ratio));
     if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
-    if (game) game._mirlox_resize(w, h);
+    if (game) sizeGame(w, h);
+  }
+
+  // The game sizes its text and tap areas in CSS px for a finger on a touch-first device.
+  function sizeGame(w, h) {
+    game._mirlox_resize(w, h, window.devicePixelRatio || 1, touchFirst.matches ? 1 : 0);
   }
 
   function pixel(e) {
@@ -639,7 +644,7 @@
     // The frame drawn again now, with its texts left out (`hidden`) or in: the ground under each text.
     hideText: function (hidden) {
       textHidden = hidden;
-      game._mirlox_resize(canvas.width, canvas.height);  // draws the frame whether or not it changed
+      sizeGame(canvas.width, canvas.height);  // draws the frame whether or not it changed
     },
     upright: function () { return upright; },
     fast: function () { return game._mirlox_fast() !== 0; },  // fast play held (a long press, the space bar)
