@@ -34,7 +34,7 @@ std::shared_ptr<DisplayObject> makeAboutScreen(GameShell& shell) {
                   {"Look around, pick things up and find where they belong.\n",
                    "Story, puzzles and code: the Mirlox team", "Pictures and sounds: made by the Mirlox team",
                    "Type: DejaVu Sans", "Built with free libraries for the window, sound, type and JSON"},
-                  "\n", {80, 256, 90, 40});
+                  "\n", {80, 256, 90, 40}, true);
     screen->addChild(body.body);
     screen->addChild(body.turn);
     screen->addChild(back);

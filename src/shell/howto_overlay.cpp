@@ -36,14 +36,14 @@ std::shared_ptr<DisplayObject> makeHowToOverlay(GameShell& shell) {
     onTap(*menu, close);
     // at a larger text size the paragraphs are shared over pages, and "Got it" steps aside for the page
     // button
-    auto body =
-        pagedText(shell, "howto_txt", {-205, 56, 410, 282},
-                  {"Tap things in a scene to look at them or to go somewhere. Tap an item to pick it up: "
-                   "it goes into your inventory. To use it, tap the place where it belongs.",
-                   "Some things only work in the right order, so look around and try again.", fast + key,
-                   "Stuck? The options button at the right edge of the screen has a walkthrough. The game "
-                   "saves as you play, so you can leave and come back any time."},
-                  "\n", {-130, 344, 120, 36}, [got = menu.get()](bool paged) { got->x = paged ? 10 : -60; });
+    auto body = pagedText(
+        shell, "howto_txt", {-205, 56, 410, 282},
+        {"Tap things in a scene to look at them or to go somewhere. Tap an item to pick it up: "
+         "it goes into your inventory. To use it, tap the place where it belongs.",
+         "Some things only work in the right order, so look around and try again.", fast + key,
+         "Stuck? The options button at the right edge of the screen has a walkthrough. The game "
+         "saves as you play, so you can leave and come back any time."},
+        "\n", {-130, 344, 120, 36}, false, [got = menu.get()](bool paged) { got->x = paged ? 10 : -60; });
     overlay->addChild(body.body);
     overlay->addChild(body.turn);
     overlay->addChild(closeBtn);

@@ -10,8 +10,8 @@ namespace mirlox {
 
 namespace {
 
-// The pages a body is shared over at each size of textSizes, in their order, and one step on where the text
-// is already raised to a finger's size.
+// The pages a body is shared over at each size of textSizes, in their order, and one step on for a body whose
+// box is too small for a finger's size of text.
 constexpr int pagesAt[] = {1, 2, 4, 8};
 static_assert(std::size(pagesAt) == std::size(textSizes) + 1,
               "one page count for each text size, and one more");
@@ -39,6 +39,7 @@ struct Pages {
     std::string between;
     double textScale = 0;
     bool forFingers = false;
+    bool smallForFingers = false;  // a finger's size of text takes a step more
     std::vector<std::string> pages;
     std::size_t shown = 0;
     std::function<void(bool)> paged;
@@ -49,7 +50,7 @@ struct Pages {
         if (scale == textScale && fingers == forFingers && !pages.empty()) return false;
         textScale = scale;
         forFingers = fingers;
-        pages = pagesOf(blocks, between, scale, fingers);
+        pages = pagesOf(blocks, between, scale, fingers && smallForFingers);
         shown = 0;
         return true;
     }
@@ -65,12 +66,14 @@ void show(const Pages& p, TextField& body, StateButton& turn) {
 }  // namespace
 
 PagedText pagedText(GameShell& shell, std::string name, Box at, std::vector<std::string> blocks,
-                    std::string between, Box turnAt, std::function<void(bool)> onPaging) {
+                    std::string between, Box turnAt, bool smallForFingers,
+                    std::function<void(bool)> onPaging) {
     Stage& stage = shell.platform.stage;
     auto pages = std::make_shared<Pages>();
     pages->blocks = std::move(blocks);
     pages->between = std::move(between);
     pages->paged = std::move(onPaging);
+    pages->smallForFingers = smallForFingers;
     pages->follow(stage.textScale, stage.forFingers());
     const std::string key = "pages:" + name;
     PagedText paged{text(std::move(name), at, ""), button("page_btn", turnAt, "")};

@@ -16,8 +16,10 @@ struct PagedText {
 };
 
 // `blocks` joined by `between` make the whole body, shared over pages by the stage's text size, and again
-// when it changes; `paged` hears whether the button shows (more than one page) each time it is told anew.
+// when it changes; `smallForFingers`: the box is too small for a finger's size of text, which takes a page
+// more. `paged` hears whether the button shows (more than one page) each time it is told anew.
 PagedText pagedText(GameShell& shell, std::string name, Box at, std::vector<std::string> blocks,
-                    std::string between, Box turnAt, std::function<void(bool)> paged = {});
+                    std::string between, Box turnAt, bool smallForFingers,
+                    std::function<void(bool)> paged = {});
 
 }  // namespace mirlox
