@@ -65,7 +65,7 @@ function shareOf(picture, rgb) {
   await page.waitForFunction('window.mirlox && mirlox.firstFrame() > 0', {timeout: 60000});
   const menu = await page.evaluate(() => ({at: mirlox.firstFrame(),
                                            window: JSON.parse(mirlox.command('state').pop().replace(/^state /, '')).window,
-                                           pictures: mirlox.pictures(), splash: document.getElementById('splash').hidden}));
+                                           pictures: mirlox.pictures(), splash: (document.getElementById('splash') || {}).hidden === true}));
   const before = [...responses.values()].filter(r => r.finished !== null && (r.finished - began) * 1000 <= menu.at);
   const bytes = before.reduce((sum, r) => sum + r.bytes, 0);
   const needs = bytes / link.bytesPerSecond * 1000;
