@@ -1,7 +1,7 @@
 // Keeps the game playable offline. The cache's name carries the build's hash (written in at build time),
 // so a new build fills a new cache and the old one is dropped once the new worker takes over. The page
 // registers it once the main menu is drawn: it then keeps the page, the code and the fonts, and, when the
-// page asks, the rest of the pictures one at a time, so as not to crowd what the player is waiting for. The
+// page asks, the rest of the pictures a few at a time, so as not to crowd what the player is waiting for. The
 // build writes the art's pictures into their list.
 'use strict';
 var cacheName = 'mirlox-@BUILD_HASH@';
@@ -21,17 +21,23 @@ self.addEventListener('activate', function (event) {
   }).then(function () { return self.clients.claim(); }));
 });
 
-// The pictures not kept yet, one after another.
-function keepPictures(cache, i) {
-  if (i >= pictures.length) return Promise.resolve();
-  return cache.match(pictures[i]).then(function (hit) { return hit || cache.add(pictures[i]); })
-    .catch(function () {})  // one that did not come is fetched again when it is drawn
-    .then(function () { return keepPictures(cache, i + 1); });
+// The pictures not kept yet, four at a time: enough to hide the link's latency, few enough to leave room for
+// what the player asks for.
+function keepPictures(cache) {
+  var next = 0;
+  function lane() {
+    if (next >= pictures.length) return Promise.resolve();
+    var url = pictures[next++];
+    return cache.match(url).then(function (hit) { return hit || cache.add(url); })
+      .catch(function () {})  // one that did not come is fetched again when it is drawn
+      .then(lane);
+  }
+  return Promise.all([lane(), lane(), lane(), lane()]);
 }
 
 self.addEventListener('message', function (event) {
   if (event.data === 'keep the rest') event.waitUntil(caches.open(cacheName).then(function (cache) {
-    return keepPictures(cache, 0);
+    return keepPictures(cache);
   }));
 });
 
