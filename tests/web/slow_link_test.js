@@ -1,9 +1,12 @@
 // A first visit on a slow link, as a phone in Debian's Chromium: 200 KB/s down with 150 ms latency (Chromium's
 // own throttle, Network.emulateNetworkConditions). The splash shows within a second of the start; the main
 // menu, drawn with its pictures, comes within the time its bytes need on the link plus a second; the encoded
-// bytes of every response finished before it are at most 1 MB. Prints the figures, then "N passed, N failed".
+// bytes of every response finished before it are at most 1 MB. First, the server's choice of the encodings made
+// at build time. Prints the figures, then "N passed, N failed".
 //   node tests/web/slow_link_test.js build/web/site
 'use strict';
+const fs = require('fs');
+const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serve} = require('./static_server');
@@ -28,8 +31,33 @@ function shareOf(picture, rgb) {
   return n / (picture.width * picture.height);
 }
 
+// The response's encoding, Vary and body length for the site's `file` asked for with `accepted`.
+function fetched(url, accepted) {
+  return new Promise((resolve, reject) => {
+    http.get(url, {headers: accepted === null ? {} : {'Accept-Encoding': accepted}}, res => {
+      let length = 0;
+      res.on('data', part => { length += part.length; });
+      res.on('end', () => resolve({encoding: res.headers['content-encoding'] || 'none', vary: res.headers.vary || '',
+                                   type: res.headers['content-type'], length}));
+    }).on('error', reject);
+  });
+}
+
 (async () => {
   const server = await serve(site);
+  // the server sends the encoding made at build time that the browser accepts, the best one first
+  const cases = [{accepted: 'gzip, deflate, br', encoding: 'br'}, {accepted: 'gzip', encoding: 'gzip'},
+                 {accepted: 'br;q=0, gzip', encoding: 'gzip'}, {accepted: 'identity', encoding: 'none'},
+                 {accepted: null, encoding: 'none'}];
+  for (const c of cases) {
+    const got = await fetched(server.url + 'mirlox.wasm', c.accepted);
+    const file = path.join(site, 'mirlox.wasm' + {br: '.br', gzip: '.gz', none: ''}[c.encoding]);
+    expect(got.encoding === c.encoding && got.vary === 'Accept-Encoding' && got.type === 'application/wasm' &&
+           got.length === fs.statSync(file).size,
+           `Accept-Encoding ${JSON.stringify(c.accepted)}: the wasm sent as ${c.encoding}, ${fs.statSync(file).size} ` +
+           `bytes (got ${got.encoding}, ${got.length} bytes, ${got.type}, Vary ${JSON.stringify(got.vary)})`);
+  }
+
   const browser = await puppeteer.launch({executablePath: process.env.MIRLOX_CHROMIUM || '/usr/bin/chromium',
                                           args: ['--no-sandbox']});
   const context = await browser.createBrowserContext();  // nothing cached: a first visit
