@@ -107,6 +107,13 @@ class EpisodeMachine {
     Audio& audio;
     Stores* stores;
     Store* mySO = nullptr;
+    // What writeSO last put in the store, and the store's change count after it.
+    struct Written {
+        const Store* store = nullptr;
+        std::uint64_t changes = 0;
+        int frame = 0;
+        std::vector<char> values, scratch;  // the saved names' values; the next autosave's, made in place
+    } written;
     ChannelId channel = 0;                 // music
     ChannelId channel2 = 0;                // the effect started last
     int depth = 0;                         // frame entries inside one another

@@ -18,15 +18,28 @@ const Value* Store::get(std::string_view key) const {
     return it == doc.end() ? nullptr : &*it;
 }
 
-void Store::set(const std::string& key, Value value) { doc[key] = std::move(value); }
+void Store::set(const std::string& key, Value value) {
+    ++changes;
+    doc[key] = std::move(value);
+}
 
-void Store::erase(std::string_view key) { doc.erase(std::string(key)); }
+void Store::erase(std::string_view key) {
+    ++changes;
+    doc.erase(std::string(key));
+}
 
-void Store::clear() { doc = Value::object(); }
+void Store::clear() {
+    ++changes;
+    doc = Value::object();
+}
 
 void Store::flush() {
     // Text that is not valid UTF-8 is stored with replacement characters rather than lost with the rest.
-    owner.submit(storeName, doc.dump(-1, ' ', false, Value::error_handler_t::replace));
+    if (flushedAt != changes) {
+        flushed = doc.dump(-1, ' ', false, Value::error_handler_t::replace);
+        flushedAt = changes;
+    }
+    owner.submit(storeName, flushed);
 }
 
 Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> fileOps,
