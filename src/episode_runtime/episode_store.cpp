@@ -7,15 +7,16 @@ std::optional<std::string> EpisodeMachine::writeSO() {
     if (!mySO) return std::string("no episode store is open");
     // the values first: an object that is not there keeps the store as it was
     std::vector<char>& values = written.scratch;
-    values.clear();
-    for (const SavedName& name : package.savedArr) {
+    values.resize(package.savedArr.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const SavedName& name = package.savedArr[i];
         if (name.isFlag) {
-            values.push_back(static_cast<char>(state.flags[name.id] != 0));
+            values[i] = static_cast<char>(state.flags[name.id] != 0);
         } else {
             const ObjectState& o = state.objects[name.id];
             if (!o.live)
                 return std::string(objectName(name.id)) + " is not on frame " + std::to_string(state.frame);
-            values.push_back(static_cast<char>(o.visible));
+            values[i] = static_cast<char>(o.visible);
         }
     }
     // most autosaves find the store as the last one left it: the same document goes again, as it was made
@@ -27,7 +28,13 @@ std::optional<std::string> EpisodeMachine::writeSO() {
             if (list.empty())
                 for (char v : values) list.push_back(v != 0);
             else  // the list's entries in place, without making it again
-                for (std::size_t i = 0; i < values.size(); ++i) list[i] = values[i] != 0;
+                for (std::size_t i = 0; i < values.size(); ++i) {
+                    Value& item = list[i];
+                    if (auto* b = item.get_ptr<Value::boolean_t*>())
+                        *b = values[i] != 0;
+                    else
+                        item = values[i] != 0;
+                }
         });
         mySO->set("goTo", state.frame);
         written.store = mySO;

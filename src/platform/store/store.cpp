@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,85 @@ namespace mirlox {
 const Value* Store::get(std::string_view key) const {
     auto it = doc.find(std::string(key));
     return it == doc.end() ? nullptr : &*it;
+}
+
+namespace {
+void appendBoolean(std::string& out, bool b) {
+    if (b)
+        out.append("true", 4);
+    else
+        out.append("false", 5);
+}
+
+// Text the library writes as it is, between quotes: printable ASCII but for the quote and the backslash.
+bool plainText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+void appendString(std::string& out, const std::string& text) {
+    if (plainText(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {  // escapes, and bad UTF-8 replaced, as the library writes them
+        out += Value(text).dump(-1, ' ', false, Value::error_handler_t::replace);
+    }
+}
+
+template <class Number>
+void appendWhole(std::string& out, Number n) {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+}  // namespace
+
+void appendStoreText(std::string& out, const Value& value) {
+    switch (value.type()) {
+        case Value::value_t::boolean:
+            appendBoolean(out, *value.get_ptr<const Value::boolean_t*>());
+            return;
+        case Value::value_t::null:
+            out.append("null", 4);
+            return;
+        case Value::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const Value& item : *value.get_ptr<const Value::array_t*>()) {
+                if (!std::exchange(first, false)) out += ',';
+                if (const auto* b = item.get_ptr<const Value::boolean_t*>())  // the bulk of a saved play
+                    appendBoolean(out, *b);
+                else
+                    appendStoreText(out, item);
+            }
+            out += ']';
+            return;
+        }
+        case Value::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                if (!std::exchange(first, false)) out += ',';
+                appendString(out, it.key());
+                out += ':';
+                appendStoreText(out, it.value());
+            }
+            out += '}';
+            return;
+        }
+        case Value::value_t::string:
+            appendString(out, *value.get_ptr<const Value::string_t*>());
+            return;
+        case Value::value_t::number_integer:
+            appendWhole(out, *value.get_ptr<const Value::number_integer_t*>());
+            return;
+        case Value::value_t::number_unsigned:
+            appendWhole(out, *value.get_ptr<const Value::number_unsigned_t*>());
+            return;
+        default:  // fractions (and anything else) as the library writes them
+            out += value.dump(-1, ' ', false, Value::error_handler_t::replace);
+    }
 }
 
 void Store::set(const std::string& key, Value value) {
@@ -36,7 +116,8 @@ void Store::clear() {
 void Store::flush() {
     // Text that is not valid UTF-8 is stored with replacement characters rather than lost with the rest.
     if (flushedAt != changes) {
-        flushed = doc.dump(-1, ' ', false, Value::error_handler_t::replace);
+        flushed.clear();  // made into the same string, which keeps its room from the last time
+        appendStoreText(flushed, doc);
         flushedAt = changes;
     }
     owner.submit(storeName, flushed);

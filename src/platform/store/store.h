@@ -39,6 +39,10 @@ struct ReplaceResult;
 // (a failed write is then tried again at a later flush once its back-off has passed).
 enum class StoreWriter { ownThread, inFlush };
 
+// Appends the value's compact JSON text, byte for byte as Value::dump(-1, ' ', false, replace) writes it,
+// without the library's writer for every true and false of a saved play.
+void appendStoreText(std::string& out, const Value& value);
+
 class Store {
   public:
     const std::string& name() const { return storeName; }
