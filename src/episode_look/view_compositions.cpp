@@ -175,6 +175,17 @@ struct Reader {
                 bool badPicture = false;
                 ViewComposition::Variant variant{std::move(*when), pictureOf(vj, at, badPicture),
                                                  thingsOf(vj, at)};
+                if (!variant.picture && !badPicture && vj.contains("part")) {
+                    // a part alone is another part of the view's own place
+                    std::optional<Rect> box = boxOf(vj["part"]);
+                    if (box && v.picture && j.contains("place"))
+                        variant.picture = ViewPicture{v.picture->file, *box};
+                    else {
+                        say(at + (box ? ": a part alone needs the view to show a place"
+                                      : ": its part is no [x, y, w, h]"));
+                        badPicture = true;
+                    }
+                }
                 if (badPicture) continue;  // said already: the variant is left out, the view stays
                 v.variants.push_back(std::move(variant));
             }
