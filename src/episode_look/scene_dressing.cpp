@@ -238,7 +238,9 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     const EpisodeState& s = m.state;
     const LookTables& tables = look.lookTables();
     bool scene = layout.shown;
-    feedback.update(layout, s.frame, tables);
+    const bool acted = !flagsBefore.empty() && flagsBefore != s.flags;
+    if (acted || flagsBefore.empty()) flagsBefore = s.flags;
+    feedback.update(layout, s.frame, tables, acted);
     // what just happened has the line for its moment; then the stop's story or paper comes back
     std::string_view line = scene && !layout.moving ? tables.lineOf(s.frame) : std::string_view{};
     if (scene && !feedback.message().empty()) line = feedback.message();

@@ -53,6 +53,7 @@ class SceneDressing : public TimelineDressing {
     int stripPage = 0;             // the page of a one-row strip shown
     bool repaged = false;          // an arrow turned the strip's page: dressed again on the next tick
     std::vector<bool> heldBefore;  // the slots held at the last dress: a new one turns the strip to its page
+    std::vector<bool> flagsBefore;  // the episode's flags at the last dress: a change tells a use that acted
 };
 
 }  // namespace mirlox
