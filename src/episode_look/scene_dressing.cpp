@@ -80,6 +80,10 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Lo
       stripMore(scenePart("strip_more", Role::Button)),
       story(scenePart("scene_story", Role::Panel)),
       flyer(scenePart("scene_flyer", Role::Item)) {
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        loops[i] = scenePart("scene_loop_" + std::to_string(i + 1), Role::Decoration);
+        loops[i]->visible = false;
+    }
     speedHint->caption = "Hold Space (or press and hold) to speed up";
     // the strip's arrows belong to the screen, not to the rules: a tap on one turns the page and nothing else
     auto arrow = [this](DisplayObject& a, const char* caption, int step) {
@@ -128,6 +132,13 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
                     : layout.composed && !layout.picture.empty()
                         ? folder + ":picture:" + partText(layout.part) + ":" + layout.picture
                         : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
+    ++ticks;
+    looping = scene && layout.composed && !folder.empty() ? layout.motion : std::vector<ViewMotion>{};
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        loops[i]->visible = i < looping.size();
+        loops[i]->art = i < looping.size() ? folder + ":motion:" + looping[i].picture : std::string();
+    }
+    moveLoops(true);
     place(*strip, layout.stripBox);
     strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
     caption->visible = scene && !layout.moving;
@@ -141,6 +152,16 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     dressStrip(layout, shapes);
     dressMark(m, layout);
     dressWords(m, layout);
+}
+
+void SceneDressing::moveLoops(bool all) {
+    for (std::size_t i = 0; i < looping.size() && i < loops.size(); ++i) {
+        ViewMotion::Pose pose = looping[i].poseAt(ticks);
+        if (!all && pose == posed[i]) continue;
+        posed[i] = pose;
+        place(*loops[i], pose.box);
+        loops[i]->alpha = pose.alpha;
+    }
 }
 
 // A one-row strip shows one page of what is held, with an arrow at each end that has more beyond; an item

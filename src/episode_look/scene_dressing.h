@@ -2,6 +2,8 @@
 // The art-less look of an episode on the screen: every live object placed, labelled and given its role from
 // the scene's layout (scene_look.h), with the scene's backdrop, inventory strip, caption and progress line
 // around the objects, and the walkthrough's mark on the next step.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,7 +18,10 @@ class SceneDressing : public TimelineDressing {
     SceneDressing(const PackageContent& content, PackageLook look, Log* log = nullptr);
 
     std::vector<std::shared_ptr<DisplayObject>> beneath() const override {
-        return {backdrop, strip, stripBack, stripMore};
+        std::vector<std::shared_ptr<DisplayObject>> parts{backdrop};
+        parts.insert(parts.end(), loops.begin(), loops.end());
+        parts.insert(parts.end(), {strip, stripBack, stripMore});
+        return parts;
     }
     std::vector<std::shared_ptr<DisplayObject>> above() const override {
         return {caption, progress, speedHint, mark, story, flyer};
@@ -25,7 +30,11 @@ class SceneDressing : public TimelineDressing {
     void tapped(ObjId object) override { feedback.tapped(object); }
     void dress(const EpisodeMachine& m, std::span<const std::shared_ptr<DisplayObject>> shapes) override;
     bool moving() const override { return feedback.moving() || repaged; }
-    void idle(const EpisodeMachine& m) override { look.workAhead(m); }
+    void idle(const EpisodeMachine& m) override {
+        ++ticks;
+        if (!looping.empty()) moveLoops(false);
+        look.workAhead(m);
+    }
     void markStep(const HintMark& step) override { marked = step; }
 
   private:
@@ -36,6 +45,8 @@ class SceneDressing : public TimelineDressing {
     std::string stepWords(const EpisodeMachine& m, const SceneLayout& layout) const;
     void dressWords(const EpisodeMachine& m, const SceneLayout& layout);
     void dressStrip(const SceneLayout& layout, std::span<const std::shared_ptr<DisplayObject>> shapes);
+    // The view's loops of life where they stand now; only those that took a step move, unless `all`.
+    void moveLoops(bool all);
 
     SceneLook look;
     std::string folder;
@@ -46,6 +57,11 @@ class SceneDressing : public TimelineDressing {
         stripMore;                                // a one-row strip's arrows to the page before and after
     std::shared_ptr<DisplayObject> story, flyer;  // the stop's story or the moment's words; an item flying
     SceneFeedback feedback;
+    std::array<std::shared_ptr<DisplayObject>, ViewMotion::most>
+        loops;                                             // the view's loops, over its backdrop
+    std::vector<ViewMotion> looping;                       // those the view shown has
+    std::array<ViewMotion::Pose, ViewMotion::most> posed;  // where each stands now
+    std::int64_t ticks = 0;                                // the dressing's own clock, which the loops go by
     HintMark marked;
     int playStart = 0;             // the frame the timeline's current run started from
     int runLength = 0;             // the ticks the current run takes from its start to where it comes to rest

@@ -377,6 +377,7 @@ void SceneLook::Making::nameTheScene() {
         out.composed = true;
         out.picture = composed->picture.file;
         out.part = composed->picture.part;
+        out.motion = composed->motion;
     }
     out.areaName = std::string(areaNameOf(frame));
     out.area = capitalised(out.areaName);

@@ -51,6 +51,7 @@ struct SceneLayout {
     bool composed = false;  // the view has a composition: the picture, its part and the things' boxes
     std::string picture;    // within the art folder; empty: the area's backdrop
     Rect part;              // the box of the picture the design shows, in the picture's own units
+    std::vector<ViewMotion> motion;  // the view's little loops of life, drawn over its picture
 };
 
 namespace sceneArea {

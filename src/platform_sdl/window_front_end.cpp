@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frontend/role_looks.h"
 #include "renderer.h"
@@ -154,6 +155,8 @@ bool WindowFrontEnd::open(std::string& why) {
         return false;
     }
     if (!settings.artDir.empty()) art = ArtBook(settings.artDir, log);
+    SDL_RendererInfo info{};
+    softwareTarget = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);  // none on a display without cursors
     renderer = std::make_unique<Renderer>(target, log, settings.fontFile, &art);
     sizeChanged();
@@ -320,13 +323,57 @@ void WindowFrontEnd::pumpEvents() {
     while (SDL_PollEvent(&e)) handle(e);
 }
 
+namespace {
+
+// The view's loops of life in a layout. The fingerprint of the rest is taken with them out of the way, so
+// that a step of a loop alone is told apart.
+LoopBoxes loopsOf(Layout& layout, std::uint64_t& still) {
+    LoopBoxes loops;
+    std::vector<Shape*> moving;
+    for (Shape& s : layout.shapes)
+        if (ArtBook::isMotion(s.object->art)) {
+            moving.push_back(&s);
+            loops.boxes.push_back(s.alpha > 0 ? s.box : Rect{});
+            loops.alphas.push_back(s.alpha);
+            s.box = {}, s.alpha = 0;
+        }
+    still = fingerprint(layout);
+    for (std::size_t i = 0; i < moving.size(); ++i)
+        moving[i]->box = loops.boxes[i], moving[i]->alpha = loops.alphas[i];
+    return loops;
+}
+
+// The pixels a loop's step changes: where it stood and where it stands, on whole pixels with a margin for
+// the smoothing of its edges.
+SDL_Rect changedBy(const LoopBoxes& before, const LoopBoxes& now, int w, int h) {
+    double x0 = w, y0 = h, x1 = 0, y1 = 0;
+    auto add = [&](const Rect& r) {
+        if (r.empty()) return;
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+    };
+    for (std::size_t i = 0; i < now.boxes.size(); ++i)
+        if (now.boxes[i].x != before.boxes[i].x || now.boxes[i].y != before.boxes[i].y ||
+            now.boxes[i].w != before.boxes[i].w || now.boxes[i].h != before.boxes[i].h ||
+            now.alphas[i] != before.alphas[i])
+            add(before.boxes[i]), add(now.boxes[i]);
+    int l = std::max(0, static_cast<int>(std::floor(x0)) - 2),
+        t = std::max(0, static_cast<int>(std::floor(y0)) - 2);
+    int r = std::min(w, static_cast<int>(std::ceil(x1)) + 2),
+        b = std::min(h, static_cast<int>(std::ceil(y1)) + 2);
+    return {l, t, std::max(0, r - l), std::max(0, b - t)};
+}
+
+}  // namespace
+
 void WindowFrontEnd::draw(bool always) {
     if (!renderer) return;
     if (probeAgainAt >= 0 && now() >= probeAgainAt) tryAcceleratedAgain();
     DrawExtras extras = drawExtras();
     Layout layout = renderer->layOut(stage);
-    std::uint64_t picture =
-        fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    std::uint64_t still = 0;
+    LoopBoxes loops = loopsOf(layout, still);
+    std::uint64_t picture = still ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
     picture ^= hotspotKey ? 0x5bd1e995ull : 0;
     picture ^= std::hash<double>{}(extras.pointerX * 3 + extras.pointerY * 10007);
     pointWith(input.pointingAtTarget());  // what is under a resting mouse may have moved
@@ -334,10 +381,30 @@ void WindowFrontEnd::draw(bool always) {
         if (lookOf(s.role).movesWithClock)
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
-    if (!always && !exposed && picture == lastPicture) return;  // the same picture is on the screen already
+    const bool sameLoops = loops == shownLoops;
+    if (!always && !exposed && picture == lastPicture && sameLoops) return;  // the same picture is shown
+    // Only a loop of life took a step: on the software renderer, whose picture stays between frames, just
+    // the pixels it covers are drawn again and sent to the window.
+    const bool onlyLoops = !always && !exposed && picture == lastPicture && softwareTarget &&
+                           loops.boxes.size() == shownLoops.boxes.size();
+    if (onlyLoops) {
+        SDL_Rect changed = changedBy(shownLoops, loops, layout.width, layout.height);
+        shownLoops = std::move(loops);
+        if (changed.w <= 0 || changed.h <= 0) return;
+        SDL_RenderSetClipRect(target, &changed);
+        renderer->draw(layout, extras);
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_RenderFlush(target);
+        SDL_UpdateWindowSurfaceRects(win, &changed, 1);
+        lastDraw = now();
+        ++loopSteps;
+        if (drawnHook) drawnHook();
+        return;
+    }
     renderer->draw(layout, extras);
     SDL_RenderPresent(target);
     lastPicture = picture;
+    shownLoops = std::move(loops);
     lastDraw = now();
     exposed = false;
     dropProbe();

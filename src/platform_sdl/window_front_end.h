@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/art_book.h"
 #include "frontend/screen_description.h"
@@ -25,6 +26,20 @@ union SDL_Event;
 namespace mirlox {
 
 class Renderer;
+
+// A view's loops of life on the screen: their boxes in pixels (empty where not drawn) and opacities.
+struct LoopBoxes {
+    std::vector<Rect> boxes;
+    std::vector<double> alphas;
+    bool operator==(const LoopBoxes& o) const {
+        if (boxes.size() != o.boxes.size() || alphas != o.alphas) return false;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].x != o.boxes[i].x || boxes[i].y != o.boxes[i].y || boxes[i].w != o.boxes[i].w ||
+                boxes[i].h != o.boxes[i].h)
+                return false;
+        return true;
+    }
+};
 
 // What the window reports to the application.
 struct AppCallbacks {
@@ -96,6 +111,8 @@ class WindowFrontEnd {
     bool fast() const { return spaceHeld || input.longPressing(); }
     // The mouse rests on something a press would reach: the window shows the system's hand pointer.
     bool showsHand() const { return handShown; }
+    // Frames on which only a view's loop of life moved, drawn in its box alone.
+    std::uint64_t loopStepsDrawn() const { return loopSteps; }
     SDL_Window* window() const { return win; }
 
   private:
@@ -140,8 +157,11 @@ class WindowFrontEnd {
     TickPacer pacer;
     double lastDraw = -1;
     std::uint64_t lastPicture = 0;
-    bool dirty = true;    // something may have changed: look whether the picture did
-    bool exposed = true;  // the window needs drawing whatever the picture
+    bool dirty = true;            // something may have changed: look whether the picture did
+    bool exposed = true;          // the window needs drawing whatever the picture
+    bool softwareTarget = false;  // SDL's software renderer: its picture stays between frames
+    LoopBoxes shownLoops;         // the loops of life as the window shows them
+    std::uint64_t loopSteps = 0;
 };
 
 }  // namespace mirlox

@@ -28,7 +28,9 @@ struct Screen : RecordingHost {
     void settle() {
         for (int i = 0; i < 2000 && !timeline.machine().atRest(); ++i) tp.platform.tick();
     }
-    std::string name(Obj o) const { return std::string(timeline.machine().objectName(static_cast<ObjId>(o))); }
+    std::string name(Obj o) const {
+        return std::string(timeline.machine().objectName(static_cast<ObjId>(o)));
+    }
     DisplayObject* shape(Obj o) { return timeline.timeline()->child(name(o)); }
     Role saidAs = Role::None;  // how the last words read were drawn
     // The moment's words right after the tap, before the timeline plays on.
@@ -52,12 +54,13 @@ TEST(Ep3UseLines, EveryTapOnAUseTargetSaysALine) {
         const char* said;
     };
     const Case cases[] = {
-        {278, Obj::fireHeadBtn,      false, "The fire head breathes on the brambles, and they burn away."       },
-        {309, Obj::kostBtn,          false, "The dog snatches the bone and settles down to gnaw."               },
-        {310, Obj::svistockBtn,      false, "You leave the whistle with your friend, who stays with the dog."   },
-        {332, Obj::golovaVodnayaBtn, false, "The water head sprinkles the pot until its earth is dark and wet." },
-        {339, Obj::fireHeadBtn,      false, "The fire head settles into the red socket and glows."              },
-        {309, Obj::svistockBtn,      true,  "An old post, worn smooth. A friend could find you here."           },
+        {278, Obj::fireHeadBtn,      false, "The fire head breathes on the brambles, and they burn away."    },
+        {309, Obj::kostBtn,          false, "The dog snatches the bone and settles down to gnaw."            },
+        {310, Obj::svistockBtn,      false, "You leave the whistle with your friend, who stays with the dog."},
+        {332, Obj::golovaVodnayaBtn, false,
+         "The water head sprinkles the pot until its earth is dark and wet."                                 },
+        {339, Obj::fireHeadBtn,      false, "The fire head settles into the red socket and glows."           },
+        {309, Obj::svistockBtn,      true,  "An old post, worn smooth. A friend could find you here."        },
     };
     Screen screen;
     std::vector<bool> seen(std::size(cases));
