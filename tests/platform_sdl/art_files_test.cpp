@@ -1,6 +1,6 @@
-// The art folders as files: every file is named by a manifest (art.json, or views.json for the places and the
-// views' own pictures), every name has its file, every file is an SVG picture that draws something at a small
-// and at a large size, and a missing or broken one falls back.
+// The art folders as files: every file is named by a manifest (art.json, or views.json for the places, the
+// views' own pictures and the loops of life), every name has its file, every file is an SVG picture that
+// draws something at a small and at a large size, and a missing or broken one falls back.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ std::set<fs::path> svgFilesUnder(const fs::path& root) {
     return files;
 }
 
-// The places and the views' own pictures an episode folder's views.json names.
+// The places, the views' own pictures and the loops of life an episode folder's views.json names.
 std::set<fs::path> namedByViews(const fs::path& root) {
     std::set<fs::path> files;
     auto add = [&](const fs::path& dir, const nlohmann::json& name) {
@@ -40,9 +40,16 @@ std::set<fs::path> namedByViews(const fs::path& root) {
         const nlohmann::json j = nlohmann::json::parse(in);
         if (j.contains("places"))
             for (const auto& file : j["places"]) add(e.path(), file);
+        auto addLoops = [&](const nlohmann::json& loops) {
+            for (const auto& loop : loops)
+                if (loop.is_object() && loop.contains("picture")) add(e.path(), loop["picture"]);
+        };
+        if (j.contains("motion"))
+            for (const auto& loops : j["motion"]) addLoops(loops);
         if (!j.contains("views")) continue;
         for (const auto& view : j["views"]) {
             if (view.contains("picture")) add(e.path(), view["picture"]);
+            if (view.contains("motion")) addLoops(view["motion"]);
             if (view.contains("variants"))
                 for (const auto& variant : view["variants"])
                     if (variant.contains("picture")) add(e.path(), variant["picture"]);
