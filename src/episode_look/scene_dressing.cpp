@@ -80,6 +80,10 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Lo
       stripMore(scenePart("strip_more", Role::Button)),
       story(scenePart("scene_story", Role::Panel)),
       flyer(scenePart("scene_flyer", Role::Item)) {
+    for (std::size_t i = 0; i < nextViews.size(); ++i) {
+        nextViews[i] = scenePart("scene_next_" + std::to_string(i + 1), Role::Backdrop);
+        nextViews[i]->alpha = 0;  // never drawn: the front end makes its picture ahead
+    }
     for (std::size_t i = 0; i < loops.size(); ++i) {
         loops[i] = scenePart("scene_loop_" + std::to_string(i + 1), Role::Decoration);
         loops[i]->visible = false;
@@ -152,6 +156,15 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     dressStrip(layout, shapes);
     dressMark(m, layout);
     dressWords(m, layout);
+}
+
+void SceneDressing::showNextViews() {
+    const std::vector<ViewPicture>& next = look.picturesAhead();
+    nextShown = next.size();
+    for (std::size_t i = 0; i < nextViews.size(); ++i)
+        nextViews[i]->art = i < next.size() && !folder.empty()
+                                ? folder + ":picture:" + partText(next[i].part) + ":" + next[i].file
+                                : std::string();
 }
 
 void SceneDressing::moveLoops(bool all) {

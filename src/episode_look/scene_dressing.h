@@ -18,7 +18,8 @@ class SceneDressing : public TimelineDressing {
     SceneDressing(const PackageContent& content, PackageLook look, Log* log = nullptr);
 
     std::vector<std::shared_ptr<DisplayObject>> beneath() const override {
-        std::vector<std::shared_ptr<DisplayObject>> parts{backdrop};
+        std::vector<std::shared_ptr<DisplayObject>> parts(nextViews.begin(), nextViews.end());
+        parts.push_back(backdrop);
         parts.insert(parts.end(), loops.begin(), loops.end());
         parts.insert(parts.end(), {strip, stripBack, stripMore});
         return parts;
@@ -34,6 +35,7 @@ class SceneDressing : public TimelineDressing {
         ++ticks;
         if (!looping.empty()) moveLoops(false);
         look.workAhead(m);
+        if (look.picturesAhead().size() != nextShown) showNextViews();
     }
     void markStep(const HintMark& step) override { marked = step; }
 
@@ -45,6 +47,9 @@ class SceneDressing : public TimelineDressing {
     std::string stepWords(const EpisodeMachine& m, const SceneLayout& layout) const;
     void dressWords(const EpisodeMachine& m, const SceneLayout& layout);
     void dressStrip(const SceneLayout& layout, std::span<const std::shared_ptr<DisplayObject>> shapes);
+    // The pictures of the views the scene's taps lead to, on see-through parts for the front end to make
+    // ahead.
+    void showNextViews();
     // The view's loops of life where they stand now; only those that took a step move, unless `all`.
     void moveLoops(bool all);
 
@@ -62,6 +67,9 @@ class SceneDressing : public TimelineDressing {
     std::vector<ViewMotion> looping;                       // those the view shown has
     std::array<ViewMotion::Pose, ViewMotion::most> posed;  // where each stands now
     std::int64_t ticks = 0;                                // the dressing's own clock, which the loops go by
+    static constexpr std::size_t nextMost = 6;
+    std::array<std::shared_ptr<DisplayObject>, nextMost> nextViews;  // see-through, their art alone
+    std::size_t nextShown = 0;                                       // the pictures ahead they carry
     HintMark marked;
     int playStart = 0;             // the frame the timeline's current run started from
     int runLength = 0;             // the ticks the current run takes from its start to where it comes to rest

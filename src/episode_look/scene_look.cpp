@@ -206,6 +206,15 @@ const SceneLayout& SceneLook::of(const EpisodeMachine& m, int playStart) {
     return cache.emplace(std::move(key), make(m)).first->second;
 }
 
+void SceneLook::notePictureAhead(const SceneLayout& next) {
+    if (!next.composed || next.picture.empty()) return;
+    for (const ViewPicture& p : nextPictures)
+        if (p.file == next.picture && p.part.x == next.part.x && p.part.y == next.part.y &&
+            p.part.w == next.part.w && p.part.h == next.part.h)
+            return;
+    nextPictures.push_back({next.picture, next.part});
+}
+
 bool SceneLook::workAhead(const EpisodeMachine& m) {
     const EpisodeState& s = m.state;
     if (aheadDone || s.frame == 0 || s.playing || !s.watching || !s.shown) return false;
@@ -223,10 +232,14 @@ bool SceneLook::workAhead(const EpisodeMachine& m) {
         after.tap(id);
         const EpisodeState& r = after.state;
         std::string next = keyOf(r, r.playing, r.frame);
-        if (cache.contains(next)) continue;
+        auto known = cache.find(next);
+        if (known != cache.end()) {
+            notePictureAhead(known->second);
+            continue;
+        }
         if (cache.size() >= cacheLimit) cache.clear();
         ++madeAhead;
-        cache.emplace(std::move(next), make(after));
+        notePictureAhead(cache.emplace(std::move(next), make(after)).first->second);
         return true;
     }
     aheadDone = true;

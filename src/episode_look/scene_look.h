@@ -81,7 +81,11 @@ class SceneLook {
     void restartAhead() {
         aheadNext = 0;
         aheadDone = false;
+        nextPictures.clear();
     }
+    // The composed pictures (and parts) of the views the scene's taps lead to, as far as they are worked out:
+    // what the front end may make ahead, so that the first frame after a way finds its backdrop made.
+    const std::vector<ViewPicture>& picturesAhead() const { return nextPictures; }
 
     const LookTables& lookTables() const { return tables; }
     const ViewCompositions& compositions() const { return views; }
@@ -92,6 +96,7 @@ class SceneLook {
     struct Quiet;
     struct Making;  // one scene's look, made step by step
     SceneLayout make(const EpisodeMachine& m);
+    void notePictureAhead(const SceneLayout& next);
     std::string keyOf(const EpisodeState& s, bool atRest, int playStart) const;
 
     const PackageContent& content;
@@ -105,6 +110,7 @@ class SceneLook {
     std::size_t made = 0, madeAhead = 0;
     std::size_t aheadNext = 0;  // the next of the scene's attachments to work ahead
     bool aheadDone = false;
+    std::vector<ViewPicture> nextPictures;  // the pictures of the views worked ahead, each once
 };
 
 }  // namespace mirlox

@@ -382,7 +382,11 @@ void WindowFrontEnd::draw(bool always) {
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
     const bool sameLoops = loops == shownLoops;
-    if (!always && !exposed && picture == lastPicture && sameLoops) return;  // the same picture is shown
+    if (!always && !exposed && picture == lastPicture && sameLoops) {
+        // the same picture is on the screen: time to make a picture the next view will want
+        renderer->makeNextView(stage, layout);
+        return;
+    }
     // Only a loop of life took a step: on the software renderer, whose picture stays between frames, just
     // the pixels it covers are drawn again and sent to the window.
     const bool onlyLoops = !always && !exposed && picture == lastPicture && softwareTarget &&
