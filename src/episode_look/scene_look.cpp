@@ -207,12 +207,19 @@ const SceneLayout& SceneLook::of(const EpisodeMachine& m, int playStart) {
 }
 
 void SceneLook::notePictureAhead(const SceneLayout& next) {
-    if (!next.composed || next.picture.empty()) return;
+    ViewPicture picture{next.picture, next.part};
+    if (next.moving && next.scene != 0) {  // a way that plays on: the view where it comes to rest
+        auto rest = views.compose(next.scene, ahead->copy.state);
+        picture = rest ? rest->picture : ViewPicture{};
+    } else if (!next.composed) {
+        return;
+    }
+    if (picture.file.empty()) return;
     for (const ViewPicture& p : nextPictures)
-        if (p.file == next.picture && p.part.x == next.part.x && p.part.y == next.part.y &&
-            p.part.w == next.part.w && p.part.h == next.part.h)
+        if (p.file == picture.file && p.part.x == picture.part.x && p.part.y == picture.part.y &&
+            p.part.w == picture.part.w && p.part.h == picture.part.h)
             return;
-    nextPictures.push_back({next.picture, next.part});
+    nextPictures.push_back(std::move(picture));
 }
 
 bool SceneLook::workAhead(const EpisodeMachine& m) {

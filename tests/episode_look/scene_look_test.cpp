@@ -377,6 +377,32 @@ TEST(SceneLook, LoopsOfLifeMoveOverTheViewAndNeverMoveATapArea) {
     EXPECT_NE(scene.tp.platform.stage.hitTest(c.x + c.w / 2, c.y + c.h / 2), &cloud) << "it takes no taps";
 }
 
+// While the player looks at a scene, the views its ways lead to name their pictures on see-through parts, so
+// that a front end can make them before the tap: the side room a run away, the door, and the hall itself
+// as a pickup leaves it.
+TEST(SceneLook, TheViewsAWayLeadsToNameTheirPicturesAhead) {
+    PackageLook look = fixtureLook;
+    look.artFolder = "fx";
+    look.views = R"({"places": {"rooms": "places/rooms.svg"}, "views": {
+        "3": {"place": "rooms", "part": [0, 0, 550, 400]},
+        "4": {"place": "rooms", "part": [550, 0, 550, 400]},
+        "7": {"picture": "views/door.svg"}}})";
+    Scene scene(fixture::content(), look);
+    ASSERT_EQ(scene.timeline.machine().state.frame, 3);
+    for (int t = 0; t < 24; ++t) scene.tp.platform.tick();
+    std::set<std::string> named;
+    for (int i = 1; i <= 6; ++i) {
+        DisplayObject& next = scene.part("scene_next_" + std::to_string(i));
+        EXPECT_EQ(next.alpha, 0) << "never drawn";
+        EXPECT_TRUE(next.tapsIgnored);
+        if (!next.art.empty()) named.insert(next.art);
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"fx:picture:0,0,550,400:places/rooms.svg",
+                                            "fx:picture:550,0,550,400:places/rooms.svg",
+                                            "fx:picture:0,0,550,400:views/door.svg"}));
+    EXPECT_EQ(scene.timeline.machine().state.frame, 3) << "the rules saw nothing of it";
+}
+
 // A frame the tables give no caption is named by its area, on the way there, on the way's label and on
 // the scene itself: the player never reads a frame number.
 TEST(SceneLook, AFrameWithoutACaptionIsNamedByItsArea) {
