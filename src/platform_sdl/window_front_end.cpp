@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/loop_boxes.h"
 #include "frontend/role_looks.h"
 #include "renderer.h"
 #include "screenshot.h"
@@ -323,49 +324,6 @@ void WindowFrontEnd::pumpEvents() {
     while (SDL_PollEvent(&e)) handle(e);
 }
 
-namespace {
-
-// The view's loops of life in a layout. The fingerprint of the rest is taken with them out of the way, so
-// that a step of a loop alone is told apart.
-LoopBoxes loopsOf(Layout& layout, std::uint64_t& still) {
-    LoopBoxes loops;
-    std::vector<Shape*> moving;
-    for (Shape& s : layout.shapes)
-        if (ArtBook::isMotion(s.object->art)) {
-            moving.push_back(&s);
-            loops.boxes.push_back(s.alpha > 0 ? s.box : Rect{});
-            loops.alphas.push_back(s.alpha);
-            s.box = {}, s.alpha = 0;
-        }
-    still = fingerprint(layout);
-    for (std::size_t i = 0; i < moving.size(); ++i)
-        moving[i]->box = loops.boxes[i], moving[i]->alpha = loops.alphas[i];
-    return loops;
-}
-
-// The pixels a loop's step changes: where it stood and where it stands, on whole pixels with a margin for
-// the smoothing of its edges.
-SDL_Rect changedBy(const LoopBoxes& before, const LoopBoxes& now, int w, int h) {
-    double x0 = w, y0 = h, x1 = 0, y1 = 0;
-    auto add = [&](const Rect& r) {
-        if (r.empty()) return;
-        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
-    };
-    for (std::size_t i = 0; i < now.boxes.size(); ++i)
-        if (now.boxes[i].x != before.boxes[i].x || now.boxes[i].y != before.boxes[i].y ||
-            now.boxes[i].w != before.boxes[i].w || now.boxes[i].h != before.boxes[i].h ||
-            now.alphas[i] != before.alphas[i])
-            add(before.boxes[i]), add(now.boxes[i]);
-    int l = std::max(0, static_cast<int>(std::floor(x0)) - 2),
-        t = std::max(0, static_cast<int>(std::floor(y0)) - 2);
-    int r = std::min(w, static_cast<int>(std::ceil(x1)) + 2),
-        b = std::min(h, static_cast<int>(std::ceil(y1)) + 2);
-    return {l, t, std::max(0, r - l), std::max(0, b - t)};
-}
-
-}  // namespace
-
 void WindowFrontEnd::draw(bool always) {
     if (!renderer) return;
     if (probeAgainAt >= 0 && now() >= probeAgainAt) tryAcceleratedAgain();
@@ -392,9 +350,11 @@ void WindowFrontEnd::draw(bool always) {
     const bool onlyLoops = !always && !exposed && picture == lastPicture && softwareTarget &&
                            loops.boxes.size() == shownLoops.boxes.size();
     if (onlyLoops) {
-        SDL_Rect changed = changedBy(shownLoops, loops, layout.width, layout.height);
+        const Rect box = changedBy(shownLoops, loops, layout.width, layout.height);
         shownLoops = std::move(loops);
-        if (changed.w <= 0 || changed.h <= 0) return;
+        if (box.empty()) return;
+        SDL_Rect changed{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                         static_cast<int>(box.h)};
         SDL_RenderSetClipRect(target, &changed);
         renderer->draw(layout, extras);
         SDL_RenderSetClipRect(target, nullptr);

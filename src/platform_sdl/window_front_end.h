@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/art_book.h"
+#include "frontend/loop_boxes.h"
 #include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
 #include "frontend/tick_pacer.h"
@@ -26,20 +27,6 @@ union SDL_Event;
 namespace mirlox {
 
 class Renderer;
-
-// A view's loops of life on the screen: their boxes in pixels (empty where not drawn) and opacities.
-struct LoopBoxes {
-    std::vector<Rect> boxes;
-    std::vector<double> alphas;
-    bool operator==(const LoopBoxes& o) const {
-        if (boxes.size() != o.boxes.size() || alphas != o.alphas) return false;
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (boxes[i].x != o.boxes[i].x || boxes[i].y != o.boxes[i].y || boxes[i].w != o.boxes[i].w ||
-                boxes[i].h != o.boxes[i].h)
-                return false;
-        return true;
-    }
-};
 
 // What the window reports to the application.
 struct AppCallbacks {

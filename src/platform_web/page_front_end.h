@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "canvas_painter.h"
+#include "frontend/loop_boxes.h"
 #include "frontend/role_drawing.h"
 #include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
@@ -67,6 +68,7 @@ class PageFrontEnd {
     double lastNow = 0;  // the page's time at its last frame or press, in seconds
     bool overTarget = false;
     std::uint64_t lastPicture = 0;
+    LoopBoxes shownLoops;  // the loops of life as the canvas shows them
 };
 
 }  // namespace mirlox

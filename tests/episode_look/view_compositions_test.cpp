@@ -84,12 +84,6 @@ TEST(ViewCompositions, AVariantsPartAloneTakesTheViewsOwnPlace) {
     }
 }
 
-}  // namespace
-}  // namespace mirlox
-
-namespace mirlox {
-namespace {
-
 // A view's loops of life, and a place's, as the reader takes them: a bad entry costs only itself and one
 // line.
 TEST(ViewCompositions, ALoopOfLifeIsReadOrLeftOutWithALine) {
