@@ -49,7 +49,8 @@ Rect changedBy(const LoopBoxes& before, const LoopBoxes& now, int width, int hei
             add(now.boxes[i]);
         }
     const double l = std::max(0.0, std::floor(x0) - 2), t = std::max(0.0, std::floor(y0) - 2);
-    const double r = std::min<double>(width, std::ceil(x1) + 2), b = std::min<double>(height, std::ceil(y1) + 2);
+    const double r = std::min<double>(width, std::ceil(x1) + 2),
+                 b = std::min<double>(height, std::ceil(y1) + 2);
     return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{};
 }
 

@@ -14,7 +14,8 @@ struct LoopBoxes {
     bool operator==(const LoopBoxes& o) const;
 };
 
-// The loops of `layout`, and in `still` the fingerprint of the rest of it, taken with the loops out of the way.
+// The loops of `layout`, and in `still` the fingerprint of the rest of it, taken with the loops out of the
+// way.
 LoopBoxes loopsOf(Layout& layout, std::uint64_t& still);
 
 // The whole pixels a step from `before` to `now` changes, with a margin for the smoothing of the edges,
