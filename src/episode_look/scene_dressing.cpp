@@ -160,7 +160,7 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
 
 void SceneDressing::showNextViews() {
     const std::vector<ViewPicture>& next = look.picturesAhead();
-    nextShown = next.size();
+    nextShown = look.picturesAheadChanged();
     for (std::size_t i = 0; i < nextViews.size(); ++i)
         nextViews[i]->art = i < next.size() && !folder.empty()
                                 ? folder + ":picture:" + partText(next[i].part) + ":" + next[i].file

@@ -35,7 +35,7 @@ class SceneDressing : public TimelineDressing {
         ++ticks;
         if (!looping.empty()) moveLoops(false);
         look.workAhead(m);
-        if (look.picturesAhead().size() != nextShown) showNextViews();
+        if (look.picturesAheadChanged() != nextShown) showNextViews();
     }
     void markStep(const HintMark& step) override { marked = step; }
 
@@ -69,7 +69,7 @@ class SceneDressing : public TimelineDressing {
     std::int64_t ticks = 0;                                // the dressing's own clock, which the loops go by
     static constexpr std::size_t nextMost = 6;
     std::array<std::shared_ptr<DisplayObject>, nextMost> nextViews;  // see-through, their art alone
-    std::size_t nextShown = 0;                                       // the pictures ahead they carry
+    std::size_t nextShown = 0;  // the change of the pictures ahead they carry
     HintMark marked;
     int playStart = 0;             // the frame the timeline's current run started from
     int runLength = 0;             // the ticks the current run takes from its start to where it comes to rest

@@ -220,6 +220,7 @@ void SceneLook::notePictureAhead(const SceneLayout& next) {
             p.part.w == picture.part.w && p.part.h == picture.part.h)
             return;
     nextPictures.push_back(std::move(picture));
+    ++nextChanges;
 }
 
 bool SceneLook::workAhead(const EpisodeMachine& m) {

@@ -81,11 +81,13 @@ class SceneLook {
     void restartAhead() {
         aheadNext = 0;
         aheadDone = false;
+        if (!nextPictures.empty()) ++nextChanges;
         nextPictures.clear();
     }
     // The composed pictures (and parts) of the views the scene's taps lead to, as far as they are worked out:
     // what the front end may make ahead, so that the first frame after a way finds its backdrop made.
     const std::vector<ViewPicture>& picturesAhead() const { return nextPictures; }
+    std::size_t picturesAheadChanged() const { return nextChanges; }  // counts each change of that list
 
     const LookTables& lookTables() const { return tables; }
     const ViewCompositions& compositions() const { return views; }
@@ -111,6 +113,7 @@ class SceneLook {
     std::size_t aheadNext = 0;  // the next of the scene's attachments to work ahead
     bool aheadDone = false;
     std::vector<ViewPicture> nextPictures;  // the pictures of the views worked ahead, each once
+    std::size_t nextChanges = 0;
 };
 
 }  // namespace mirlox
