@@ -43,7 +43,10 @@ serve(site).then(async server => {
     const said = await page.evaluate(list => list.map(l => mirlox.command(l)).flat(), commands);
     const errors = said.filter(l => l.startsWith('error: '));
     if (errors.length) throw new Error(`${name}: ${errors.join('; ')}`);
-    await new Promise(r => setTimeout(r, 200));  // the next animation frame draws the picture
+    // every picture the frame asked for has come in, and the frame is drawn again with them
+    await page.waitForFunction(() => !mirlox.pictures || mirlox.pictures().loading === 0, {timeout: 10000});
+    await page.evaluate(() => mirlox.hideText(false));
+    await new Promise(r => setTimeout(r, 200));
     await page.screenshot({path: path.join(out, name + '.png')});
     console.log(path.join(out, name + '.png'));
   };

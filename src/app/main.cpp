@@ -10,6 +10,7 @@
 #include "app/game/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "frontend/recorded_mix.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
 #include "platform/store/data_folder.h"
@@ -60,9 +61,19 @@ constexpr int kExitLockUnusable = 4;
 
 int headless(const mirlox::Options& options, mirlox::Log& log, const std::string& standingNotice,
              const mirlox::EndSignals& signals) {
-    mirlox::SilentAudio audio;
+    // With --audio-out the mix is made on the headless clock and written out; otherwise nothing is heard.
+    std::unique_ptr<mirlox::Audio> audio;
+    mirlox::RecordedMix* recorded = nullptr;
+    if (options.audioOut.empty()) {
+        audio = std::make_unique<mirlox::SilentAudio>();
+    } else {
+        auto mix = std::make_unique<mirlox::RecordedMix>(log, options.audioOut);
+        recorded = mix.get();
+        audio = std::move(mix);
+    }
     mirlox::RecordingBrowser browser(log);  // headless play opens no browser; the links are logged
-    mirlox::GameSession session(options, log, audio, browser, std::cerr, standingNotice);
+    mirlox::GameSession session(options, log, *audio, browser, std::cerr, standingNotice);
+    if (recorded) recorded->follow(session.platform().clock);
     mirlox::reportUnusableFolder(session, std::cerr);
     HeadlessTarget target(session, log, signals);
     mirlox::ScriptRunner runner(target, std::cout, std::cerr);
@@ -80,6 +91,7 @@ int headless(const mirlox::Options& options, mirlox::Log& log, const std::string
         if (!mirlox::openScript(options.script, in, std::cerr)) return 2;
         ok = runner.run(in);
     }
+    if (recorded) recorded->finish();
     return ok ? 0 : 1;
 }
 

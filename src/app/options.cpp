@@ -23,12 +23,17 @@ std::string usage() {
            "commands\n"
            "  --script FILE       read scripted-play commands from FILE (headless: standard input without "
            "it)\n"
+           "  --audio-out FILE    with --headless: write the whole mix of the run to FILE as a WAV "
+           "(48 kHz,\n"
+           "                      16-bit, stereo), the same for the same seed and script\n"
            "  --data-dir DIR      keep the saves in DIR instead of the XDG data folder\n"
            "  --fps N             timeline ticks per second (1 to 240, default 24)\n"
            "  --seed N            seed of the random numbers, so that a play replays the same way\n"
            "  --device-arch NAME  the processor architecture the game is told (\"ARM\" turns on the back "
            "key\n"
-           "                      and focus handling of phones)\n";
+           "                      and focus handling of phones)\n"
+           "  --speech            speak the focused thing and what changes on the screen (the window only;\n"
+           "                      the options' Speech switch too)\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -51,8 +56,16 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--speech") {
+            o.speech = true;
         } else if (a == "--script") {
             if (!value(o.script)) return r;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOut)) return r;
+            if (o.audioOut.empty()) {
+                r.error = "--audio-out needs a file name";
+                return r;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return r;
         } else if (a == "--device-arch") {
@@ -75,6 +88,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!o.audioOut.empty() && !o.headless && !o.help && !o.version)
+        r.error = "--audio-out records headless play only: add --headless";
     return r;
 }
 

@@ -11,8 +11,10 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool speech = false;     // --speech: the window says the focused thing and what changes
     std::string script;      // --script FILE; empty: standard input (headless) or none (window)
     std::string dataDir;     // --data-dir DIR; empty: the XDG data folder
+    std::string audioOut;    // --audio-out FILE: headless, the mix written as a WAV file; empty: none
     int fps = 24;            // --fps N: ticks per second of the timelines
     std::uint64_t seed = 0;  // --seed N; 0 without it: seeded from the wall clock
     bool seeded = false;

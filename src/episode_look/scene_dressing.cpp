@@ -1,9 +1,13 @@
 #include "episode_look/scene_dressing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
+#include <tuple>
 
 #include "platform/display/picture_keys.h"
+#include "platform/display/stage.h"
+#include "platform/display/way_words.h"
 
 namespace mirlox {
 
@@ -88,7 +92,6 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Lo
         loops[i] = scenePart("scene_loop_" + std::to_string(i + 1), Role::Decoration);
         loops[i]->visible = false;
     }
-    speedHint->caption = "Hold Space (or press and hold) to speed up";
     // the strip's arrows belong to the screen, not to the rules: a tap on one turns the page and nothing else
     auto arrow = [this](DisplayObject& a, const char* caption, int step) {
         a.caption = caption;
@@ -152,6 +155,10 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     progress->caption = layout.restsAt.empty() ? std::string() : "\u2192 " + layout.restsAt;
     place(*progress, layout.progressBox);
     speedHint->visible = scene && layout.moving && runLength > longRunTicks;
+    // a finger has no space bar
+    const Stage* stage = backdrop->stage();
+    speedHint->caption = stage && stage->touchFirst ? "Press and hold to speed up"
+                                                    : "Hold Space (or press and hold) to speed up";
     place(*speedHint, layout.hintBox);
     dressStrip(layout, shapes);
     dressMark(m, layout);
@@ -177,46 +184,95 @@ void SceneDressing::moveLoops(bool all) {
     }
 }
 
-// A one-row strip shows one page of what is held, with an arrow at each end that has more beyond; an item
-// just taken turns it to the item's page.
+namespace {
+
+// The strip as a column in the band left of the scene, on a screen wider than 11:8: its cells, the room
+// between them, and the box they stand in, in the clip's units. Empty where the band has no room for a cell.
+struct StripColumn {
+    double x = 0, top = 0, cell = 0, gap = 0;
+    int fits = 0;  // cells, arrows included, up to the strip's seven
+    Rect cellAt(int k) const { return {x, top + k * (cell + gap), cell, cell}; }
+    Rect box() const { return {x - 4, top - 4, cell + 8, fits * (cell + gap) - gap + 8}; }
+};
+
+StripColumn columnBeside(const DisplayObject& clip, double slot) {
+    const Stage* stage = clip.stage();
+    if (!stage) return {};
+    double left = 0, top = 0, right = 0, bottom = stage->pixelHeight();
+    stage->toLocal(clip, left, top);
+    stage->toLocal(clip, right, bottom);
+    const double perPixel = (bottom - top) / std::max(1, stage->pixelHeight());  // the clip's units
+    StripColumn c;
+    c.cell = slot;
+    c.gap = 8;
+    if (stage->forFingers()) {
+        c.cell = std::max(slot, fingerSize::tap * stage->pixelsPerCss * perPixel);
+        c.gap = std::max(c.gap, 1.05 * fingerSize::gap * stage->pixelsPerCss * perPixel);  // a hair over
+    }
+    constexpr double margin = 8, most = 7;
+    if (-left < c.cell + 2 * margin) return {};
+    c.x = left + margin;
+    c.top = std::max(top, 0.0) + margin;
+    const double tall = std::min(bottom, sceneArea::height) - c.top - margin;
+    c.fits = static_cast<int>(std::min(most, std::floor((tall + c.gap) / (c.cell + c.gap))));
+    return c.fits >= 3 ? c : StripColumn{};
+}
+
+}  // namespace
+
+// The strip shows one page of what is held, with an arrow at each end that has more beyond; an item just
+// taken turns it to the item's page. A one-row strip along the bottom, or, where the screen is wider than the
+// scene by a cell and more, a column in the band beside it, clear of the scene.
 void SceneDressing::dressStrip(const SceneLayout& layout,
                                std::span<const std::shared_ptr<DisplayObject>> shapes) {
     repaged = false;
     const std::size_t n = std::min(shapes.size(), layout.objects.size());
     std::vector<bool> held(n);
+    std::vector<std::size_t> order;  // the held slots as the row shows them
     for (std::size_t i = 0; i < n; ++i) {
         const ObjectLook& o = layout.objects[i];
         held[i] = shapes[i] && o.drawn && o.role == Role::Slot;
-        if (held[i] && !heldBefore.empty() && !heldBefore[i]) stripPage = o.stripPage;
+        if (held[i]) order.push_back(i);
     }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const ObjectLook &p = layout.objects[a], &q = layout.objects[b];
+        return std::tie(p.stripPage, p.box.y, p.box.x) < std::tie(q.stripPage, q.box.y, q.box.x);
+    });
+    constexpr double slot = 24;  // the row's height
+    const StripColumn column =
+        layout.shown && backdrop->parent() ? columnBeside(*backdrop->parent(), slot) : StripColumn{};
+    const int count = static_cast<int>(order.size());
+    // a column pages by its own cells: the arrows take the first and the last where the held do not fit
+    const int perPage = column.fits == 0 ? 0 : count <= column.fits ? column.fits : column.fits - 2;
+    const int pages = perPage > 0 ? std::max(1, (count + perPage - 1) / perPage) : layout.stripPages;
+    auto pageOf = [&](int k) { return perPage > 0 ? k / perPage : layout.objects[order[k]].stripPage; };
+    for (int k = 0; k < count; ++k)
+        if (!heldBefore.empty() && order[k] < heldBefore.size() && !heldBefore[order[k]])
+            stripPage = pageOf(k);
     heldBefore = std::move(held);
-    stripPage = std::clamp(stripPage, 0, layout.stripPages - 1);
-    for (std::size_t i = 0; i < n; ++i)
-        if (heldBefore[i] && layout.objects[i].stripPage != stripPage) {
-            shapes[i]->alpha = 0;
-            place(*shapes[i], {});
+    stripPage = std::clamp(stripPage, 0, pages - 1);
+    shownAt.assign(n, Rect{});
+    for (int k = 0; k < count; ++k) {
+        DisplayObject& shape = *shapes[order[k]];
+        if (pageOf(k) != stripPage) {
+            shape.alpha = 0;
+            place(shape, {});
+            continue;
         }
+        if (perPage > 0) place(shape, column.cellAt(k % perPage + (pages > 1 ? 1 : 0)));
+        shownAt[order[k]] = {shape.x, shape.y, shape.bounds.w, shape.bounds.h};
+    }
     stripBack->visible = layout.shown && stripPage > 0;
-    stripMore->visible = layout.shown && stripPage < layout.stripPages - 1;
-    place(*stripBack, layout.stripBackBox);
-    place(*stripMore, layout.stripMoreBox);
+    stripMore->visible = layout.shown && stripPage < pages - 1;
+    stripBack->caption = perPage > 0 ? "\u2191" : "\u2190";
+    stripMore->caption = perPage > 0 ? "\u2193" : "\u2192";
+    place(*stripBack, perPage > 0 ? column.cellAt(0) : layout.stripBackBox);
+    place(*stripMore, perPage > 0 ? column.cellAt(column.fits - 1) : layout.stripMoreBox);
+    if (perPage > 0) {
+        place(*strip, column.box());
+        strip->caption.clear();  // its cells say what it is; the word would not fit the column
+    }
 }
-
-namespace {
-
-// "The junction" reads "the junction" inside a sentence; a name of its own keeps its capital.
-std::string inSentence(std::string words) {
-    for (std::string_view article : {"The ", "A ", "An "})
-        if (words.starts_with(article)) words[0] = static_cast<char>(words[0] - 'A' + 'a');
-    return words;
-}
-
-std::string without(std::string words, std::string_view start) {
-    if (words.starts_with(start)) words.erase(0, start.size());
-    return words;
-}
-
-}  // namespace
 
 // The walkthrough's mark: on the object to tap, with words saying what to try; a wait, an answer still being
 // worked out and no way left are words under the caption. The taps left show once the player asks how far.
@@ -227,10 +283,13 @@ void SceneDressing::dressMark(const EpisodeMachine& m, const SceneLayout& layout
     mark->visible =
         layout.shown && (marked.kind != EpisodeHint::Kind::none || marked.answered || marked.working);
     std::string words = stepWords(m, layout);
-    if (marked.howFar && marked.kind != EpisodeHint::Kind::none)
+    if (marked.howFar && (marked.kind == EpisodeHint::Kind::tap || marked.kind == EpisodeHint::Kind::wait))
         words += " \u00b7 " + std::to_string(taps) + (taps == 1 ? " tap left" : " taps left");
     mark->caption = words;
-    place(*mark, onObject ? layout.objects[marked.object].box : layout.captionBox);
+    const bool inStrip = onObject && marked.object < shownAt.size() && !shownAt[marked.object].empty();
+    place(*mark, inStrip    ? shownAt[marked.object]
+                 : onObject ? layout.objects[marked.object].box
+                            : layout.captionBox);
 }
 
 std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout& layout) const {
@@ -239,6 +298,8 @@ std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout&
             return "Wait: the scene plays on";
         case EpisodeHint::Kind::none:
             return marked.working ? "Working out the next step..." : "No way on to the end from here";
+        case EpisodeHint::Kind::unknown:
+            return "No hint from here";
         case EpisodeHint::Kind::tap:
             break;
     }
@@ -255,7 +316,7 @@ std::string SceneDressing::stepWords(const EpisodeMachine& m, const SceneLayout&
             return (item.empty() ? "Try something" : "Try the " + item) + " on the " + thing;
         }
         case Role::Hotspot:
-            if (o.caption.starts_with("\u2192 ")) return "Go to " + inSentence(without(o.caption, "\u2192 "));
+            if (std::string way = goToWords(o.caption); !way.empty()) return way;
             if (o.caption == "Look") return "Look at the " + thing;
             return o.caption.empty() ? "Tap the " + thing : o.caption;
         case Role::Item:
@@ -283,7 +344,9 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     // what a use did reads as what was taken does; a use that fits nothing is turned down in grey
     story->role = feedback.refused() && !feedback.message().empty() ? Role::Unavailable : Role::Panel;
     // between the caption and the scene's things, clear of the hint and options buttons
-    place(*story, {10, 38, 376, 20});
+    // a finger's 14 CSS px line needs a little more height than the design's
+    const Stage* stage = backdrop->stage();
+    place(*story, {10, 38, 376, stage && stage->forFingers() ? 24.0 : 20.0});
 
     std::optional<ObjId> flying = feedback.flying();
     flyer->visible = scene && flying.has_value();

@@ -21,11 +21,12 @@ class SceneDressing : public TimelineDressing {
         std::vector<std::shared_ptr<DisplayObject>> parts(nextViews.begin(), nextViews.end());
         parts.push_back(backdrop);
         parts.insert(parts.end(), loops.begin(), loops.end());
-        parts.insert(parts.end(), {strip, stripBack, stripMore});
+        parts.insert(parts.end(),
+                     {flyer, strip, stripBack, stripMore});  // a picked item flies in under the strip
         return parts;
     }
     std::vector<std::shared_ptr<DisplayObject>> above() const override {
-        return {caption, progress, speedHint, mark, story, flyer};
+        return {caption, progress, speedHint, mark, story};
     }
     void interrupted() override { runStarts = true; }
     void tapped(ObjId object) override { feedback.tapped(object); }
@@ -78,6 +79,7 @@ class SceneDressing : public TimelineDressing {
     bool repaged = false;          // an arrow turned the strip's page: dressed again on the next tick
     std::vector<bool> heldBefore;  // the slots held at the last dress: a new one turns the strip to its page
     std::vector<bool> flagsBefore;  // the episode's flags at the last dress: a change tells a use that acted
+    std::vector<Rect> shownAt;  // where each slot shown in the strip stands now, by object; empty: not there
 };
 
 }  // namespace mirlox

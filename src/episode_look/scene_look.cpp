@@ -502,8 +502,8 @@ void SceneLook::Making::layOut() {
         out.composed ? slotRow : std::max({slotRow, rowsHeight(held, inner - 8, 8, slotGap), kept});
     out.stripBox = {side - 4, height - (18 + stripRows + 10), inner + 8, 18 + stripRows + 6};
     out.holding = !held.empty();
-    if (out.composed)
-        pageTheStrip(side + 4, inner - 8, out.stripBox.y + 18, slotRow);
+    if (out.composed)  // the row low in the strip, as far from the scene's things as the strip lets it
+        pageTheStrip(side + 4, inner - 8, out.stripBox.y + 22, slotRow);
     else
         flow(held, side + 4, inner - 8, out.stripBox.y + 18, 8, slotGap, false, &out.objects);
 
@@ -529,10 +529,13 @@ void SceneLook::Making::layOut() {
 // A one-row strip from `left`, `width` wide: what is held in pages of as many as fit, each page's row between
 // the arrows that page it when there is more than one.
 void SceneLook::Making::pageTheStrip(double left, double width, double top, double row) {
-    constexpr double gap = 8, arrow = 24;
+    constexpr double gap = 16, arrow = 24;
+    constexpr std::size_t most = 7;  // items on a page
+    // each held item in a cell as wide as the row is tall, evenly spaced: its picture is square
+    for (Piece& p : held) p.w = p.h = row;
     double all = 0;
     for (const Piece& p : held) all += (all > 0 ? gap : 0) + p.w;
-    if (all > width) {
+    if (all > width || held.size() > most) {
         out.stripBackBox = {left, top, arrow, row};
         out.stripMoreBox = {left + width - arrow, top, arrow, row};
         left += arrow + gap;
@@ -540,11 +543,14 @@ void SceneLook::Making::pageTheStrip(double left, double width, double top, doub
     }
     double x = left;
     int page = 0;
+    std::size_t onPage = 0;
     for (const Piece& p : held) {
-        if (x > left && x + p.w > left + width) {
+        if (x > left && (x + p.w > left + width || onPage == most)) {
             ++page;
             x = left;
+            onPage = 0;
         }
+        ++onPage;
         ObjectLook& o = out.objects[p.id];
         o.box = {x, top + (row - p.h) / 2, std::min(p.w, width), p.h};
         o.stripPage = page;

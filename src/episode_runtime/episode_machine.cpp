@@ -63,8 +63,23 @@ EpisodeMachine::EpisodeMachine(PackageContent content, Log& log, Audio& audio, S
                 if (row[i] >= 0) placed.push_back(static_cast<ObjId>(i));
         }
     }
+    areaOfFrame.assign(static_cast<std::size_t>(lastFrame) + 1, -1);
+    for (std::size_t a = package.areas.size(); a-- > 0;) {  // a frame two areas name belongs to the first
+        auto claim = [&](int frame) {
+            if (frame >= 0 && frame <= lastFrame)
+                areaOfFrame[static_cast<std::size_t>(frame)] = static_cast<int>(a);
+        };
+        for (const auto& rule : package.areas[a].scenes) claim(rule.frame);
+        for (const auto& rule : package.areas[a].hotspots) claim(rule.frame);
+    }
     state.playing = true;
     enter(1);  // loaded: the first frame's script runs
+}
+
+int EpisodeMachine::areaOf(int frame) const {
+    return frame >= 0 && static_cast<std::size_t>(frame) < areaOfFrame.size()
+               ? areaOfFrame[static_cast<std::size_t>(frame)]
+               : -1;
 }
 
 std::optional<ObjId> EpisodeMachine::objectNamed(std::string_view name) const {

@@ -57,6 +57,9 @@ class EpisodeMachine {
     void playSound(std::string_view cueName);  // an unknown name is logged and ignored
     ChannelId musicChannel() const { return channel; }
     ChannelId effectsChannel() const { return channel2; }
+    ChannelId ambienceChannel() const { return channel3; }
+    // The area whose scene or hotspot rules hold `frame`, by its place in the package's list; -1 for none.
+    int areaOf(int frame) const;
 
     // The store: the saved-state list and the frame. An error names what kept the store as it was.
     std::optional<std::string> writeSO();
@@ -90,6 +93,7 @@ class EpisodeMachine {
     void initScript();
     void restore(Store* store, int start);
     void setUpSound();
+    void followArea(int frame);  // the ambience of the area of `frame`, where it has one
     void runEffects(rules::Effects effects);
     void runThen(const rules::Then& then);
     void runCase(const rules::HotspotRule& rule);
@@ -107,8 +111,18 @@ class EpisodeMachine {
     Audio& audio;
     Stores* stores;
     Store* mySO = nullptr;
+    // What writeSO last put in the store, and the store's change count after it.
+    struct Written {
+        const Store* store = nullptr;
+        std::uint64_t changes = 0;
+        int frame = 0;
+        std::vector<char> values, scratch;  // the saved names' values; the next autosave's, made in place
+    } written;
     ChannelId channel = 0;                 // music
     ChannelId channel2 = 0;                // the effect started last
+    ChannelId channel3 = 0;                // the ambience of the area in view
+    int areaHeard = -1;                    // the area whose ambience plays
+    std::vector<int> areaOfFrame;          // by frame: the area of its rules, or -1
     int depth = 0;                         // frame entries inside one another
     std::vector<std::int8_t> placementOn;  // by frame, then object: the placement that holds it there, or -1
     std::vector<int> rowOf;                // by frame: frames with the same placements share the number

@@ -1,4 +1,5 @@
-// Episode sound: the music loop, the effects, and the two levels derived from the shell's switches.
+// Episode sound: the music loop, the effects, the ambience of the area in view, and the two levels derived
+// from the shell's switches.
 #include <cmath>
 
 #include "episode_machine.h"
@@ -20,16 +21,21 @@ void EpisodeMachine::setSnd(std::string_view what, double value) {
     if (what == "music") state.musicVolume = wholeLevel(value * package.params.musicFactor);
     state.ownerLevel = state.soundVolume;
     if (channel2) audio.setLevel(channel2, state.soundVolume);
+    if (channel3) audio.setLevel(channel3, state.soundVolume);  // the ambience follows the effects' switch
     audio.setOwnerLevel(package.params.name, state.soundVolume);
     if (channel) audio.setLevel(channel, state.musicVolume);
 }
 
 void EpisodeMachine::setUpSound() {
-    if (channel) audio.stop(channel);  // the loop of the previous play, silenced at removal, is let go
-    for (ChannelId before : {channel, channel2})
+    // the loops of the previous play, silenced at removal, are let go
+    for (ChannelId loop : {channel, channel3})
+        if (loop) audio.stop(loop);
+    for (ChannelId before : {channel, channel2, channel3})
         if (before) audio.release(before);
     channel = audio.openChannel(state.ownerLevel);
     channel2 = audio.openChannel(state.ownerLevel);
+    channel3 = 0;
+    areaHeard = -1;
     int sound = gameRoot ? gameRoot->soundVolume() : 0;
     int music = gameRoot ? gameRoot->musicVolume() : 0;
     state.soundVolume = wholeLevel(sound * 2.0);
@@ -45,10 +51,26 @@ void EpisodeMachine::playSound(Cue cue) {
     const bool music = cue == Cue::music;
     ChannelId& on = music ? channel : channel2;
     const ChannelId before = on;
-    on = audio.playOwned(package.params.name, resource, music ? 999 : 0,
-                         before  ? audio.level(before)
-                         : music ? state.musicVolume
-                                 : state.soundVolume);
+    // the package of two episodes plays each one's own tune
+    const std::string_view part =
+        music && package.params.partSelector ? std::string_view(state.gamePart) : "";
+    on = audio.playPart(package.params.name, part, resource, music ? 999 : 0,
+                        before  ? audio.level(before)
+                        : music ? state.musicVolume
+                                : state.soundVolume);
+    if (before) audio.release(before);
+    audio.cueStarted("episode:" + std::string(cueName(cue)));
+}
+
+void EpisodeMachine::followArea(int frame) {
+    const int area = areaOf(frame);
+    if (area < 0 || area == areaHeard) return;  // a frame of no area keeps the ambience of the one before
+    areaHeard = area;
+    const ChannelId before = channel3;
+    if (before) audio.stop(before);
+    channel3 = audio.playOwned(package.params.name,
+                               "ambience/" + std::string(package.areas[static_cast<std::size_t>(area)].name),
+                               999, state.soundVolume);
     if (before) audio.release(before);
 }
 

@@ -14,6 +14,8 @@
 
 namespace mirlox {
 
+class PackageLoader;
+
 // What an episode asks of the shell that runs it.
 class Host {
   public:
@@ -37,7 +39,9 @@ struct EpisodeView {
 
 // The in-game walkthrough's answer: the next step on a shortest way to the finish.
 struct EpisodeHint {
-    enum class Kind { none, tap, wait };  // none: no episode to play, it is finished, or no way is left
+    // none: no episode to play, it is finished, or no way is left; unknown: no answer could be worked out
+    // here
+    enum class Kind { none, tap, wait, unknown };
     Kind kind = Kind::none;
     std::string object;  // tap: the object's name, as a scripted tap names it
     int taps = 0;        // taps left to the finish
@@ -68,6 +72,7 @@ struct EpisodeContext {
     Log& log;
     Audio& audio;
     Stores& stores;
+    PackageLoader* files = nullptr;  // the data files beside the packages (the walkthrough's way files)
 };
 
 // ModuleInfo::create receives an EpisodeContext* as its context and returns an Episode*.

@@ -13,6 +13,7 @@ void EpisodeMachine::onEf() {
     }
     if (state.frame == state.wasFrame) return;
     state.wasFrame = state.frame;
+    followArea(state.wasFrame);
     if (auto missing = doFrame(state.wasFrame)) {
         log.line("err:" + *missing);
         state.wasFrame = 0;  // not there yet: wire this frame again next tick

@@ -31,7 +31,7 @@ void HintSearch::cancel() {
     taps = 0;
 }
 
-void HintSearch::start(const EpisodeState& from, const WayTable* ways) {
+void HintSearch::start(const EpisodeState& from, KnownWays* ways) {
     cancel();
     table = ways;
     best = WayTable::noWay;
@@ -79,6 +79,7 @@ bool HintSearch::advance(std::chrono::microseconds budget) {
         expand(id);
         if (nodes.size() >= maxStates) {
             tooBig = true;
+            found.kind = Hint::Kind::unknown;
             found.states = nodes.size();
             cancel();
         }
@@ -117,7 +118,7 @@ void HintSearch::reach(std::uint32_t from, Action action, bool runOn, const Outc
     if (outcome.kind == NodeKind::finish)
         left = 0;
     else if (table)
-        left = table->tapsLeft(scratch);
+        left = table->tapsLeft(scratch, player.state());
     auto [id, added] = keys.insert(scratch);
     if (added) {
         packed.insert(scratchPacked);
@@ -171,7 +172,7 @@ const EpisodeState& HintSearch::follow(Player& player, const EpisodeState& from,
     return player.state();
 }
 
-Hint hintFor(const PackageContent& content, const EpisodeState& from, const WayTable* table) {
+Hint hintFor(const PackageContent& content, const EpisodeState& from, KnownWays* table) {
     HintSearch search(content);
     search.start(from, table);
     return search.finish();

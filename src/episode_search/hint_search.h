@@ -2,8 +2,8 @@
 // The in-game walkthrough: from a copy of the state the player is in, a breadth-first search by taps (an
 // animation that plays costs none) that stops at the first finish, and names the first step of that way.
 // The first step always leads to a state from which the finish can still be reached: it lies on a way there.
-// With a way table (way_table.h) a state the table knows ends the search there with its taps left, as a
-// finish does with none: from a state the walk met, the search takes one step.
+// With a way table (way_table.h, or a way file's steps, file_hint.h) a state the table knows ends the search
+// there with its taps left, as a finish does with none: from a state the walk met, the search takes one step.
 //
 // The search runs in slices (advance), so the game can spend a few milliseconds of each tick on it and no
 // tick waits; `finish` runs it to the end at once.
@@ -22,9 +22,10 @@ namespace mirlox::episode_search {
 
 struct Hint {
     enum class Kind : std::uint8_t {
-        none,  // no episode to play here, it is finished, or no way leads to its finish
-        tap,   // tap `object` next
-        wait,  // let the timeline play: `first` is the tick, the nested clip's wait, or the run on to rest
+        none,     // no episode to play here, it is finished, or no way leads to its finish
+        tap,      // tap `object` next
+        wait,     // let the timeline play: `first` is the tick, the nested clip's wait, or the run on to rest
+        unknown,  // the search gave up at its bound before it found a way: no hint from here
     };
     Kind kind = Kind::none;
     ObjId object = 0;
@@ -39,14 +40,15 @@ struct Hint {
 
 class HintSearch {
   public:
-    // `maxStates` bounds the search's memory; a search that reaches it gives up with Hint::Kind::none.
+    // `maxStates` bounds the search's memory and time; a search that reaches it gives up with
+    // Hint::Kind::unknown.
     explicit HintSearch(const PackageContent& content, std::size_t maxStates = 3'000'000);
     ~HintSearch();
     HintSearch(const HintSearch&) = delete;
     HintSearch& operator=(const HintSearch&) = delete;
 
     // A new search from a copy of `from`, looking states up in `table` if given; drops any search running.
-    void start(const EpisodeState& from, const WayTable* table = nullptr);
+    void start(const EpisodeState& from, KnownWays* table = nullptr);
     void cancel();
     bool running() const { return busy; }
     // Expands states for about `budget`; true when the search is over (answer() holds its hint).
@@ -75,7 +77,7 @@ class HintSearch {
     std::vector<std::uint32_t> level, later;
     std::size_t levelAt = 0;
     int taps = 0;
-    const WayTable* table = nullptr;
+    KnownWays* table = nullptr;
     int best = WayTable::noWay;  // the fewest taps to the finish found so far, through `bestEnd`
     std::uint32_t bestEnd = 0;
     EpisodeState state;
@@ -85,6 +87,6 @@ class HintSearch {
 };
 
 // The hint for `from` at once.
-Hint hintFor(const PackageContent& content, const EpisodeState& from, const WayTable* table = nullptr);
+Hint hintFor(const PackageContent& content, const EpisodeState& from, KnownWays* table = nullptr);
 
 }  // namespace mirlox::episode_search

@@ -23,6 +23,7 @@ struct Step {
     Outcome outcome;
     bool howTo = false;
     bool clipChange = false;
+    std::uint8_t place = 0;
     std::uint32_t keyAt = 0, keyLength = 0, packedAt = 0, packedLength = 0;  // in the worker's bytes
     std::uint32_t notesFrom = 0, notesTo = 0;                                // in the worker's notes
 };
@@ -49,18 +50,20 @@ struct Worker {
     void expand(std::string_view packed, NodeKind kind) {
         if (kind != NodeKind::finish && kind != NodeKind::endless) {
             codec.unpack(packed, state);
+            std::uint8_t place = 0;
             for (ObjId object : player.tappable(state))
-                keep({Action::Kind::tap, object}, player.tap(state, object));
-            if (kind == NodeKind::window) keep({Action::Kind::tick, 0}, player.tick(state));
+                keep({Action::Kind::tap, object}, player.tap(state, object), place++);
+            if (kind == NodeKind::window) keep({Action::Kind::tick, 0}, player.tick(state), place);
             Outcome waited;
-            if (kind == NodeKind::rest && player.wait(state, waited)) keep({Action::Kind::wait, 0}, waited);
+            if (kind == NodeKind::rest && player.wait(state, waited))
+                keep({Action::Kind::wait, 0}, waited, place);
         }
         stepsOf.push_back(static_cast<std::uint32_t>(steps.size()));
     }
 
-    void keep(Action action, Outcome outcome) {
+    void keep(Action action, Outcome outcome, std::uint8_t place) {
         Step s{action, outcome, player.howToAsked(),
-               action.kind == Action::Kind::wait && player.waitChangedState()};
+               action.kind == Action::Kind::wait && player.waitChangedState(), place};
         s.notesFrom = static_cast<std::uint32_t>(notes.size());
         for (const std::string& key : player.achievements()) notes.push_back({true, key});
         for (const std::string& line : player.errors()) notes.push_back({false, line});
@@ -176,7 +179,8 @@ class WalkRun::Walker {
                 std::string_view state(w.bytes.data() + step.packedAt, step.packedLength);
                 NodeId to = nodeFor(step.outcome, key, state);
                 if (to != from)
-                    result.edges.push_back({from, to, step.action, step.outcome.ticks, step.howTo});
+                    result.edges.push_back(
+                        {from, to, step.action, step.outcome.ticks, step.howTo, step.place});
             }
         }
     }

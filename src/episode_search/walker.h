@@ -31,6 +31,8 @@ struct Edge {
     Action action;
     int ticks = 0;       // ticks from the action to `to`
     bool howTo = false;  // on the way the episode asked the host to open its how-to overlay
+    std::uint8_t place =
+        0;  // the action's place among those tried from `from`: taps in order, then the tick or wait
 };
 
 // Where something happened first: the node and the action taken there.

@@ -4,7 +4,11 @@
 
 namespace mirlox::episode_search {
 
-WayTable::WayTable(const Walk& walk, KeySet keys) : keys(std::move(keys)), taps(walk.nodes.size(), noWay) {
+WayTable::WayTable(const Walk& walk, KeySet keys) : keys(std::move(keys)), taps(tapsLeftOf(walk)) {}
+
+std::vector<int> tapsLeftOf(const Walk& walk) {
+    constexpr int noWay = WayTable::noWay;
+    std::vector<int> taps(walk.nodes.size(), noWay);
     // breadth first backwards from the finishes: a tap's edge costs one, a tick or a wait none
     std::vector<std::vector<std::uint32_t>> into(walk.nodes.size());
     for (std::uint32_t e = 0; e < walk.edges.size(); ++e) into[walk.edges[e].to].push_back(e);
@@ -28,6 +32,7 @@ WayTable::WayTable(const Walk& walk, KeySet keys) : keys(std::move(keys)), taps(
                 queue.push_back(edge.from);
         }
     }
+    return taps;
 }
 
 std::optional<int> WayTable::tapsLeft(std::string_view key) const {

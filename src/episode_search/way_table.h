@@ -14,14 +14,21 @@
 
 namespace mirlox::episode_search {
 
-class WayTable {
+// What the hint search looks the states it reaches up in: the taps left from a state it knows.
+class KnownWays {
   public:
     static constexpr int noWay = std::numeric_limits<int>::max();
+    virtual ~KnownWays() = default;
+    // The taps left from `state`, whose key is `key`: noWay when the finish cannot be reached from it,
+    // nullopt for a state not known here.
+    virtual std::optional<int> tapsLeft(std::string_view key, const EpisodeState& state) = 0;
+};
 
+class WayTable : public KnownWays {
+  public:
     WayTable(const Walk& walk, KeySet keys);
 
-    // The taps left from the state with `key`: noWay when the finish cannot be reached from it, nullopt for a
-    // state the walk never met.
+    std::optional<int> tapsLeft(std::string_view key, const EpisodeState&) override { return tapsLeft(key); }
     std::optional<int> tapsLeft(std::string_view key) const;
     std::size_t size() const { return taps.size(); }
 
@@ -29,6 +36,9 @@ class WayTable {
     KeySet keys;
     std::vector<int> taps;  // by the walk's node
 };
+
+// The taps left from each of the walk's nodes, by node (WayTable::noWay where the finish cannot be reached).
+std::vector<int> tapsLeftOf(const Walk& walk);
 
 // Builds the table in slices: the walk of the whole episode, then the way back from its finishes.
 class WayTableBuilder {

@@ -25,8 +25,7 @@ DisplayObject* KeyFocus::current(const std::vector<TapTarget>& targets) const {
     return held && find(targets, held.get()) ? held.get() : nullptr;
 }
 
-void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
-    if (targets.empty()) return;
+std::vector<const TapTarget*> readingOrder(const std::vector<TapTarget>& targets) {
     std::vector<const TapTarget*> order;
     for (auto& t : targets) order.push_back(&t);
     double row =
@@ -37,6 +36,12 @@ void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
     };
     std::stable_sort(order.begin(), order.end(),
                      [&](const TapTarget* a, const TapTarget* b) { return key(a) < key(b); });
+    return order;
+}
+
+void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
+    if (targets.empty()) return;
+    std::vector<const TapTarget*> order = readingOrder(targets);
     DisplayObject* now = current(targets);
     auto at = std::find_if(order.begin(), order.end(), [&](const TapTarget* t) { return t->object == now; });
     std::size_t n = order.size(), i;
@@ -45,6 +50,33 @@ void KeyFocus::step(const std::vector<TapTarget>& targets, bool forward) {
     else
         i = (static_cast<std::size_t>(at - order.begin()) + (forward ? 1 : n - 1)) % n;
     focused = order[i]->object->weak_from_this();
+}
+
+const TapTarget* nearestToward(const std::vector<TapTarget>& targets, const TapTarget& from, double dx,
+                               double dy) {
+    double length = std::hypot(dx, dy);
+    if (length == 0) return nullptr;
+    double fx = centreX(from.box), fy = centreY(from.box);
+    const TapTarget* best = nullptr;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (auto& t : targets) {
+        if (&t == &from || t.object == from.object) continue;
+        double ox = centreX(t.box) - fx, oy = centreY(t.box) - fy, distance = std::hypot(ox, oy);
+        if (distance == 0) continue;
+        // within 45 degrees: the cosine of the angle to the push is at least that of 45 degrees
+        if ((ox * dx + oy * dy) / (distance * length) < std::sqrt(0.5) - 1e-9) continue;
+        if (distance < bestDistance) bestDistance = distance, best = &t;
+    }
+    return best;
+}
+
+void KeyFocus::aim(const std::vector<TapTarget>& targets, double dx, double dy) {
+    const TapTarget* from = find(targets, current(targets));
+    if (!from) {
+        step(targets, true);
+        return;
+    }
+    if (const TapTarget* to = nearestToward(targets, *from, dx, dy)) focused = to->object->weak_from_this();
 }
 
 void KeyFocus::move(const std::vector<TapTarget>& targets, int dx, int dy) {

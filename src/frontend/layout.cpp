@@ -115,6 +115,8 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
     layout.design = {(layout.width - 550 * s) / 2, (layout.height - 400 * s) / 2, 550 * s, 400 * s};
     double minSide = minTapPixels(stage);
     layout.hotspotKey = stage.hotspotKey;
+    const double leastText = leastTextPixels(stage, false), leastBody = leastTextPixels(stage, true);
+    std::vector<TapTarget> targets = tapTargets(stage);  // drawn where a press reaches them
 
     for (DisplayObject* o : stage.drawOrder()) {
         if (o == &stage) continue;
@@ -128,8 +130,10 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
         shape.tappable = tappable(*o);
         shape.label = labelOf(*o);
         shape.box = screenPicture ? layout.design : pixelBox(stage, *o);
-        shape.fontPixels =
-            static_cast<int>(std::clamp(std::lround(lookOf(shape.role).labelSize * scaleOf(*o)), 8L, 160L));
+        const RoleLook& look = lookOf(shape.role);
+        double least = look.readAtLength ? leastBody : leastText;
+        shape.fontPixels = static_cast<int>(std::clamp(
+            std::max(std::lround(look.labelSize * scaleOf(*o)), std::lround(std::ceil(least))), 8L, 160L));
         if (auto* button = dynamic_cast<const StateButton*>(o)) {
             shape.lookAlpha = std::clamp(button->currentLook().alpha, 0.0, 1.0);
             shape.down = button->state == StateButton::State::Down;
@@ -142,7 +146,11 @@ Layout layOut(Stage& stage, const TextMeasure& measure) {
             auto [w, h] = measure(shape.label, shape.fontPixels, 0, lookOf(shape.role).bold);
             shape.box = {px, py, w, h};
         }
-        if (shape.tappable) shape.box = atLeast(shape.box, minSide);
+        if (shape.tappable) {
+            auto target = std::find_if(targets.begin(), targets.end(),
+                                       [o](const TapTarget& t) { return t.object == o; });
+            shape.box = target != targets.end() ? target->look : atLeast(shape.box, minSide);
+        }
         shape.wraps = lookOf(shape.role).wraps && !o->bounds.empty();
         layout.shapes.push_back(std::move(shape));
     }

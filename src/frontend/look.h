@@ -19,10 +19,14 @@ constexpr Colour button{61, 111, 182};
 constexpr Colour buttonOver{90, 139, 209};
 constexpr Colour buttonDown{44, 83, 144};
 constexpr Colour onButton{255, 255, 255};
-constexpr Colour hotspot{224, 122, 46};
-constexpr Colour item{242, 193, 78};
+// The hotspot key's kinds and the walkthrough's mark: told apart by every eye, colour-blind ones too (each
+// pair 40 or more apart in CIELAB under each kind of colour blindness), and 3:1 against the plain grounds and
+// the paper rim they are drawn with (tests/frontend/key_colours_test.cpp checks both).
+constexpr Colour hotspot{225, 54, 12};  // ways: vermilion, a solid frame
+constexpr Colour item{145, 37, 164};    // items: plum, a round token
 constexpr Colour slot{138, 143, 168};
-constexpr Colour target{46, 158, 107};
+constexpr Colour target{44, 128, 110};  // places to use an item: teal, a dashed frame
+constexpr Colour hint{119, 0, 252};     // the walkthrough's mark: violet, a pulsing ring
 constexpr Colour prop{217, 212, 199};
 constexpr Colour mark{200, 69, 60};
 constexpr Colour finished{46, 140, 87};   // the finished mark

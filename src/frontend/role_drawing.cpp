@@ -92,8 +92,9 @@ void drawLabel(Painter& p, const Shape& s, Colour colour, double alpha, bool onP
     if (onPlate ||
         !inside(b, s.box)) {  // a label moved off its shape gets a plate, so it reads over anything
         double pad = std::max(2.0, s.fontPixels * 0.2);
+        // nearly opaque: the words keep 4.5:1 over the darkest picture, a hint's red ring under them too
         p.fillRounded({b.x - pad, b.y - pad / 2, b.w + 2 * pad, b.h + pad}, pad, palette::paper,
-                      alpha * 0.85);
+                      alpha * 0.92);
         if (colour.r > 200 && colour.g > 200 && colour.b > 200) colour = palette::ink;
     }
     p.drawText(s.label, s.fontPixels, wrap, lookOf(s.role).bold, b.x, b.y, colour, alpha);
@@ -144,10 +145,20 @@ void drawButton(Painter& p, const Plain& k) {
     drawLabel(p, s, k.look.ink, la, false);
 }
 
-// A way's or a target's area: tinted and outlined, its label on a plate so it reads over the scene.
+// A frame in a key colour with a paper rim on both sides of it, so that it shows on a dark scene as on a
+// light one.
+void rimmedOutline(Painter& p, const Rect& r, double t, Colour c, double alpha, bool dashed = false) {
+    double rim = std::max(1.0, t / 2);
+    outline(p, {r.x - rim, r.y - rim, r.w + 2 * rim, r.h + 2 * rim}, t + 2 * rim, palette::paper,
+            alpha * 0.9);
+    outline(p, r, t, c, alpha, dashed);
+}
+
+// A way's or a target's area: tinted and framed (a way's frame solid, a target's dashed), its label on a
+// plate so it reads over the scene.
 void drawArea(Painter& p, const Plain& k, double tintShare, bool dashed) {
     p.fill(k.s.box, k.look.tint, k.a * (tintShare + k.lit));
-    outline(p, k.s.box, std::max(2.0, k.unit * 1.5), k.look.tint, k.a, dashed);
+    rimmedOutline(p, k.s.box, std::max(2.0, k.unit * 1.5), k.look.tint, k.a, dashed);
     drawLabel(p, k.s, k.look.ink, k.a, true);
 }
 
@@ -155,8 +166,8 @@ void drawArea(Painter& p, const Plain& k, double tintShare, bool dashed) {
 void drawToken(Painter& p, const Plain& k) {
     const Rect& b = k.s.box;
     if (k.s.role == Role::Item)
-        plate(p, b, std::min(b.w, b.h) / 2, mixed(k.look.tint, palette::paper, k.lit),
-              mixed(k.look.tint, palette::ink, 0.4), std::max(1.0, k.unit), k.a);
+        plate(p, b, std::min(b.w, b.h) / 2, mixed(k.look.tint, palette::paper, k.lit * 0.5), palette::paper,
+              std::max(1.0, k.unit), k.a);
     else
         plate(p, b, k.radius, mixed(palette::paper, palette::item, k.lit), k.look.tint, std::max(1.0, k.unit),
               k.a);
@@ -183,7 +194,7 @@ void drawIndicator(Painter& p, const Plain& k, std::int64_t ticks) {
     double w = b.w / 4, at = (ticks % 24) / 24.0 * (b.w + w) - w;
     double x0 = std::max(b.x, b.x + at), x1 = std::min(b.x + b.w, b.x + at + w);
     if (x1 > x0) p.fillRounded({x0, b.y, x1 - x0, b.h}, b.h / 2, palette::button, k.a);
-    drawLabel(p, k.s, k.look.ink, k.a, false);
+    drawLabel(p, k.s, k.look.ink, k.a, k.look.platedLabel);
 }
 
 // The walkthrough's next step: a ring that pulses once a second around it.
@@ -191,16 +202,21 @@ void drawHintRing(Painter& p, const Plain& k, std::int64_t ticks) {
     const Rect& b = k.s.box;
     double pulse = 0.5 + 0.5 * std::sin(static_cast<double>(ticks % 24) / 24.0 * 6.283185307);
     double grow = (2 + 4 * pulse) * k.unit;
-    outline(p, {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow}, 3 * k.unit, k.look.tint,
-            k.a * (0.55 + 0.45 * pulse));
+    rimmedOutline(p, {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow}, 3 * k.unit, k.look.tint,
+                  k.a * (0.55 + 0.45 * pulse));
     drawLabel(p, k.s, k.look.ink, k.a, true);
 }
 
-// A progress mark with its word beside it, or a badge with its caption on it (a switch's cross without one).
+// A progress mark with its word beside it, a switch's tick ("on") or cross (no caption), or a badge with its
+// caption on it.
 void drawBadge(Painter& p, const Plain& k) {
     const Rect& b = k.s.box;
     double r = std::min(b.w, b.h) / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
     const std::string& kind = k.s.object->caption;
+    if (kind == "on") {
+        drawProgressMark(p, cx, cy, r, true, k.a);
+        return;
+    }
     if (kind == "finished" || kind == "locked") {
         drawProgressMark(p, cx, cy, r, kind == "finished", k.a);
         drawLabel(p, k.s, palette::ink, k.a, true);
@@ -269,13 +285,13 @@ void drawPlain(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
             drawLabel(p, s, k.look.ink, k.a, false);
             break;
         case Role::Advice:
-            drawLabel(p, s, k.look.ink, k.a * 0.75, false);
+            drawLabel(p, s, k.look.ink, k.a, k.look.platedLabel);
             break;
         case Role::Caption:
         case Role::Title:
         case Role::Text:
             if (s.tappable) outline(p, b, 1, k.look.tint, k.a * 0.4);
-            drawLabel(p, s, k.look.ink, k.a, false);
+            drawLabel(p, s, k.look.ink, k.a, k.look.platedLabel);
             break;
         case Role::None:  // no look of their own: the layout draws their objects by what they are
         case Role::Achievement:
@@ -300,6 +316,29 @@ bool drawViewBackdrop(Painter& p, const std::string& file, const Rect& part, con
     if (design.empty()) return false;
     Rect all = window.empty() ? design : window;
     return p.drawPicturePart(file, widenedPart(part, design, all), all, s.alpha);
+}
+
+// A screen's own picture (made for the 550 by 400 design) with the bands beside the design: the picture
+// enlarged to cover the whole window behind a veil of the stage's ground, so the screen goes on to its edges
+// and the design stands out.
+bool drawScreenPicture(Painter& p, const std::string& file, const Shape& s, const Rect& window) {
+    const Rect& design = s.box;
+    if (window.empty() || design.empty() || (design.w >= window.w && design.h >= window.h))
+        return p.drawPicture(file, design, s.alpha, true);
+    constexpr double w = 550, h = 400;  // the picture's own units, the design's
+    Rect cover = window.w * h > window.h * w
+                     ? Rect{0, (h - w * window.h / window.w) / 2, w, w * window.h / window.w}
+                     : Rect{(w - h * window.w / window.h) / 2, 0, h * window.w / window.h, h};
+    if (!p.drawPicturePart(file, cover, window, s.alpha)) return false;
+    auto veil = [&](double x0, double y0, double x1, double y1) {
+        if (x1 > x0 && y1 > y0) p.fill({x0, y0, x1 - x0, y1 - y0}, palette::stage, s.alpha * 0.6);
+    };
+    const double right = design.x + design.w, bottom = design.y + design.h;
+    veil(window.x, window.y, design.x, window.y + window.h);
+    veil(right, window.y, window.x + window.w, window.y + window.h);
+    veil(design.x, window.y, right, design.y);
+    veil(design.x, bottom, right, window.y + window.h);
+    return p.drawPicture(file, design, s.alpha, true);
 }
 
 // The object's picture, with what goes around it; false when it has none that draws, for the plain look.
@@ -346,9 +385,11 @@ bool drawArt(Painter& p, const Shape& s, const DrawExtras& extras) {
         case Role::Prop:
             return p.drawPicture(file, squareIn(b), a, false);
         default:
-            if (s.role == Role::Backdrop)
+            if (s.role == Role::Backdrop) {
                 if (std::optional<Rect> part = ArtBook::partOf(s.object->art))
                     return drawViewBackdrop(p, file, *part, s, extras.window);
+                if (s.object->role == Role::None) return drawScreenPicture(p, file, s, extras.window);
+            }
             if (s.role == Role::Title) {
                 Rect r = b;
                 if (r.empty() && !s.labelBox.empty()) r = s.labelBox;

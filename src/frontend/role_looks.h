@@ -32,6 +32,8 @@ struct RoleLook {
     bool bold = false;                   // headings and controls
     LabelSpots labels = LabelSpots::onIt;
     bool wraps = false;         // body text, broken into lines within its box
+    bool readAtLength = false;  // sentences (story, the how-to, the hint's words): larger for a finger
+    bool platedLabel = false;   // its words stand on a plate of their own: they read over any picture
     bool raised = false;        // a raised plate: hides the labels under it; an overlay's shade lies under it
     bool keepsPicture = false;  // a control: the hotspot key leaves its picture, it is no thing of a scene
     bool namedByPointer = false;   // its picture says its name where the pointer rests or touched it
@@ -47,26 +49,29 @@ inline constexpr RoleLook roleLooks[] = {
     {.role = Role::Button, .bold = true, .keepsPicture = true,
      .tint = palette::button, .ink = palette::onButton},
     {.role = Role::Card, .bold = true, .labels = LabelSpots::title, .raised = true, .keepsPicture = true},
-    {.role = Role::Panel, .bold = true, .labels = LabelSpots::title, .raised = true},
+    // a panel's own words are a sentence: a story line, what a pickup or a use did, a card's note, a banner
+    {.role = Role::Panel, .bold = true, .labels = LabelSpots::title, .readAtLength = true, .raised = true},
     {.role = Role::Hotspot, .namedByPointer = true, .tint = palette::hotspot},
-    {.role = Role::Item, .namedByPointer = true, .tint = palette::item},
+    {.role = Role::Item, .namedByPointer = true, .tint = palette::item, .ink = palette::paper},
     {.role = Role::Slot, .namedByPointer = true, .tint = palette::slot},
     {.role = Role::Target, .namedByPointer = true, .tint = palette::target},
     {.role = Role::Prop, .labelSize = typeSize::prop, .namedByPointer = true, .tint = palette::prop},
-    {.role = Role::Caption, .labelSize = typeSize::caption, .bold = true, .labels = LabelSpots::heading},
+    {.role = Role::Caption, .labelSize = typeSize::caption, .bold = true, .labels = LabelSpots::heading,
+     .platedLabel = true},
     {.role = Role::Title, .labelSize = typeSize::title, .bold = true, .labels = LabelSpots::heading},
-    {.role = Role::Text, .labelSize = typeSize::text, .labels = LabelSpots::bodyText, .wraps = true},
+    {.role = Role::Text, .labelSize = typeSize::text, .labels = LabelSpots::bodyText, .wraps = true,
+     .readAtLength = true},
     {.role = Role::Backdrop, .labelSize = typeSize::prop, .labels = LabelSpots::corners,
      .ink = palette::frame},
-    {.role = Role::Indicator, .labelSize = typeSize::prop, .labels = LabelSpots::beside,
+    {.role = Role::Indicator, .labelSize = typeSize::prop, .labels = LabelSpots::beside, .platedLabel = true,
      .movesWithClock = true, .tint = palette::prop},
     {.role = Role::Mark, .bold = true, .labels = LabelSpots::badge,
      .tint = palette::mark, .ink = palette::paper},
     {.role = Role::Shade, .tint = palette::shade},
     {.role = Role::Unavailable, .bold = true, .tint = palette::unavailable, .ink = palette::onUnavailable},
-    {.role = Role::Hint, .labelSize = typeSize::prop, .labels = LabelSpots::around,
-     .movesWithClock = true, .tint = palette::mark},
-    {.role = Role::Advice, .labelSize = typeSize::prop, .labels = LabelSpots::quiet,
+    {.role = Role::Hint, .labelSize = typeSize::prop, .labels = LabelSpots::around, .readAtLength = true,
+     .movesWithClock = true, .tint = palette::hint},
+    {.role = Role::Advice, .labelSize = typeSize::prop, .labels = LabelSpots::quiet, .platedLabel = true,
      .ink = palette::frame},
     {.role = Role::Achievement, .ownLook = false},
     {.role = Role::Animation, .ownLook = false},

@@ -2,31 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <initializer_list>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <numbers>
 
 namespace mirlox {
 
 namespace {
 
-enum class Wave { Sine, Triangle, Square, Saw };
-
-std::uint64_t hashOf(std::string_view s) {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
+constexpr double twoPi = 2 * std::numbers::pi;
 
 class Noise {
   public:
     explicit Noise(std::uint64_t seed) : state(seed | 1) {}
-    float next() {  // xorshift, in [-1, 1]
+    double next() {  // xorshift, in [-1, 1]
         state ^= state << 13;
         state ^= state >> 7;
         state ^= state << 17;
-        return static_cast<float>((state >> 11) * (2.0 / 9007199254740992.0) - 1.0);
+        return (state >> 11) * (2.0 / 9007199254740992.0) - 1.0;
     }
+    double unit() { return (next() + 1) / 2; }
 
   private:
     std::uint64_t state;
@@ -35,157 +30,211 @@ class Noise {
 double wave(Wave w, double phase) {  // phase in cycles
     double f = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine:
-            return std::sin(2 * std::numbers::pi * f);
-        case Wave::Triangle:
+        case Wave::sine:
+            return std::sin(twoPi * f);
+        case Wave::triangle:
             return 4 * std::abs(f - 0.5) - 1;
-        case Wave::Square:
-            return f < 0.5 ? 0.6 : -0.6;
-        case Wave::Saw:
-            return (2 * f - 1) * 0.7;
+        case Wave::square:
+            return f < 0.5 ? 1 : -1;
+        case Wave::saw:
+            return 2 * f - 1;
+        case Wave::noise:
+            return 0;
     }
     return 0;
 }
 
-class Builder {
+// A one-pole low-pass, run twice for a gentler top.
+class LowPass {
   public:
-    explicit Builder(int rate) : rate(rate) {}
-
-    // A note from `start` seconds: pitch glides from `from` to `to` Hz; quick attack, exponential decay.
-    void tone(double start, double length, double from, double to, Wave w, double gain, double vibrato = 0) {
-        std::size_t first = at(start), n = at(length);
-        grow(first + n);
-        double phase = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            double t = static_cast<double>(i) / rate, k = t / length;
-            double freq = from + (to - from) * k;
-            if (vibrato > 0) freq *= 1 + 0.04 * std::sin(2 * std::numbers::pi * vibrato * t);
-            phase += freq / rate;
-            samples[first + i] += static_cast<float>(gain * envelope(t, length) * wave(w, phase));
-        }
-    }
-    // Noise from `start`: `smooth` near 1 keeps only the low rumble, near 0 the hiss; `buzz` Hz gates it.
-    void noise(double start, double length, double smooth, double gain, std::uint64_t seed, double buzz = 0) {
-        std::size_t first = at(start), n = at(length);
-        grow(first + n);
-        Noise src(seed);
-        double low = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            double t = static_cast<double>(i) / rate;
-            double x = src.next();
-            low = smooth * low + (1 - smooth) * x;
-            double v = smooth >= 0.5 ? low * (1 + 4 * smooth) : x - low;
-            if (buzz > 0) v *= wave(Wave::Square, buzz * t) > 0 ? 1.0 : 0.3;
-            samples[first + i] += static_cast<float>(gain * envelope(t, length) * v);
-        }
-    }
-    std::vector<float> done() {
-        for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
-        return std::move(samples);
-    }
-    // A loop: what rings on past `length` is folded back onto its start, so the loop joins without a click.
-    std::vector<float> loop(double length) {
-        std::size_t n = at(length);
-        grow(n);
-        for (std::size_t i = n; i < samples.size(); ++i) samples[i % n] += samples[i];
-        samples.resize(n);
-        return done();
+    LowPass(double hz, int rate) : a(hz > 0 ? 1 - std::exp(-twoPi * hz / rate) : 1) {}
+    double operator()(double x) {
+        y1 += a * (x - y1);
+        y2 += a * (y1 - y2);
+        return y2;
     }
 
   private:
-    std::size_t at(double seconds) const { return static_cast<std::size_t>(std::max(0.0, seconds) * rate); }
-    void grow(std::size_t n) {
-        if (samples.size() < n) samples.resize(n, 0.0f);
-    }
-    static double envelope(double t, double length) {
-        double attack = std::min(0.005, length / 4);
-        if (t < attack) return t / attack;
-        return std::exp(-4.0 * (t - attack) / length) * std::min(1.0, (length - t) / 0.004);
-    }
-    int rate;
-    std::vector<float> samples;
+    double a, y1 = 0, y2 = 0;
 };
 
-double note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
-
-// A slow, soft loop: a pad of three notes and a plucked line over four chords, different for every seed.
-std::vector<float> musicLoop(std::uint64_t seed, int rate) {
-    Builder b(rate);
-    Noise pick(seed);
-    auto choose = [&](int n) { return static_cast<int>((pick.next() + 1) / 2 * n) % n; };
-    static constexpr int roots[] = {-9, -7, -5, -4, -2, 0};  // C to A below A4
-    static constexpr int progressions[][4] = {
-        {0, 5, 3, 4},
-        {0, 3, 4, 0},
-        {0, 4, 5, 3},
-        {5, 3, 0, 4}
+const std::map<std::string, Wave, std::less<>>& waves() {
+    static const std::map<std::string, Wave, std::less<>> names{
+        {"sine",     Wave::sine    },
+        {"triangle", Wave::triangle},
+        {"square",   Wave::square  },
+        {"saw",      Wave::saw     },
+        {"noise",    Wave::noise   }
     };
-    static constexpr int scale[] = {0, 2, 4, 7, 9, 12};  // pentatonic, for the line
-    int root = roots[choose(6)];
-    const int* chords = progressions[choose(4)];
-    double beat = 60.0 / (70 + choose(25));
-    const double bar = 4 * beat;
-    for (int c = 0; c < 4; ++c) {
-        static constexpr int degree[] = {0, 2, 4, 5, 7, 9, 11};
-        int base = root + degree[chords[c] % 7];
-        for (int third : {0, 4, 7})
-            b.tone(c * bar, bar * 1.4, note(base + third - 12), note(base + third - 12), Wave::Sine, 0.05);
-        for (int step = 0; step < 8; ++step) {
-            if (choose(3) == 0) continue;  // rests keep it calm
-            double f = note(root + scale[choose(6)]);
-            b.tone(c * bar + step * beat / 2, beat * 1.5, f, f, Wave::Triangle, 0.06);
-        }
-    }
-    return b.loop(4 * bar);
+    return names;
 }
+
+// A number field within its bounds; false with `error` set otherwise.
+bool number(const nlohmann::json& entry, const char* key, double low, double high, double& into,
+            std::string& error) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return true;
+    if (!it->is_number() || !(it->get<double>() >= low && it->get<double>() <= high)) {
+        error =
+            std::string(key) + " is not a number from " + std::to_string(low) + " to " + std::to_string(high);
+        return false;
+    }
+    into = it->get<double>();
+    return true;
+}
+
+bool pair(const nlohmann::json& entry, const char* key, double highRate, double highDepth, double (&into)[2],
+          std::string& error) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return true;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+        !((*it)[0].get<double>() >= 0 && (*it)[0].get<double>() <= highRate) ||
+        !((*it)[1].get<double>() >= 0 && (*it)[1].get<double>() <= highDepth)) {
+        error = std::string(key) + " is not [rate, depth]";
+        return false;
+    }
+    into[0] = (*it)[0].get<double>();
+    into[1] = (*it)[1].get<double>();
+    return true;
+}
+
+constexpr const char* knownFields[] = {"what",  "wave",  "pitch", "to",      "length",  "attack",  "release",
+                                       "decay", "noise", "low",   "high",    "vibrato", "tremolo", "steps",
+                                       "step",  "gain",  "at",    "scatter", "over",    "layers"};
 
 }  // namespace
 
-std::vector<float> synthesize(std::string_view name, int rate) {
-    std::uint64_t seed = hashOf(name);
-    std::string_view plain = name.substr(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
-    if (plain == "mmmusic_snd" || plain == "music_snd") return musicLoop(seed, rate);
+std::uint64_t soundSeed(std::string_view name) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
 
-    Builder b(rate);
-    auto notes = [&](std::initializer_list<int> steps, double each, Wave w, double gain) {
-        double t = 0;
-        for (int s : steps) b.tone(t, each * 1.6, note(s), note(s), w, gain), t += each;
-    };
-    if (plain == "sss_click")
-        b.tone(0, 0.03, 1400, 1300, Wave::Sine, 0.35);
-    else if (plain == "sss_click2")
-        b.tone(0, 0.035, 1000, 900, Wave::Triangle, 0.35);
-    else if (plain == "sss_select")
-        notes({7, 14}, 0.07, Wave::Sine, 0.3);
-    else if (plain == "sss_noice")
-        b.tone(0, 0.22, 170, 120, Wave::Square, 0.25);
-    else if (plain == "sss_play")
-        notes({3, 7, 10}, 0.08, Wave::Triangle, 0.3);
-    else if (plain == "sss_complete")
-        notes({3, 7, 10, 15, 15}, 0.12, Wave::Sine, 0.3);
-    else if (plain == "takeitem_snd")
-        b.tone(0, 0.05, 880, 990, Wave::Sine, 0.3);
-    else if (plain == "shorh_snd")
-        b.noise(0, 0.2, 0.9, 0.25, seed);
-    else if (plain == "scrip_snd")
-        b.tone(0, 0.3, 230, 200, Wave::Saw, 0.25, 9);
-    else if (plain == "scriiiiip_snd")
-        b.tone(0, 0.9, 190, 150, Wave::Saw, 0.25, 6);
-    else if (plain == "screjet_snd")
-        b.noise(0, 0.5, 0.7, 0.25, seed, 45);
-    else if (plain == "paper_snd") {
-        for (int i = 0; i < 5; ++i) b.noise(i * 0.05, 0.04, 0.2, 0.3, seed + i);
-    } else if (plain == "teleport_snd")
-        b.tone(0, 0.6, 300, 1800, Wave::Sine, 0.3, 12);
-    else if (plain == "final_snd") {
-        for (int s : {-2, 2, 5, 10}) b.tone(0, 1.2, note(s), note(s), Wave::Triangle, 0.15);
-    } else if (plain == "bugspray_snd")
-        b.noise(0, 0.5, 0.1, 0.2, seed);
-    else {
-        double f = 300 + static_cast<double>(seed % 900);  // any other name: a blip of its own pitch
-        b.tone(0, 0.12, f, f * 1.1, Wave::Sine, 0.3);
+VoiceRead readVoice(const nlohmann::json& entry, const Voice& base) {
+    VoiceRead read;
+    if (!entry.is_object()) return {std::nullopt, "is not an object"};
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (std::find_if(std::begin(knownFields), std::end(knownFields),
+                         [&](const char* k) { return it.key() == k; }) == std::end(knownFields))
+            return {std::nullopt, "has no field " + it.key()};
+    Voice v = base;
+    std::string& e = read.error;
+    if (auto it = entry.find("wave"); it != entry.end()) {
+        auto w = it->is_string() ? waves().find(it->get<std::string>()) : waves().end();
+        if (w == waves().end()) return {std::nullopt, "wave is not sine, triangle, square, saw or noise"};
+        v.wave = w->second;
     }
-    return b.done();
+    double scatter = v.scatter;
+    if (!number(entry, "pitch", 20, 16000, v.pitch, e) || !number(entry, "to", 0, 16000, v.to, e) ||
+        !number(entry, "length", 0.005, 30, v.length, e) || !number(entry, "attack", 0, 10, v.attack, e) ||
+        !number(entry, "release", 0, 10, v.release, e) || !number(entry, "decay", 0, 200, v.decay, e) ||
+        !number(entry, "noise", 0, 1, v.noise, e) || !number(entry, "low", 0, 20000, v.low, e) ||
+        !number(entry, "high", 0, 20000, v.high, e) || !number(entry, "step", 0.005, 5, v.step, e) ||
+        !number(entry, "gain", 0, 4, v.gain, e) || !number(entry, "at", 0, 30, v.at, e) ||
+        !number(entry, "scatter", 0, 200, scatter, e) || !number(entry, "over", 0, 30, v.over, e) ||
+        !pair(entry, "vibrato", 40, 12, v.vibrato, e) || !pair(entry, "tremolo", 40, 1, v.tremolo, e))
+        return {std::nullopt, e};
+    v.scatter = static_cast<int>(scatter);
+    if (auto it = entry.find("steps"); it != entry.end()) {
+        if (!it->is_array() || it->size() > 32)
+            return {std::nullopt, "steps is not a list of up to 32 semitones"};
+        v.steps.clear();
+        for (const auto& s : *it) {
+            if (!s.is_number() || std::abs(s.get<double>()) > 48)
+                return {std::nullopt, "steps holds something that is not a semitone from -48 to 48"};
+            v.steps.push_back(s.get<double>());
+        }
+    }
+    if (auto it = entry.find("layers"); it != entry.end()) {
+        if (!it->is_array() || it->empty() || it->size() > 16)
+            return {std::nullopt, "layers is not 1 to 16 voices"};
+        v.layers.clear();
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            VoiceRead layer = readVoice((*it)[i]);
+            if (!layer.voice) return {std::nullopt, "layer " + std::to_string(i + 1) + " " + layer.error};
+            if (!layer.voice->layers.empty())
+                return {std::nullopt, "layer " + std::to_string(i + 1) + " has layers"};
+            v.layers.push_back(*layer.voice);
+        }
+    }
+    if (voiceWork(v) > maxVoiceWork) return {std::nullopt, "takes more than a few minutes of voices to make"};
+    read.voice = std::move(v);
+    return read;
+}
+
+double voiceWork(const Voice& v) {
+    double work =
+        v.layers.empty() ? v.length * static_cast<double>(std::max<std::size_t>(1, v.steps.size())) : 0;
+    for (const Voice& layer : v.layers) work += voiceWork(layer);
+    return work * std::max(1, v.scatter);
+}
+
+double voiceLength(const Voice& v) {
+    double own = v.layers.empty() ? v.length + (v.steps.empty() ? 0 : v.step * (v.steps.size() - 1)) : 0;
+    for (const Voice& layer : v.layers) own = std::max(own, voiceLength(layer));
+    return v.at + std::max(own, v.scatter > 0 ? v.over + own : own);
+}
+
+void renderVoice(const Voice& v, int rate, std::uint64_t seed, std::vector<float>& out, std::size_t start) {
+    start += static_cast<std::size_t>(v.at * rate);
+    if (!v.layers.empty() || v.scatter > 0) {
+        Voice one = v;
+        one.at = 0;
+        one.scatter = 0;
+        auto place = [&](std::size_t from, std::uint64_t s) {
+            if (one.layers.empty()) return renderVoice(one, rate, s, out, from);
+            for (std::size_t i = 0; i < one.layers.size(); ++i)
+                renderVoice(one.layers[i], rate, s + i * 7919, out, from);
+        };
+        if (v.scatter == 0) return place(start, seed);
+        Noise when(seed ^ 0x9e3779b97f4a7c15ull);
+        for (int i = 0; i < v.scatter; ++i)  // the first at once, so a scattered effect starts on its cue
+            place(start + static_cast<std::size_t>((i == 0 ? 0 : when.unit()) * v.over * rate),
+                  seed + 31 * (i + 1));
+        return;
+    }
+    const std::size_t n = static_cast<std::size_t>(v.length * rate);
+    const std::size_t every = static_cast<std::size_t>(v.step * rate);
+    const std::size_t notes = v.steps.empty() ? 1 : v.steps.size();
+    if (out.size() < start + (notes - 1) * every + n) out.resize(start + (notes - 1) * every + n, 0.0f);
+    const double attack = std::max(0.002, std::min(v.attack, v.length / 3));
+    const double release = std::max(0.004, std::min(v.release, v.length / 2));
+    for (std::size_t note = 0; note < notes; ++note) {
+        const double shift = v.steps.empty() ? 1 : std::pow(2.0, v.steps[note] / 12);
+        const double from = v.pitch * shift, to = (v.to > 0 ? v.to : v.pitch) * shift;
+        Noise noise(seed + note);
+        LowPass low(v.low, rate), highCut(v.high, rate);
+        double phase = 0, slid = from;
+        const double slide = std::pow(to / from, 1.0 / (v.length * rate));  // equal musical steps each sample
+        for (std::size_t i = 0; i < n; ++i, slid *= slide) {
+            const double t = static_cast<double>(i) / rate;
+            double freq = slid;
+            if (v.vibrato[0] > 0)
+                freq *= std::pow(2.0, v.vibrato[1] / 12 * std::sin(twoPi * v.vibrato[0] * t));
+            phase += freq / rate;
+            double x = v.wave == Wave::noise ? noise.next()
+                                             : (1 - v.noise) * wave(v.wave, phase) + v.noise * noise.next();
+            if (v.low > 0) x = low(x);
+            if (v.high > 0) x -= highCut(x);
+            double env = std::min(1.0, t / attack) * std::exp(-v.decay * std::max(0.0, t - attack));
+            const double left = v.length - t;
+            if (left < release) env *= 0.5 - 0.5 * std::cos(std::numbers::pi * left / release);
+            if (v.tremolo[0] > 0) env *= 1 - v.tremolo[1] * (0.5 - 0.5 * std::cos(twoPi * v.tremolo[0] * t));
+            out[start + note * every + i] += static_cast<float>(v.gain * env * x);
+        }
+    }
+}
+
+double loudness(const std::vector<float>& samples, int rate) {
+    // a sound shorter than the window counts the silence after it
+    const std::size_t window = static_cast<std::size_t>(std::max(1, rate / 10));
+    double sum = 0, most = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += double(samples[i]) * samples[i];
+        if (i >= window) sum -= double(samples[i - window]) * samples[i - window];
+        most = std::max(most, sum);
+    }
+    return std::sqrt(std::max(0.0, most) / static_cast<double>(window));
 }
 
 }  // namespace mirlox

@@ -32,6 +32,12 @@ class StageInput {
     // A press and release at (x, y), as a touch; false when nothing there takes taps.
     bool click(int x, int y, double now);
     void key(StageKey key);
+    // A screen reader or a gamepad chose `object`: the keyboard's focus moves there.
+    void focusOn(DisplayObject& object) { focus.focusOn(object); }
+    // A gamepad's D-pad or stick pushed toward (dx, dy): the focus goes to the nearest target that way.
+    void aim(double dx, double dy) { focus.aim(reachableTargets(stage), dx, dy); }
+    // The focused target; nullptr when nothing is focused.
+    DisplayObject* focused() { return focus.current(reachableTargets(stage)); }
 
     // A pending hold turns into fast play once it is due; -1 when none is pending.
     double longPressDue() const { return holdDue; }

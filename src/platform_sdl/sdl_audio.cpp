@@ -2,11 +2,9 @@
 
 #include <SDL.h>
 
-#include "frontend/sound_synth.h"
-
 namespace mirlox {
 
-SdlAudio::SdlAudio(Log& log) : log(log), maker([this] { make(); }) {
+SdlAudio::SdlAudio(Log& log) : log(log), book(&log), mixer(rate), maker([this] { make(); }) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.line(std::string("no audio device, playing silent: ") + SDL_GetError());
         return;
@@ -59,7 +57,7 @@ void SdlAudio::make() {
         std::string name = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
-        auto made = std::make_shared<const std::vector<float>>(synthesize(name, rate));
+        CachedSound made = cachedSound(book.make(name, rate));
         lock.lock();
         sounds.emplace(name, made);
         for (auto it = waiting.begin(); it != waiting.end();) {
@@ -67,7 +65,8 @@ void SdlAudio::make() {
                 ++it;
                 continue;
             }
-            mixer.playOn(it->channel, made, it->repeats);
+            mixer.playOn(it->channel, made.sound, it->repeats, made.kind);
+            if (it->released) mixer.release(it->channel);
             it = waiting.erase(it);
         }
         asked.erase(name);
@@ -82,7 +81,7 @@ void SdlAudio::forget(ChannelId channel) {
 void SdlAudio::start(ChannelId channel, std::string_view name, int repeats) {
     forget(channel);
     if (auto it = sounds.find(name); it != sounds.end()) {
-        mixer.playOn(channel, it->second, repeats);
+        mixer.playOn(channel, it->second.sound, repeats, it->second.kind);
         return;
     }
     mixer.stop(channel);  // what played on the channel gives way to the sound to come
@@ -124,6 +123,19 @@ void SdlAudio::stop(ChannelId channel) {
     std::lock_guard lock(mixing);
     forget(channel);
     mixer.stop(channel);
+}
+
+void SdlAudio::release(ChannelId channel) {
+    std::lock_guard lock(mixing);
+    bool waits = false;  // a channel whose sound is being made is let go once the sound starts on it
+    for (Waiting& w : waiting)
+        if (w.channel == channel) waits = w.released = true;
+    if (!waits) mixer.release(channel);
+}
+
+std::size_t SdlAudio::channelsKept() const {
+    std::lock_guard lock(mixing);
+    return mixer.channelsKept();
 }
 
 bool SdlAudio::sounding(ChannelId channel) const {

@@ -1,8 +1,8 @@
 #pragma once
 // Sound through the machine's audio device: one mixer fed by the device's callback thread, with the game's
-// own placeholder sounds made on first use by a worker thread, so that nobody waits for them: a channel whose
-// sound is still being made starts once it is ready. Without a device the game runs silent: the channels keep
-// their levels and nothing is heard.
+// own sounds (frontend/sound_book.h) made on first use by a worker thread, so that nobody waits for them: a
+// channel whose sound is still being made starts once it is ready. Without a device the game runs silent: the
+// channels keep their levels and nothing is heard.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "frontend/mixer.h"
+#include "frontend/sound_cache.h"
 #include "platform/log.h"
 
 namespace mirlox {
 
-class SdlAudio : public Audio {
+class SdlAudio : public BookAudio {
   public:
     static constexpr int rate = 44100;
 
@@ -29,10 +30,6 @@ class SdlAudio : public Audio {
 
     ChannelId openChannel(int level) override;
     ChannelId play(std::string_view sound, int repeats, int level) override;
-    // Each owner gets its own placeholder sounds: the music of one episode differs from another's.
-    ChannelId playOwned(std::string_view owner, std::string_view sound, int repeats, int level) override {
-        return play(std::string(owner) + "/" + std::string(sound), repeats, level);
-    }
     void playOn(ChannelId channel, std::string_view sound, int repeats) override;
     void setLevel(ChannelId channel, int level) override;
     int level(ChannelId channel) const override;
@@ -40,6 +37,9 @@ class SdlAudio : public Audio {
     // No sound of this game is placed on a timeline's frames, so an owner's level has nothing to act on; it
     // is kept so that it reads back.
     void setOwnerLevel(std::string_view owner, int level) override;
+    // The channel goes once its sound has finished; one whose sound is still being made stays.
+    void release(ChannelId channel) override;
+    std::size_t channelsKept() const;
     int ownerLevel(std::string_view owner) const;
 
     bool hasDevice() const { return device != 0; }
@@ -54,6 +54,7 @@ class SdlAudio : public Audio {
         ChannelId channel;
         std::string sound;
         int repeats;
+        bool released = false;
     };
     static void feed(void* self, std::uint8_t* stream, int bytes);
     void start(ChannelId channel, std::string_view name, int repeats);  // with `mixing` held
@@ -61,13 +62,14 @@ class SdlAudio : public Audio {
     void make();
 
     Log& log;
+    const SoundBook book;      // only read once made: the worker reads it without the lock
     std::uint32_t device = 0;  // the device's id; 0 when there is none
     bool subsystem = false;
     // `mixing` guards everything below it: the device's thread, the worker and the game's thread share them.
     mutable std::mutex mixing;
     Mixer mixer;
-    std::map<std::string, Mixer::Sound, std::less<>> sounds;  // the sounds made
-    std::set<std::string, std::less<>> asked;                 // being made or queued for the worker
+    std::map<std::string, CachedSound, std::less<>> sounds;  // the sounds made
+    std::set<std::string, std::less<>> asked;                // being made or queued for the worker
     std::deque<std::string> queue;
     std::vector<Waiting> waiting;  // channels that start once their sound is made
     bool quitting = false;

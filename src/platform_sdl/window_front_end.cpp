@@ -10,6 +10,7 @@
 
 #include "frontend/loop_boxes.h"
 #include "frontend/role_looks.h"
+#include "gamepads.h"
 #include "renderer.h"
 #include "screenshot.h"
 #include "sdl_surface.h"
@@ -25,9 +26,12 @@ WindowFrontEnd::WindowFrontEnd(Stage& stage, const Clock& clock, Log& log, std::
       callbacks(std::move(callbacks)),
       settings(std::move(settings)),
       input(stage),
+      pads(std::make_unique<Gamepads>(
+          input, PadActions{.back = this->callbacks.backKey, .options = this->callbacks.options}, log)),
       pacer(clock.tickRate()) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
+    pads.reset();      // its controllers close before the window goes
     renderer.reset();  // its textures belong to the window's renderer
     if (handCursor) SDL_FreeCursor(handCursor);
     if (target) SDL_DestroyRenderer(target);
@@ -97,6 +101,8 @@ bool WindowFrontEnd::open(std::string& why) {
         return false;
     }
     video = true;
+    pads->open();
+    stage.speechOffered = static_cast<bool>(settings.speech.say);
     // The accelerated renderer unless it is a GL driver drawing on the processor; then, or without one, SDL's
     // software renderer. One log line says which.
     std::string software = ", as asked";
@@ -195,7 +201,12 @@ void WindowFrontEnd::sizeChanged() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(win, &w, &h);
     exposed = dirty = true;
-    if (w != stage.pixelWidth() || h != stage.pixelHeight() || lastDraw < 0) stage.resize(w, h);
+    int pointsW = 0, pointsH = 0;  // a high-density screen has more pixels than points
+    SDL_GetWindowSize(win, &pointsW, &pointsH);
+    double perPoint = pointsH > 0 ? static_cast<double>(h) / pointsH : 1;
+    bool denser = perPoint != stage.pixelsPerCss;
+    stage.pixelsPerCss = perPoint;
+    if (denser || w != stage.pixelWidth() || h != stage.pixelHeight() || lastDraw < 0) stage.resize(w, h);
 }
 
 void WindowFrontEnd::toggleFullScreen() {
@@ -255,7 +266,13 @@ void WindowFrontEnd::key(const SDL_KeyboardEvent& k, bool down) {
     dirty = true;
 }
 
+bool WindowFrontEnd::fast() const { return spaceHeld || pads->fast() || input.longPressing(); }
+
 void WindowFrontEnd::handle(const SDL_Event& e) {
+    if (bool changed = false; pads->handle(e, changed)) {
+        dirty = dirty || changed;
+        return;
+    }
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -394,7 +411,10 @@ ScreenDescription WindowFrontEnd::describe() {
     return describeScreen(stage, extras);
 }
 
-void WindowFrontEnd::present() { draw(true); }
+void WindowFrontEnd::present() {
+    draw(true);
+    speakChanges();
+}
 
 void WindowFrontEnd::keepScreenAwake(bool on) {
     if (awakeKnown && on == awake) return;
@@ -447,7 +467,33 @@ void WindowFrontEnd::run(const std::function<bool()>& over) {
         int n = pacer.due(t) * (fast() ? fastRate : 1);
         for (int i = 0; i < n && !closing && !over(); ++i) tick();
         if (n > 0 || (dirty && t >= lastDraw + frame)) draw(false);
+        speakChanges();
     }
+}
+
+void WindowFrontEnd::speakChanges() {
+    if (!settings.speech.say) return;
+    if (settings.speech.poll) settings.speech.poll();
+    if (!stage.speech) {
+        announcer = Announcer();  // switched on again, it says the screen as it then is
+        spokenFocus.clear();
+        return;
+    }
+    double t = now();
+    if (spokeAt >= 0 && t - spokeAt < 0.1) return;  // the screen's words at most ten times a second
+    spokeAt = t;
+    ScreenDescription d = describe();
+    AccessibleScreen screen = accessibleScreen(stage, d);
+    DisplayObject* focused = input.focused();
+    std::string path = focused ? stage.pathOf(*focused) : std::string();
+    if (path != spokenFocus) {
+        spokenFocus = path;
+        for (const AccessibleControl& c : screen.controls)
+            if (c.path == path)
+                settings.speech.say(
+                    c.name + (c.on ? (*c.on ? ", on" : ", off") : "") + (c.disabled ? ", greyed" : ""), true);
+    }
+    for (const std::string& line : announcer.next(d, screen)) settings.speech.say(line, false);
 }
 
 }  // namespace mirlox

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/accessible_screen.h"
 #include "frontend/art_book.h"
 #include "frontend/loop_boxes.h"
 #include "frontend/screen_description.h"
@@ -27,6 +28,7 @@ union SDL_Event;
 namespace mirlox {
 
 class Renderer;
+class Gamepads;
 
 // What the window reports to the application.
 struct AppCallbacks {
@@ -35,6 +37,13 @@ struct AppCallbacks {
     std::function<void()> focusLost;  // the window lost the keyboard focus
     std::function<void()> focusGained;  // it came back (reported only after a loss)
     std::function<void()> quit;         // the window was closed: the application's exit
+    std::function<void()> options;      // a gamepad's Start: the options button
+};
+
+// A voice for the window (the desktop's speech), heard while the stage's speech switch is on.
+struct Speech {
+    std::function<void(const std::string& words, bool interrupt)> say;  // interrupt: in place of what is said
+    std::function<void()> poll;  // called as often as the window looks at its events
 };
 
 struct WindowSettings {
@@ -50,6 +59,7 @@ struct WindowSettings {
     // this machine cannot have found (no driver drawing on the processor behind an OpenGL renderer SDL has
     // here) is not taken: the accelerated renderer is tried as without the memory.
     std::string softwareDriver;
+    Speech speech;  // none: the window says nothing, and the options offer no speech switch
     // What a try of the accelerated renderer found: the driver when it draws on the processor, else empty.
     std::function<void(const std::string& softwareDriver)> driverTried;
 };
@@ -94,8 +104,11 @@ class WindowFrontEnd {
     // Keeps the screen saver away while `on`, as the game asks through its lifecycle.
     void keepScreenAwake(bool on);
 
+    // What the keyboard's (and a gamepad's) focus is on; nullptr when nothing is focused.
+    DisplayObject* focused() { return input.focused(); }
+
     bool closed() const { return closing; }
-    bool fast() const { return spaceHeld || input.longPressing(); }
+    bool fast() const;
     // The mouse rests on something a press would reach: the window shows the system's hand pointer.
     bool showsHand() const { return handShown; }
     // Frames on which only a view's loop of life moved, drawn in its box alone.
@@ -109,6 +122,7 @@ class WindowFrontEnd {
     void pointWith(bool hand);
     void toggleFullScreen();
     void draw(bool always);
+    void speakChanges();      // the focused thing when it changes, and what the screen shows anew
     DrawExtras drawExtras();  // the clock, the focus, the hotspot key and the name under the pointer, now
     void dropProbe();
     void tryAcceleratedAgain();
@@ -135,11 +149,16 @@ class WindowFrontEnd {
     bool awakeKnown = false, awake = false;
 
     StageInput input;
+    std::unique_ptr<Gamepads> pads;
     bool spaceHeld = false;
     bool hotspotKey = false;  // H held: every tappable thing with its plain frame and label
     SDL_Cursor* handCursor = nullptr;
     bool handShown = false;
     ArtBook art;
+
+    Announcer announcer;
+    std::string spokenFocus;  // the path of the focused thing last said
+    double spokeAt = -1;
 
     TickPacer pacer;
     double lastDraw = -1;

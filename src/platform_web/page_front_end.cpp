@@ -12,9 +12,13 @@ namespace mirlox {
 PageFrontEnd::PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick, const ArtBook* art)
     : stage(stage), clock(clock), tick(std::move(tick)), art(art), input(stage), pacer(clock.tickRate()) {}
 
-void PageFrontEnd::resize(int width, int height) {
+void PageFrontEnd::resize(int width, int height, double pixelsPerCss, bool touchFirst) {
     if (width <= 0 || height <= 0) return;
-    if (width != stage.pixelWidth() || height != stage.pixelHeight()) stage.resize(width, height);
+    bool sized = pixelsPerCss > 0 && (pixelsPerCss != stage.pixelsPerCss || touchFirst != stage.touchFirst);
+    if (pixelsPerCss > 0) stage.pixelsPerCss = pixelsPerCss;
+    stage.touchFirst = touchFirst;
+    // the screen's edges are placed again for a finger when the device changes, even at the same pixels
+    if (sized || width != stage.pixelWidth() || height != stage.pixelHeight()) stage.resize(width, height);
     dirty = true;
     draw(true);
 }
@@ -108,6 +112,37 @@ void PageFrontEnd::pointerLeft() {
 void PageFrontEnd::key(StageKey k) {
     input.key(k);
     dirty = true;
+}
+
+bool PageFrontEnd::reach(std::string_view path, bool tap) {
+    DisplayObject* object = stage.findPath(path);
+    if (!object) return false;
+    input.focusOn(*object);
+    if (tap) input.key(StageKey::Tap);
+    dirty = true;
+    return true;
+}
+
+nlohmann::ordered_json PageFrontEnd::accessible() {
+    ScreenDescription d = describe();
+    AccessibleScreen screen = accessibleScreen(stage, d);
+    nlohmann::ordered_json j = toJson(screen, announcer.next(d, screen));
+    std::string focused = focusedPath();
+    j["focus"] = focused.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(focused);
+    return j;
+}
+
+std::string PageFrontEnd::focusedPath() {
+    DisplayObject* focused = input.focused();
+    return focused ? stage.pathOf(*focused) : std::string();
+}
+
+void PageFrontEnd::padButton(PadButton button, bool down) {
+    if (pad.button(button, down)) dirty = true;
+}
+
+void PageFrontEnd::padStick(double x, double y) {
+    if (pad.stick(x, y)) dirty = true;
 }
 
 bool PageFrontEnd::click(int x, int y, double now) {

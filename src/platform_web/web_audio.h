@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "frontend/mixer.h"
+#include "frontend/sound_cache.h"
 #include "platform/audio/audio.h"
 
 namespace mirlox {
 
-class WebAudio : public Audio {
+class WebAudio : public BookAudio {
   public:
     // The sample rate of the page's audio; the sounds made before it is known are made again at it.
     void setRate(int samplesPerSecond);
@@ -20,25 +21,19 @@ class WebAudio : public Audio {
 
     ChannelId openChannel(int level) override { return mixer.open(level); }
     ChannelId play(std::string_view name, int repeats, int level) override;
-    // Each owner gets its own placeholder sounds, as on the desktop: one episode's music differs from
-    // another's.
-    ChannelId playOwned(std::string_view owner, std::string_view name, int repeats, int level) override {
-        return play(std::string(owner) + "/" + std::string(name), repeats, level);
-    }
     void playOn(ChannelId channel, std::string_view name, int repeats) override;
     void setLevel(ChannelId channel, int level) override { mixer.setLevel(channel, level); }
     int level(ChannelId channel) const override { return mixer.level(channel); }
     void stop(ChannelId channel) override { mixer.stop(channel); }
     // No sound of this game sits on a timeline's frames; the level is kept so that it reads back.
     void setOwnerLevel(std::string_view owner, int level) override { owners[std::string(owner)] = level; }
+    void release(ChannelId channel) override { mixer.release(channel); }
     bool sounding(ChannelId channel) const { return mixer.sounding(channel); }
+    std::size_t channelsKept() const { return mixer.channelsKept(); }
 
   private:
-    Mixer::Sound sound(std::string_view name);
-
-    int rate = 48000;
-    Mixer mixer;
-    std::map<std::string, Mixer::Sound, std::less<>> sounds;
+    SoundCache sounds{nullptr, 48000};
+    Mixer mixer{48000};
     std::map<std::string, int, std::less<>> owners;
 };
 

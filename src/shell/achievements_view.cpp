@@ -39,14 +39,16 @@ std::string title(std::string_view key) {
 std::shared_ptr<DisplayObject> makeAchievementBanner(Stage& stage, std::string_view key) {
     constexpr int shownTicks =
         96;  // four seconds at the usual rate; ticks, so no delayed call holds the game
-    auto banner = picture("achievement_banner", {135, 8, 280, 30}, Role::Panel, "Achievement: " + title(key));
+    // at the left, clear of the hint and options buttons at the top right
+    auto banner = picture("achievement_banner", {10, 8, 340, 30}, Role::Panel, "Achievement: " + title(key));
     std::weak_ptr<DisplayObject> self = banner;
     auto left = std::make_shared<int>(shownTicks);
     const std::string tickKey = "banner:" + std::string(key);
     stage.ticked.add(tickKey, [&stage, self, left, tickKey] {
         auto b = self.lock();
         if (b && --*left > 0) {
-            b->alpha = std::min(1.0, *left / 12.0);  // it fades out over its last half second
+            // it slides up out of the window over its last half second, its words as clear as ever
+            b->y = 8 - 48 * (1 - std::min(1.0, *left / 12.0));
             return;
         }
         if (b) removeFromParent(*b);

@@ -51,7 +51,7 @@ void GameShell::packageLoaded(const std::string& file, const ModuleInfo* info) {
     if (!entry) {
         Episode* made = nullptr;
         try {
-            made = createEpisode(*info, {platform.log, platform.audio, platform.stores});
+            made = createEpisode(*info, {platform.log, platform.audio, platform.stores, &platform.packages});
         } catch (const std::exception& e) {
             platform.log.line("err:" + file + ": " + e.what());
         }

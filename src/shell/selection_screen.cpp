@@ -1,5 +1,7 @@
 #include "selection_screen.h"
 
+#include <algorithm>
+
 #include "game_shell.h"
 #include "platform/display/picture_keys.h"
 #include "screens.h"
@@ -32,6 +34,21 @@ double SelectionScreen::cardX(int n, int no) {
     double x = 150 + 145 * (n - no);
     if (n < no) x -= 15;
     if (n > no) x += 45;
+    return x;
+}
+
+double SelectionScreen::placedX(int n, int no) const {
+    double x = cardX(n, no);
+    if (n == no || shell.movedX <= 0) return x;
+    constexpr double w = cardW * 0.8, margin = 4, least = 40;  // a neighbour shows at least `least`
+    const double left = -shell.movedX, right = 550 + shell.movedX;
+    const double beside = placedX(n < no ? n + 1 : n - 1, no);
+    if (n > no && x < right && x + w > right)
+        x = right - w - margin >= beside + least ? right - w - margin : right + margin;
+    if (n > no && beside >= right) x = std::max(x, right + margin);
+    if (n < no && x + w > left && x < left)
+        x = left + margin + w <= beside + w - least ? left + margin : left - w - margin;
+    if (n < no && beside + w <= left) x = std::min(x, left - w - margin);
     return x;
 }
 
@@ -145,7 +162,7 @@ void SelectionScreen::moveToCard(int no, bool animate) {
         Card& c = card(n);
         double scale = n == no ? 1 : 0.8;
         double y = n == no ? 80 : 100;
-        double x = cardX(n, no);
+        double x = placedX(n, no);
         tweens.cancelAll(*c.root);
         if (animate) {
             tweens.to(c.root, Prop::X, x, 0.4, 0, Ease::QuintOut);

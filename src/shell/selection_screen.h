@@ -19,6 +19,10 @@ class SelectionScreen : public DisplayObject {
 
     // Where card `n` stands while card `no` is selected.
     static double cardX(int n, int no);
+    // Where card n stands with card `no` chosen on this window: on a window wider than 11:8 a card that would
+    // stand across the window's edge is drawn in to lie wholly inside, or, with no room beside its
+    // neighbour, out beyond the edge.
+    double placedX(int n, int no) const;
     static double finX(int no) { return cardX(5, no) + 190; }
 
   private:

@@ -7,12 +7,12 @@ namespace mirlox {
 namespace {
 
 struct ShellCueSound {
-    std::string_view sound, secondTake;
+    std::string_view name, sound, secondTake;
 };
 
 // Indexed by ShellCue.
 constexpr ShellCueSound shellCueSounds[] = {
-#define SHELL_CUE(name, sound, secondTake) {sound, secondTake},
+#define SHELL_CUE(name, sound, secondTake) {"shell:" #name, sound, secondTake},
 #include "shell_cues.def"
 #undef SHELL_CUE
 };
@@ -33,6 +33,7 @@ void ShellSound::playSound(ShellCue cue) {
         if (musicPlaying || !channel) return;
         musicPlaying = true;
         audio.playOn(channel, s.sound, 999);
+        audio.cueStarted(s.name);
         return;
     }
     if (cue == ShellCue::click && channel2) audio.stop(channel2);     // a click cuts off the cue before it
@@ -40,6 +41,7 @@ void ShellSound::playSound(ShellCue cue) {
     const ChannelId before = channel2;  // let go once the new cue has its channel
     channel2 = audio.play(secondTake ? s.secondTake : s.sound, 0, soundVolume);
     if (before) audio.release(before);
+    audio.cueStarted(s.name);
 }
 
 void ShellSound::applyLevels() {

@@ -13,7 +13,9 @@ std::shared_ptr<DisplayObject> makeSideStrip(GameShell& shell) {
     onTap(*options, [&shell] { shell.optionsButton(); });
     strip->addChild(options);
     // The episode words its next step on the scene; a second tap there adds how far it is to the end.
-    auto hint = button("hint_btn", {-156, 12, 68, 36}, "Hint");
+    // 12 units apart: more than a finger's 8 CSS px on a phone, where the design is a little under a px a
+    // unit
+    auto hint = button("hint_btn", {-160, 12, 68, 36}, "Hint");
     hint->visible = shell.currentWindow == "game";
     onTap(*hint, [&shell] {  // no cue, as for the walkthrough button
         if (Episode* episode = shell.episodeOnScreen()) episode->showHint();

@@ -110,8 +110,8 @@ TEST_F(RunnerTest, DescribeAndWhereSayWhatIsDrawnWithoutMovingTheGame) {
     EXPECT_EQ(d["things"][0]["role"], "button");
     EXPECT_EQ(d["things"][0]["tappable"], true);
     std::string rest((std::istreambuf_iterator<char>(lines)), {});
-    EXPECT_EQ(rest,
-              "where s5 10 11 40 30\nwhere stage/tl/s5 10 11 40 30\nwhere tl none\nwhere nothing none\n");
+    EXPECT_EQ(rest, "where s5 8 4 44 44\nwhere stage/tl/s5 8 4 44 44\nwhere tl none\nwhere nothing none\n")
+        << "grown to a finger's 44 px on the headless window, under 500 px tall";
     EXPECT_TRUE(game.trace.empty()) << "nothing was tapped";
 }
 

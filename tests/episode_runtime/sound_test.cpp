@@ -99,5 +99,44 @@ TEST(EpisodeSound, AnUnknownCueIsLoggedAndPlaysNothing) {
     EXPECT_EQ(run.linesStarting("err:"), std::vector<std::string>{"err:no sound field named whistlesound"});
 }
 
+TEST(EpisodeSound, TheAmbienceFollowsTheAreaInViewUnderTheEffectsSwitch) {
+    PackageSound s(ep1::content());
+    s.m.onAdded();
+    s.m.run(s.host, "false");
+    ASSERT_TRUE(s.m.settle());
+    auto ambience = [&] { return s.audio.channels.at(s.m.ambienceChannel()); };
+    struct Step {
+        int frame;
+        const char* heard;
+    };
+    const Step steps[] = {
+        {s.m.state.frame, "ambience/intro"         },
+        {212,             "ambience/starting area" },
+        {210,             "ambience/starting area" }, // another view of the same area: the same ambience plays on
+        {235,             "ambience/cockroach area"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.frame);
+        s.m.playFrom(step.frame);
+        s.m.settle();
+        EXPECT_EQ(s.m.content().areas[static_cast<std::size_t>(s.m.areaOf(s.m.state.frame))].name,
+                  std::string_view(step.heard).substr(9));
+        EXPECT_EQ(ambience().sound, step.heard);
+        EXPECT_EQ(ambience().owner, "np1");
+        EXPECT_EQ(ambience().repeats, 999) << "a loop";
+        EXPECT_TRUE(ambience().playing);
+        EXPECT_EQ(ambience().level, s.m.state.soundVolume);
+    }
+    const auto played = s.audio.played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "ambience/starting area"), 1)
+        << "a view of the area already heard starts nothing";
+    s.m.setSnd("sound", 0);
+    EXPECT_EQ(ambience().level, 0) << "the effects' switch silences it";
+    s.m.setSnd("sound", 1);
+    EXPECT_EQ(ambience().level, 2);
+    s.m.onRemoved();
+    EXPECT_EQ(ambience().level, 0) << "silent off the screen";
+}
+
 }  // namespace
 }  // namespace mirlox

@@ -314,5 +314,69 @@ TEST(EpisodeScenes, AFullInventoryFitsItsStripWithEveryNameReadable) {
     }
 }
 
+// On a phone in landscape (844 by 390 CSS px, touch) the strip leaves the scene: everything held stands in a
+// column of cells a finger's 44 px, evenly spaced 8 px or more apart, in the band left of the design, seven
+// at most to a page, and the arrows reach every page. The line under a long run speaks to a finger.
+TEST(EpisodeScenes, OnAWidePhoneTheStripIsAColumnOfFingerSizedCellsBesideTheScene) {
+    Played game("np1");
+    Stage& stage = game.tp.platform.stage;
+    stage.touchFirst = true;
+    stage.resize(844, 390);
+    const double scale = 390 / 400.0, band = (844 - 550 * scale) / 2;
+    game.root->scaleX = game.root->scaleY =
+        scale;  // the design fills the height, centred, as the shell has it
+    game.root->x = band;
+    EpisodeMachine& m = game.timeline().machine();
+    for (std::size_t i = 0; i < m.content().names.objects.size(); ++i)
+        if (m.content().names.objects[i].kind == ObjectKind::slot && m.state.objects[i].live)
+            m.setShown(static_cast<ObjId>(i), true);
+    game.timeline().mirror();
+    DisplayObject* back = game.episode->timeline()->child("strip_back");
+    DisplayObject* more = game.episode->timeline()->child("strip_more");
+    ASSERT_TRUE(back && more);
+    ASSERT_GT(game.episode->view().held.size(), 7u) << "more than a page to show the paging";
+    for (int turns = 0; back->visible && turns < 50; ++turns) {
+        stage.tap(*back);
+        game.tp.platform.tick();
+    }
+    std::set<std::string> shown;
+    for (int page = 0; page < 50; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        std::vector<Rect> cells;
+        for (const std::string& name : game.episode->view().held) {
+            DisplayObject* slot = game.episode->timeline()->child(name);
+            if (!slot || slot->alpha <= 0) continue;
+            shown.insert(name);
+            cells.push_back(pixelBox(stage, *slot));
+        }
+        for (DisplayObject* arrow : {back, more})
+            if (arrow->visible) cells.push_back(pixelBox(stage, *arrow));
+        std::sort(cells.begin(), cells.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
+        ASSERT_FALSE(cells.empty());
+        EXPECT_LE(cells.size(), 7u);
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            SCOPED_TRACE("cell " + std::to_string(k));
+            EXPECT_GE(std::min(cells[k].w, cells[k].h), 44 - 1e-6);
+            EXPECT_LE(cells[k].x + cells[k].w, band) << "off the scene";
+            EXPECT_TRUE(cells[k].x >= 0 && cells[k].y >= 0 && cells[k].y + cells[k].h <= 390)
+                << "on the screen";
+            if (k > 0) {
+                EXPECT_GE(cells[k].y - (cells[k - 1].y + cells[k - 1].h), 8 - 1e-6);
+                if (k > 1) {
+                    EXPECT_NEAR(cells[k].y - cells[k - 1].y, cells[1].y - cells[0].y, 1e-6) << "evenly";
+                }
+            }
+        }
+        if (!more->visible) break;
+        stage.tap(*more);
+        game.tp.platform.tick();
+    }
+    for (const std::string& name : game.episode->view().held) EXPECT_TRUE(shown.contains(name)) << name;
+
+    DisplayObject* hint = game.episode->timeline()->child("speed_hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->caption, "Press and hold to speed up");
+}
+
 }  // namespace
 }  // namespace mirlox

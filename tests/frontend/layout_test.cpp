@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/label_placement.h"
+#include "frontend/role_looks.h"
 #include "frontend/stage_rig.h"
 #include "frontend/tap_targets.h"
 #include "platform/display/button.h"
@@ -241,6 +243,141 @@ TEST_F(Frame, PointerReachesSmallTargetsNearbyButNotThroughAPanel) {
         placed(*root, "menumc", Role::Panel, 95, 103, 100, 100);  // over the lower part of the dot's reach
     EXPECT_EQ(targetAt(rig.stage, 204, 204), dot.get()) << "the dot itself is still above nothing";
     EXPECT_EQ(targetAt(rig.stage, 204, 220), panel.get()) << "the panel covers the dot's reach there";
+}
+
+// The screens a finger and a mouse play on: a phone in landscape (844 by 390 CSS px at 3x, touch), a short
+// window with a mouse, and the default window with a mouse, where nothing grows.
+struct Screen {
+    const char* name;
+    int w, h;
+    double perCss;
+    bool touch, fingers;
+};
+constexpr Screen screens[] = {
+    {"phone 844 x 390 at 3x, touch", 2532, 1170, 3, true,  true },
+    {"window 800 x 450, mouse",      800,  450,  1, false, true },
+    {"window 1100 x 800, mouse",     1100, 800,  1, false, false},
+};
+
+// The design scaled to fill `screen`, as the shell places it.
+struct Fitted {
+    StageRig rig;
+    std::shared_ptr<DisplayObject> root = std::make_shared<DisplayObject>("root");
+    double scale = 1;
+    explicit Fitted(const Screen& screen) {
+        rig.stage.pixelsPerCss = screen.perCss;
+        rig.stage.touchFirst = screen.touch;
+        rig.stage.resize(screen.w, screen.h);
+        scale = designScale(screen.w, screen.h);
+        root->scaleX = root->scaleY = scale;
+        rig.stage.addChild(root);
+    }
+    Layout layout() { return layOut(rig.stage, rough); }
+    static std::pair<double, double> rough(const std::string& t, int px, double wrap, bool) {
+        return roughMeasure(t, px, wrap);
+    }
+    const Shape& shapeOf(const Layout& l, const DisplayObject& o) {
+        auto s =
+            std::find_if(l.shapes.begin(), l.shapes.end(), [&](const Shape& x) { return x.object == &o; });
+        EXPECT_NE(s, l.shapes.end()) << o.name;
+        return *s;
+    }
+    Rect areaOf(const DisplayObject& o) {
+        for (const TapTarget& t : tapTargets(rig.stage))
+            if (t.object == &o) return t.box;
+        ADD_FAILURE() << o.name << " is no tap target";
+        return {};
+    }
+};
+
+double apartBy(const Rect& a, const Rect& b) {
+    double dx = std::max({0.0, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+    double dy = std::max({0.0, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+    return std::hypot(dx, dy);
+}
+
+// Where a finger plays, every text is 12 CSS px or more (14 for words read at length), a side card's too at
+// its 0.8 scale, and a small control's tap area and look are 44 CSS px; on the default window with a mouse
+// they keep the design's sizes.
+TEST(FingerSizes, TextAndTapAreasTakeAFingersSizeWhereOnePlays) {
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Fitted f(screen);
+        int taps = 0;
+        auto go = placed<StateButton>(*f.root, "go_btn", Role::Button, 20, 20, 40, 20);
+        go->label = "Go";
+        countTaps(*go, taps);
+        auto story = placed<TextField>(*f.root, "story_txt", Role::Text, 20, 80, 300, 60);
+        story->text = "A little flying machine hums over the green hills.";
+        auto side = placed(*f.root, "card2", Role::None, 360, 100, 0, 0);
+        side->scaleX = side->scaleY = 0.8;  // a card beside the chosen one
+        placed(*side, "name_txt", Role::Caption, 0, 0, 200, 24)->caption = "Episode 2";
+        placed(*side, "lock_mc", Role::Mark, 60, 40, 40, 40)->caption = "locked";
+        Layout l = f.layout();
+        for (const Shape& s : l.shapes) {
+            if (s.label.empty()) continue;
+            SCOPED_TRACE(s.object->name);
+            const RoleLook& look = lookOf(s.role);
+            if (screen.fingers) {
+                EXPECT_GE(s.fontPixels, (look.readAtLength ? 14 : 12) * screen.perCss);
+            } else {  // as the design has it, scaled with the window and the object
+                EXPECT_EQ(s.fontPixels, std::lround(look.labelSize * f.scale *
+                                                    (s.object->parent() == side.get() ? 0.8 : 1)));
+            }
+        }
+        const double side44 = screen.fingers ? 44 * screen.perCss : 22 * f.scale;
+        Rect area = f.areaOf(*go);
+        EXPECT_GE(std::min(area.w, area.h), side44 - 1e-9);
+        Rect drawn = f.shapeOf(l, *go).box;
+        EXPECT_GE(std::min(drawn.w, drawn.h), side44 - 1e-9) << "drawn as big as it is tapped";
+        EXPECT_EQ(targetAt(f.rig.stage, area.x + 1, area.y + 1), go.get()) << "a press at its area's corner";
+    }
+}
+
+// Neighbours' tap areas grow only as far as leaves 8 CSS px between them, and never over each other's
+// object; a card partly behind the one in front is tapped only where it shows, though drawn whole.
+TEST(FingerSizes, NeighboursKeepAFingersGapAndABackCardIsTappedWhereItShows) {
+    const Screen& phone = screens[0];
+    const double gap = 8 * phone.perCss, tap = 44 * phone.perCss;
+    struct Case {
+        const char* name;
+        double apart;   // the design units between the two buttons, side by side
+        bool fullSize;  // room for both at a finger's size
+    } cases[] = {
+        {"far apart",                         40, true },
+        {"close: the grown areas would meet", 12, false},
+        {"in a row of the strip",             16, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fitted f(phone);
+        int taps = 0;
+        auto a = placed(*f.root, "a", Role::Hotspot, 100, 100, 24, 24);
+        auto b = placed(*f.root, "b", Role::Hotspot, 124 + c.apart, 100, 24, 24);
+        countTaps(*a, taps);
+        countTaps(*b, taps);
+        Rect areaA = f.areaOf(*a), areaB = f.areaOf(*b);
+        EXPECT_GE(apartBy(areaA, areaB), gap - 1e-9);
+        EXPECT_GE(apartBy(areaA, pixelBox(f.rig.stage, *b)), gap / 2 - 1e-9) << "a's area over b";
+        EXPECT_GE(areaA.h, tap - 1e-9) << "grown where there is room";
+        if (c.fullSize) {
+            EXPECT_GE(std::min({areaA.w, areaB.w}), tap - 1e-9);
+        }
+    }
+
+    Fitted f(phone);
+    int taps = 0;
+    auto back = placed(*f.root, "card2", Role::Card, 200, 100, 200, 160);
+    auto front =
+        placed(*f.root, "card1", Role::Card, 60, 80, 250, 200);  // drawn later, over back's left part
+    countTaps(*back, taps);
+    countTaps(*front, taps);
+    Rect backArea = f.areaOf(*back), frontArea = f.areaOf(*front);
+    EXPECT_GE(apartBy(backArea, frontArea), gap - 1e-9) << "back card's area clear of the front card";
+    EXPECT_GE(backArea.w, tap);
+    Layout l = f.layout();
+    Rect own = pixelBox(f.rig.stage, *back), drawn = f.shapeOf(l, *back).box;
+    EXPECT_TRUE(drawn.x <= own.x && drawn.x + drawn.w >= own.x + own.w) << "still drawn whole";
 }
 
 }  // namespace

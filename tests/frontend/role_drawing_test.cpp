@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/painter.h"
+#include "frontend/role_looks.h"
 #include "frontend/stage_rig.h"
 #include "platform/display/button.h"
 
@@ -103,7 +104,7 @@ TEST(RoleDrawing, TheHintsRingSurroundsWhatItMarksAndPulses) {
         Rect around{};
         bool found = false;
         for (const auto& op : painter.ops) {
-            if (op.what != "fill" || !same(op.colour, palette::mark)) continue;
+            if (op.what != "fill" || !same(op.colour, palette::hint)) continue;
             if (!found) around = op.box;
             double x1 = std::max(around.x + around.w, op.box.x + op.box.w),
                    y1 = std::max(around.y + around.h, op.box.y + op.box.h);
@@ -179,7 +180,8 @@ TEST(RoleDrawing, APictureReplacesThePlainLookUnlessItFailsOrTheHotspotKeyIsHeld
         extras.hotspotKey = c.key;
         drawFrame(painter, layOut(rig.stage, painter), extras);
         EXPECT_EQ(!painter.drawn.empty(), c.picture);
-        EXPECT_EQ(painter.first("text jar", palette::ink) >= 0, c.plain) << "the plain token says its name";
+        EXPECT_EQ(painter.first("text jar", lookOf(Role::Item).ink) >= 0, c.plain)
+            << "the plain token says its name";
     }
     std::filesystem::remove_all(root);
 }

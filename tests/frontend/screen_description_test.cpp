@@ -119,7 +119,8 @@ TEST(ScreenDescription, TellsEveryDrawnThingByAPathOfItsOwnWithTheLayoutsBoxes) 
         const DescribedThing* go = thingAt(d, "stage/go_btn");
         ASSERT_TRUE(go);
         EXPECT_EQ(go->role, Role::Button);
-        EXPECT_TRUE(same(go->box, {100, 99, 30, 22})) << "grown to the smallest tap target about its centre";
+        EXPECT_TRUE(same(go->box, {93, 88, 44, 44}))
+            << "grown about its centre to a finger's 44 px, on a window under 500 px tall";
         ASSERT_TRUE(go->hit);
         EXPECT_TRUE(same(*go->hit, go->box));
         const DescribedThing* right = thingAt(d, "stage/row/cell#2");
@@ -158,7 +159,7 @@ TEST(ScreenDescription, TextsArePutDownInDrawingOrderWithTheirSizesAndLineBoxes)
         EXPECT_TRUE(same(t.box, shape->labelBox));
     }
     ASSERT_EQ(d.texts.size(), 5u);
-    EXPECT_EQ(d.texts[0].size, 11) << "body text is 11 units";
+    EXPECT_EQ(d.texts[0].size, 14) << "body text is a finger's 14 px on a window under 500 px tall";
     EXPECT_EQ(d.texts[2].size, 16) << "a prop's 8 units in the row scaled twice";
     EXPECT_EQ(d.texts[2].path, "stage/row/cell#1");
 }
@@ -230,10 +231,10 @@ TEST(ScreenDescription, TheLineIsOneObjectInAStableOrderWithNullForWhatIsNotTher
     EXPECT_EQ(j["backdrop"].dump(), R"({"picture":"shell/hall.svg","part":[120,0,275.5,200]})");
     const auto& text = j["texts"][0];
     EXPECT_EQ(text.dump(),
-              R"({"text":"Hello there","size":11,"box":[50,20,67,14],"path":"stage/hello_txt"})");
+              R"({"text":"Hello there","size":14,"box":[50,20,85,17],"path":"stage/hello_txt"})");
     const auto& go = j["things"][2];
     EXPECT_EQ(go.dump(), R"({"path":"stage/go_btn","label":"Go","role":"button","picture":null,)"
-                         R"("box":[100,99,30,22],"hit":[100,99,30,22],"tappable":true})");
+                         R"("box":[93,88,44,44],"hit":[93,88,44,44],"tappable":true})");
     for (const auto& thing : j["things"]) {
         SCOPED_TRACE(thing.dump());
         EXPECT_EQ(roleWithWord(thing["role"].get<std::string>()) == Role::None, false);

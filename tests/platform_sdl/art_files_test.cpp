@@ -20,39 +20,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// views.json, or views-NAME.json for the views of one episode of a package that plays two.
+bool isViewsFile(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name == "views.json" || (name.starts_with("views-") && name.ends_with(".json"));
+}
+
 std::set<fs::path> svgFilesUnder(const fs::path& root) {
     std::set<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file() && e.path().filename() != "art.json" && e.path().filename() != "views.json")
+        if (e.is_regular_file() && e.path().filename() != "art.json" && !isViewsFile(e.path()))
             files.insert(fs::weakly_canonical(e.path()));
     return files;
 }
 
-// The places, the views' own pictures and the loops of life an episode folder's views.json names.
+// The places, the views' own pictures and the loops of life an episode folder's views files name.
 std::set<fs::path> namedByViews(const fs::path& root) {
     std::set<fs::path> files;
     auto add = [&](const fs::path& dir, const nlohmann::json& name) {
         if (name.is_string()) files.insert(fs::weakly_canonical(dir / name.get<std::string>()));
     };
-    for (const auto& e : fs::directory_iterator(root)) {
-        std::ifstream in(e.path() / "views.json");
-        if (!in) continue;
-        const nlohmann::json j = nlohmann::json::parse(in);
-        if (j.contains("places"))
-            for (const auto& file : j["places"]) add(e.path(), file);
-        auto addLoops = [&](const nlohmann::json& loops) {
-            for (const auto& loop : loops)
-                if (loop.is_object() && loop.contains("picture")) add(e.path(), loop["picture"]);
-        };
-        if (j.contains("motion"))
-            for (const auto& loops : j["motion"]) addLoops(loops);
-        if (!j.contains("views")) continue;
-        for (const auto& view : j["views"]) {
-            if (view.contains("picture")) add(e.path(), view["picture"]);
-            if (view.contains("motion")) addLoops(view["motion"]);
-            if (view.contains("variants"))
-                for (const auto& variant : view["variants"])
-                    if (variant.contains("picture")) add(e.path(), variant["picture"]);
+    for (const auto& folder : fs::directory_iterator(root)) {
+        if (!folder.is_directory()) continue;
+        for (const auto& e : fs::directory_iterator(folder.path())) {
+            if (!isViewsFile(e.path())) continue;
+            std::ifstream in(e.path());
+            const nlohmann::json j = nlohmann::json::parse(in);
+            const fs::path dir = folder.path();
+            if (j.contains("places"))
+                for (const auto& file : j["places"]) add(dir, file);
+            auto addLoops = [&](const nlohmann::json& loops) {
+                for (const auto& loop : loops)
+                    if (loop.is_object() && loop.contains("picture")) add(dir, loop["picture"]);
+            };
+            if (j.contains("motion"))
+                for (const auto& loops : j["motion"]) addLoops(loops);
+            if (!j.contains("views")) continue;
+            for (const auto& view : j["views"]) {
+                if (view.contains("picture")) add(dir, view["picture"]);
+                if (view.contains("motion")) addLoops(view["motion"]);
+                if (view.contains("variants"))
+                    for (const auto& variant : view["variants"])
+                        if (variant.contains("picture")) add(dir, variant["picture"]);
+            }
         }
     }
     return files;

@@ -3,6 +3,8 @@
 // its name once with the marks its episode's progress calls for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -194,6 +196,52 @@ TEST_F(ShellScreens, CardsShowTheirNameOnceAndTheMarksOfTheirProgress) {
     EXPECT_EQ(cardLabels(game, 4), (Labels{"Episode 4", "Finish Episode 3 to unlock", "locked"}));
     game.tap("card2/btn");
     EXPECT_EQ(static_cast<StateButton&>(game.at("lvl_mc_11/play_btn")).label, "Play");
+}
+
+// On a phone in landscape (844 by 390 CSS px, touch) the options keep every row within the screen at a
+// finger's 44 px, 8 px or more apart, and the panel has room for two more rows, over the main menu and in an
+// episode, where it has the most rows.
+TEST_F(ShellScreens, TheOptionsFitAPhoneWithRoomForTwoMoreRows) {
+    for (bool inEpisode : {false, true}) {
+        SCOPED_TRACE(inEpisode ? "in an episode" : "over the main menu");
+        ShellOnScreen game;
+        Stage& stage = game.tp.platform.stage;
+        stage.touchFirst = true;
+        stage.resize(844, 390);
+        if (inEpisode) {
+            game.tap("mm_mc_6/play_btn");
+            game.tap("lvl_mc_11/play_btn");
+            for (int i = 0; i < 5000 && game.shell->currentWindow != "game"; ++i) {
+                game.tp.queue.pump();
+                game.settle();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_EQ(game.shell->currentWindow, "game");
+        }
+        game.tap("side_mc_3/opt_btn");
+        DisplayObject& overlay = game.at("menumc");
+        std::vector<TapTarget> rows;
+        for (const TapTarget& t : tapTargets(stage))
+            if (inside(*t.object, overlay) && t.object->name.ends_with("_btn")) rows.push_back(t);
+        ASSERT_GE(rows.size(), inEpisode ? 7u : 5u) << "the switches, the ways on and Close";
+        double lowest = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(rows[i].object->name);
+            const Rect& r = rows[i].box;
+            EXPECT_GE(std::min(r.w, r.h), 44 - 1e-9);
+            EXPECT_TRUE(r.y >= 0 && r.y + r.h <= 390) << "within the screen";
+            lowest = std::max(lowest, r.y + r.h);
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const Rect& o = rows[j].box;
+                double dx = std::max({0.0, o.x - (r.x + r.w), r.x - (o.x + o.w)});
+                double dy = std::max({0.0, o.y - (r.y + r.h), r.y - (o.y + o.h)});
+                EXPECT_GE(std::hypot(dx, dy), 8 - 1e-9) << "from " << rows[j].object->name;
+            }
+        }
+        Rect panel = pixelBox(stage, game.at("menumc/bg_mc"));
+        EXPECT_LE(panel.y + panel.h, 390);
+        EXPECT_GE(panel.y + panel.h - lowest, 2 * (44 + 8) - 8) << "room for two more rows";
+    }
 }
 
 }  // namespace

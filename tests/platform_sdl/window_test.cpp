@@ -34,7 +34,8 @@ class Window : public ::testing::Test {
                          .escape = {},
                          .focusLost = note("lost"),
                          .focusGained = note("gained"),
-                         .quit = note("quit")},
+                         .quit = note("quit"),
+                         .options = note("options")},
             settings);
         std::string why;
         if (!window->open(why)) GTEST_SKIP() << why;

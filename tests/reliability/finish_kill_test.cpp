@@ -114,12 +114,12 @@ TEST(FinishKills, AnEarnedFinishMarksTheEpisodeFinishedAtTheNextStart) {
 
 // The child's messages on its pipe: 'S' just before the finish, 'D' with the microseconds it took once both
 // files are on disk.
-struct Message {
+struct FinishMessage {
     char kind;
     long micros;
 };
 
-void send(int fd, Message message) {
+void send(int fd, FinishMessage message) {
     if (::write(fd, &message, sizeof message) != sizeof message) ::_exit(5);
 }
 
@@ -152,7 +152,7 @@ long killDuringFinish(const fs::path& folder, long afterMicros) {
         finishEpisodeOne(folder, pipes[1]);
     }
     ::close(pipes[1]);
-    Message m{};
+    FinishMessage m{};
     pollfd wait{pipes[0], POLLIN, 0};
     EXPECT_TRUE(::poll(&wait, 1, 10000) == 1 && ::read(pipes[0], &m, sizeof m) == sizeof m && m.kind == 'S');
     if (afterMicros >= 0) ::usleep(static_cast<useconds_t>(afterMicros));

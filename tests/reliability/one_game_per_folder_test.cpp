@@ -78,11 +78,6 @@ TEST(OneGamePerFolder, ASecondGameIsRefusedAndTheFirstLosesNothing) {
 
 std::size_t lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
-unsigned modeOf(const fs::path& at) {
-    struct stat info {};
-    return ::lstat(at.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 // Into episode 1 and on to its next scene: the record and the episode's store are written.
 constexpr const char* intoEpisodeOne =
     "settle\ntap play_btn\nsettle\ntap card1/btn\nsettle\ntap play_btn\nsettle\ntap s780\nsettle\n";

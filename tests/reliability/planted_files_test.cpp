@@ -48,11 +48,6 @@ fs::file_type typeOf(const fs::path& at) {
     return fs::symlink_status(at, ec).type();
 }
 
-unsigned modeOf(const fs::path& at) {
-    struct stat info {};
-    return ::lstat(at.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 struct Umask {
     mode_t old;
     explicit Umask(mode_t mask) : old(::umask(mask)) {}

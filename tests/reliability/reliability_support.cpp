@@ -1,5 +1,7 @@
 #include "reliability_support.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "episodes/ep1/ep1.h"
@@ -9,6 +11,11 @@
 #include "test_platform.h"
 
 namespace mirlox::reliability {
+
+unsigned modeOf(const std::filesystem::path& at) {
+    struct stat info {};
+    return ::lstat(at.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
 
 std::vector<EpisodePackage> episodePackages() {
     return {

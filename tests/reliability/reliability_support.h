@@ -25,6 +25,9 @@
 namespace mirlox::reliability {
 
 // MIRLOX_FULL=1 asks for the full size; `override`, when set in the environment, names the size itself.
+// The permission bits of a file or folder, not following a link; 0 when it is not there.
+unsigned modeOf(const std::filesystem::path& at);
+
 inline bool fullSize() {
     const char* full = std::getenv("MIRLOX_FULL");
     return full && std::string(full) == "1";

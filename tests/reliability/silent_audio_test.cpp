@@ -71,8 +71,9 @@ TEST(SilentAudio, KeepsAHandfulOfChannelsHoweverManySoundsArePlayed) {
         }
         const long played = game.audio.plays - playsBefore;
         EXPECT_GE(played, steps) << "a step plays a sound at least";
-        // the shell's music and cue channels and episode 1's: the channels the game holds now
-        EXPECT_LE(most, 4u);
+        // the shell's music and cue channels and episode 1's music, cue and ambience channels: the channels
+        // the game holds now
+        EXPECT_LE(most, 5u);
         figures.add(std::string(c.key) + "_sounds", played)
             .add(std::string(c.key) + "_most_kept", static_cast<long long>(most));
     }

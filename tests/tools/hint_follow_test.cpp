@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,7 +16,9 @@
 
 #include "episode_runtime/episode_machine.h"
 #include "episode_runtime/recording_host.h"
+#include "episode_search/file_hint.h"
 #include "episode_search/hint_search.h"
+#include "episode_search/hinted_timeline.h"
 #include "episodes/ep1/ep1.h"
 #include "episodes/ep2/ep2.h"
 #include "episodes/ep3/ep3.h"
@@ -132,6 +137,89 @@ TEST_P(HintFollow, FromSampledStatesReachesTheFinishInTheAnnouncedTaps) {
         ++followed;
     }
     EXPECT_EQ(followed, samplesPerEpisode);
+}
+
+// The way file the build made for the episode's part, read and checked as the game reads it.
+std::optional<WayFile> builtFile(const PackageContent& content, const char* part, std::string& why) {
+    const char* bin = std::getenv("MIRLOX_BIN");
+    if (!bin) {
+        why = "MIRLOX_BIN is not set";
+        return std::nullopt;
+    }
+    std::ifstream in(std::filesystem::path(bin) / wayFileName(content, part), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return WayFile::read(std::move(bytes), packageMark(content, part), why);
+}
+
+TEST_P(HintFollow, TheBuildsWayFileGivesTheWholeSearchsHintFromSampledStates) {
+    const PackageContent content = GetParam().content();
+    std::string why;
+    std::optional<WayFile> file = builtFile(content, GetParam().part, why);
+    ASSERT_TRUE(file) << why;
+    WayTableBuilder builder(content, GetParam().part);
+    while (!builder.advance(std::chrono::hours(1))) {
+    }
+    std::unique_ptr<WayTable> table = builder.take();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(file->states(), table->size());
+    FileHint fromFile(content, *file);
+    Sampler sampler(content, GetParam().part, 99u + static_cast<unsigned>(GetParam().number));
+    int runOns = 0, searched = 0;
+    for (std::size_t i = 0; i < samplesPerEpisode / 2; ++i) {
+        const EpisodeState s = sampler.next();
+        SCOPED_TRACE("sample " + std::to_string(i) + " on frame " + std::to_string(s.frame));
+        const Hint whole = hintFor(content, s, table.get());
+        const Hint h = hintWithFile(content, &fromFile, s, HintedTimeline::searchStates);
+        EXPECT_EQ(h, whole);
+        EXPECT_EQ(h.first.kind, whole.first.kind);
+        EXPECT_EQ(h.runOn, whole.runOn);
+        runOns += h.runOn;
+        searched += !fromFile.from(s);
+    }
+    EXPECT_GT(runOns, 0) << "some samples are in the middle of an animation";
+    std::printf("[figures] episode %d: %d of %zu samples searched on from states the file knows\n",
+                GetParam().number, searched, samplesPerEpisode / 2);
+}
+
+// A save no play writes: the episode's fresh start with every flag set. The file does not take it for a state
+// it knows (or, where its check bits match one, names a way that is real), and the search gives up within
+// its bounds or names a real way.
+TEST_P(HintFollow, AStateNoPlayReachesGetsABoundedAnswer) {
+    const PackageContent content = GetParam().content();
+    std::string why;
+    std::optional<WayFile> file = builtFile(content, GetParam().part, why);
+    ASSERT_TRUE(file) << why;
+    Player player(content);
+    player.start(GetParam().part);
+    EpisodeState s = player.state();
+    std::fill(s.flags.begin(), s.flags.end(), true);
+    FileHint steps(content, *file);
+    auto real = [&](const Hint& h) {  // followed to the finish by the file's hints, or the bounded search's
+        EpisodeState at = s;
+        int taps = 0;
+        for (int step = 0; step < 5000; ++step) {
+            std::optional<Hint> next = steps.from(at);
+            if (!next) {
+                HintSearch search(content, HintedTimeline::searchStates);
+                search.start(at);
+                next = search.finish();
+            }
+            if (next->kind != Hint::Kind::tap && next->kind != Hint::Kind::wait) return false;
+            taps += next->kind == Hint::Kind::tap;
+            at = HintSearch::follow(player, at, *next);
+            if (player.finishedCalled()) return taps == h.taps;
+        }
+        return false;
+    };
+    FileHint fromFile(content, *file);
+    if (std::optional<Hint> h = fromFile.from(s)) {
+        EXPECT_TRUE(h->kind == Hint::Kind::none || real(*h));
+    }
+    HintSearch bounded(content, HintedTimeline::searchStates);
+    bounded.start(s);
+    const Hint searched = bounded.finish();
+    EXPECT_LE(searched.states, HintedTimeline::searchStates);
+    EXPECT_TRUE(searched.kind == Hint::Kind::unknown || searched.kind == Hint::Kind::none || real(searched));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEpisode, HintFollow,

@@ -12,6 +12,7 @@
 #include "episode_search/hinted_timeline.h"
 #include "explorer/findings.h"
 #include "test_platform.h"
+#include "tools/follow_hints.h"
 #include "tools/trap_fixture/trap_fixture.h"
 
 namespace mirlox::episode_search {
@@ -40,20 +41,6 @@ struct Fixture {
     EpisodeState stateOf(NodeId n) const { return replay(content, "", actionsOf(w, shortestPath(w, n))); }
     std::string name(ObjId o) const { return std::string(content.names.objects[o].name); }
 };
-
-// Follows the hints from `s` until the finish; the taps taken, or -1 if a hint is missing on the way.
-int followToFinish(const PackageContent& content, EpisodeState s) {
-    Player player(content);
-    int taps = 0;
-    for (int step = 0; step < 200; ++step) {
-        Hint h = hintFor(content, s);
-        if (h.kind == Hint::Kind::none) return -1;
-        taps += h.kind == Hint::Kind::tap;
-        s = HintSearch::follow(player, s, h);
-        if (player.finishedCalled()) return taps;
-    }
-    return -1;
-}
 
 TEST(Hint, FromEveryStateNamesAShortestWayAndNeverTheTrap) {
     Fixture fx;
@@ -144,8 +131,7 @@ TEST(Hint, NoneOffTheScreenAndAtTheFinish) {
 TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheNextTap) {
     TestPlatform tp;
     RecordingHost host;
-    HintedTimeline timeline(trapfixture::content(), {tp.log, tp.audio, tp.stores},
-                            HintedTimeline::Walking::inSlices);
+    HintedTimeline timeline(trapfixture::content(), {tp.log, tp.audio, tp.stores});
     timeline.dressWith(std::make_unique<SceneDressing>(timeline.machine().content(), PackageLook{}));
     tp.platform.stage.addChild(timeline.timeline());
     timeline.run(host, "");
@@ -162,7 +148,8 @@ TEST(Hint, TheWalkthroughMarksTheNextTapOnTheSceneWithoutHoldingUpATickUntilTheN
         ++ticks;
     }
     ASSERT_FALSE(timeline.hintPending());
-    EXPECT_GT(ticks, 0) << "the walk and the search run in slices, tick by tick";
+    EXPECT_EQ(ticks, 0)
+        << "without a way file, the search of so small an episode answers in the press's slice";
     EXPECT_EQ(timeline.machine().state.frame, before.frame) << "worked out on copies";
     EXPECT_EQ(timeline.machine().state.flags, before.flags);
 

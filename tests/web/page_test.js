@@ -8,27 +8,15 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serve} = require('./static_server');
 const measure = require('./measure');
+const {check, expect, phone, problems, phonePage, results} = require('./harness');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const walkthroughs = path.resolve(__dirname, '../walkthroughs');
 const chromium = process.env.MIRLOX_CHROMIUM || '/usr/bin/chromium';
-const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
 const upright = {...phone, width: 390, height: 844, isLandscape: false};
 // From the start to the first scene of episode 1, as scripted play's commands.
 const intoEpisode1 = ['settle', 'tap play_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn', 'settle'];
 
-const results = [];
-async function check(name, body) {
-  try {
-    await body();
-    results.push(true);
-    console.log(`passed: ${name}`);
-  } catch (err) {
-    results.push(false);
-    console.log(`FAILED: ${name}: ${err && err.stack || err}`);
-  }
-}
-function expect(ok, what) { if (!ok) throw new Error(what); }
 function same(actual, expected, what) {
   if (JSON.stringify(actual) === JSON.stringify(expected)) return;
   if (Array.isArray(actual) && Array.isArray(expected)) {  // lines: the first that differs, not all of them
@@ -40,14 +28,6 @@ function same(actual, expected, what) {
   throw new Error(`${what}: got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
 
-const problems = [];  // console errors and uncaught exceptions of every page
-async function phonePage(context, viewport = phone) {
-  const page = await context.newPage();
-  page.on('console', m => { if (m.type() === 'error') problems.push(m.text()); });
-  page.on('pageerror', e => problems.push(e.message));
-  await page.emulate({viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) Mobile Safari/537.36'});
-  return page;
-}
 const pause = ms => new Promise(r => setTimeout(r, ms));
 // Scripted play's commands, one after another, and the lines they printed.
 const commands = (page, lines) => page.evaluate(ls => ls.map(l => mirlox.command(l)).flat(), lines);
@@ -265,6 +245,18 @@ async function playWalkthrough(browser, url, name) {
          ['error: the line is longer than 65536 bytes'], 'the lines for 65538 bytes of two-byte letters');
     const s = await state(page);
     same([s.window, s.frame], ['game', 1090], 'the game after the long lines');
+  });
+
+  // The episode's way file came from beside the page when the episode started: the mark is there at once.
+  await check('a touch on the hint button marks the next step within a few seconds', async () => {
+    const pressed = Date.now();
+    same(await touch(page, 'side_mc_3/hint_btn'), 1, 'presses on the hint button');
+    await page.waitForFunction(() => mirlox.describe().texts.some(t => t.path && /hint_mark$/.test(t.path) &&
+                                                                      !/^Working out/.test(t.text)), {timeout: 5000});
+    console.log(`  the mark ${Date.now() - pressed} ms after the touch (with the touch's own wait)`);
+    const said = (await page.evaluate(() => mirlox.log())).filter(l => l.startsWith('walkthrough:'));
+    same(said, ['walkthrough: tap s780, 149 taps to the end'], 'the walkthrough\'s lines');
+    same((await state(page)).frame, 1090, 'the frame after the hint');
   });
 
   await check('hiding the page is one focus loss: the sound goes quiet once and the saves are written', async () => {

@@ -31,8 +31,9 @@ const shellScreens = [
   ['the selection screen', ['tap menumc/close_btn', 'settle', 'tap about_mc_33/back_btn', 'settle',
                             'tap mm_mc_6/play_btn', 'settle'], 'lvl', null],
   ['the options over the selection screen', ['tap side_mc_3/opt_btn', 'settle'], 'lvl', 'menumc'],
-  ['episode 1 with the hint\'s answer', ['tap menumc/close_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn',
-                                       'settle', 'tap side_mc_3/hint_btn', 'settle'], 'game', null],
+  ['episode 1', ['tap menumc/close_btn', 'settle', 'tap card1/btn', 'settle', 'tap play_btn', 'settle'], 'game', null],
+  // a step of its own: the episode's way file comes while the page runs, not inside one batch of commands
+  ['episode 1 with the hint\'s answer', ['tap side_mc_3/hint_btn', 'settle'], 'game', null],
   ['the options in episode 1', ['tap side_mc_3/opt_btn', 'settle'], 'game', 'menumc'],
   ['the restart question', ['tap menumc/menu_btn', 'settle', 'tap card1/restart_mc', 'settle'], 'lvl', 'restartmc'],
 ];

@@ -22,6 +22,8 @@ std::string shellHint(GameShell& shell) {
             return h.object + " " + std::to_string(h.taps);
         case EpisodeHint::Kind::wait:
             return "wait " + std::to_string(h.taps);
+        case EpisodeHint::Kind::unknown:
+            return "unknown";
         case EpisodeHint::Kind::none:
             break;
     }
@@ -45,6 +47,7 @@ nlohmann::json shellState(GameShell& shell) {
         s["tappable"] = nlohmann::json::array();
         s["held"] = nlohmann::json::array();
     }
+    s["sounds"] = shell.platform.audio.takeCuesStarted();
     return s;
 }
 

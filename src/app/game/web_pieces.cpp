@@ -2,11 +2,14 @@
 // packages linked into the game; analytics through fetch().
 #include <cstdint>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "build_pieces.h"
 #include "episodes/registry.h"
 #include "platform_web/fetch_analytics.h"
+#include "platform_web/fetch_file.h"
 
 namespace mirlox {
 namespace {
@@ -20,6 +23,16 @@ std::string newClientId() {
 
 std::string clientId(Stores& stores) { return keptClientId(stores, &newClientId); }
 
+#ifdef MIRLOX_WAY_DIR
+// The headless game for node reads the way files from the folder the build put them in, on the real files.
+void readBeside(const std::string& name, PackageLoader::FileDone done) {
+    std::ifstream in(std::string(MIRLOX_WAY_DIR) + "/" + name, std::ios::binary);
+    if (!in) return done(std::nullopt);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    done(in.bad() ? std::nullopt : std::optional<std::string>(std::move(bytes)));
+}
+#endif
+
 }  // namespace
 
 StoreWriter storeWriter() { return StoreWriter::inFlush; }
@@ -27,7 +40,11 @@ StoreWriter storeWriter() { return StoreWriter::inFlush; }
 PackageLoader packageLoader(MainQueue& queue, Log& log, PackageRegistry& linked,
                             std::vector<std::string> known) {
     addEpisodePackages(linked);
-    return PackageLoader(queue, log, std::move(known), linked);
+#ifdef MIRLOX_WAY_DIR
+    return PackageLoader(queue, log, std::move(known), linked, &readBeside);
+#else
+    return PackageLoader(queue, log, std::move(known), linked, &fetchBesidePage);  // when an episode asks
+#endif
 }
 
 std::unique_ptr<Analytics> analytics(Log& log, const ShellSettings& settings, Stores& stores) {

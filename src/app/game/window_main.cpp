@@ -3,8 +3,10 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "desktop_services/desktop_browser.h"
+#include "desktop_services/desktop_speech.h"
 #include "game_session.h"
 #include "paths.h"
 #include "platform_sdl/screenshot.h"
@@ -76,7 +78,8 @@ void windowRefusal(const std::string& line, Log& log) {
                      .escape = [&] { closed = true; },
                      .focusLost = [] {},
                      .focusGained = [] {},
-                     .quit = [&] { closed = true; }});
+                     .quit = [&] { closed = true; },
+                     .options = [] {}});
     std::string why;
     if (!window.open(why)) return;  // the line is on standard error already
     auto notice = text("refusal", {0, 0, 550, 40}, line);
@@ -101,6 +104,17 @@ int windowMain(const Options& options, Log& log, const std::string& standingNoti
     reportUnusableFolder(session, std::cerr);
     WindowSettings settings;
     settings.artDir = shippedArtDir().string();
+    std::optional<DesktopSpeech> speech;  // looked for the first time there is something to say
+    settings.speech = {.say =
+                           [&](const std::string& words, bool interrupt) {
+                               if (!speech) speech.emplace(log);
+                               speech->say(words, interrupt);
+                           },
+                       .poll =
+                           [&] {
+                               if (speech) speech->poll();
+                           }};
+    session.platform().stage.speech = options.speech;
     // Which renderer suits this machine is kept beside the saves, so that a start skips the slow try of a
     // graphics driver that draws on the processor anyway.
     Store* machine = session.saves().open("mirloxwindow");
@@ -120,7 +134,8 @@ int windowMain(const Options& options, Log& log, const std::string& standingNoti
                                        .escape = [&] { session.escapeKey(); },
                                        .focusLost = [&] { session.focusLost(); },
                                        .focusGained = [&] { session.focusGained(); },
-                                       .quit = [&] { session.desktopLifecycle().exitApplication(); }},
+                                       .quit = [&] { session.desktopLifecycle().exitApplication(); },
+                                       .options = [&] { session.shell().optionsButton(); }},
                           settings);
     window.hurryWhile([&] { return session.shell().startingUp(); });
     window.onDrawn([&, menuShown = false]() mutable {

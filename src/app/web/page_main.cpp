@@ -51,6 +51,8 @@ class PageGame : public RunTarget {
         frontEnd = std::make_unique<PageFrontEnd>(
             plat->stage, plat->clock, [this] { plat->tick(); }, &art);
         shell = std::make_shared<GameShell>(*plat, std::move(settings));
+        frontEnd->padActions(
+            {.back = [this] { lifecycle.reportBackKey(); }, .options = [this] { shell->optionsButton(); }});
         shell->start();
     }
 
@@ -81,6 +83,18 @@ class PageGame : public RunTarget {
     // What the canvas shows, as the `describe` line's object, in canvas pixels.
     const std::string& describeNow() {
         result = toJson(frontEnd->describe()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return result;
+    }
+
+    // The path the focus is on; empty when nothing is focused.
+    const std::string& focusedNow() {
+        result = frontEnd->focusedPath();
+        return result;
+    }
+
+    // The accessible layer over the canvas, in canvas pixels, with what to say since the last call.
+    const std::string& accessibleNow() {
+        result = frontEnd->accessible().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return result;
     }
 
@@ -168,7 +182,8 @@ using mirlox::running;
 // page.js calls these by name; the build exports them (src/app/CMakeLists.txt).
 extern "C" {
 
-void mirlox_resize(int w, int h) { running->page().resize(w, h); }
+// `ratio`: the device's pixels per CSS pixel; `touch`: a touch-first device.
+void mirlox_resize(int w, int h, double ratio, int touch) { running->page().resize(w, h, ratio, touch != 0); }
 void mirlox_start_clock(double now) { running->page().startClock(now); }
 void mirlox_frame(double now) { running->page().frame(now); }
 void mirlox_draw(double now) { running->page().drawIfChanged(now); }
@@ -208,6 +223,17 @@ void mirlox_audio(float* out, int frames) { running->sound().render(out, frames)
 const char* mirlox_command(const char* line) { return running->command(line).c_str(); }
 const char* mirlox_where(const char* path) { return running->where(path).c_str(); }
 const char* mirlox_describe() { return running->describeNow().c_str(); }
+const char* mirlox_access() { return running->accessibleNow().c_str(); }
+// A button of the accessible layer got the focus (tap 0) or was pressed (tap 1).
+int mirlox_reach(const char* path, int tap) { return running->page().reach(path, tap != 0) ? 1 : 0; }
+// A gamepad's button (0 A, 1 B, 2 Start, 3 and 4 the shoulders, 5 to 8 the D-pad up, down, left, right) and
+// its left stick, from page.js's reading of the Gamepad API.
+void mirlox_pad_button(int button, int down) {
+    if (button >= 0 && button <= static_cast<int>(mirlox::PadButton::right))
+        running->page().padButton(static_cast<mirlox::PadButton>(button), down != 0);
+}
+void mirlox_pad_stick(double x, double y) { running->page().padStick(x, y); }
+const char* mirlox_focused() { return running->focusedNow().c_str(); }
 int mirlox_presses() { return running->page().presses(); }
 int mirlox_fast() { return running->page().fast() ? 1 : 0; }
 int mirlox_hand() { return running->page().hand() ? 1 : 0; }

@@ -19,12 +19,15 @@ class SilentAudio : public Audio {
     void stop(ChannelId) override {}
     void setOwnerLevel(std::string_view, int) override {}
     void release(ChannelId channel) override { levels.erase(channel); }
+    void cueStarted(std::string_view where) override { cues.add(where); }
+    std::vector<std::string> takeCuesStarted() override { return cues.take(); }
 
     // The channels it keeps now.
     std::size_t channelsKept() const { return levels.size(); }
 
   private:
     std::map<ChannelId, int> levels;
+    CueLog cues;
     ChannelId next = 1;
 };
 

@@ -12,6 +12,12 @@ namespace mirlox {
 
 class Clip;
 
+// Sizes for a finger, in CSS pixels, where the stage is for fingers (Stage::forFingers): text, text read at
+// length, a tap area's side, the room between two, and the height under which any screen counts.
+namespace fingerSize {
+constexpr double text = 12, body = 14, tap = 44, gap = 8, shortScreen = 500;
+}
+
 class Stage : public DisplayObject {
   public:
     Stage();
@@ -23,7 +29,13 @@ class Stage : public DisplayObject {
 
     Notifier<int, int> resized;  // width and height in pixels
     bool hotspotKey = false;     // the player asked to see every tappable thing with its frame and label
-    Notifier<> ticked;           // once per tick, after the timelines have moved
+    bool speechOffered = false;  // the front end can speak: the options show the speech switch
+    bool speech = false;         // the player asked to hear the focused thing and what changes
+    double pixelsPerCss = 1;     // the screen's pixels per CSS pixel: 3 on a phone drawn at its own pixels
+    bool touchFirst = false;     // the screen is played with a finger first
+    // Sized for a finger: a touch-first screen, or any screen under 500 CSS pixels tall.
+    bool forFingers() const { return touchFirst || height < fingerSize::shortScreen * pixelsPerCss; }
+    Notifier<> ticked;  // once per tick, after the timelines have moved
     // Told when each press, release and tap begins and ends, so that what its handlers change is one moment.
     Moments* moments = nullptr;
 

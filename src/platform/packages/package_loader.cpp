@@ -1,6 +1,8 @@
 #include "package_loader.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,26 @@ namespace {
 std::string dlFailure() {
     const char* text = dlerror();
     return text ? text : "unknown loader error";
+}
+
+// A regular file's bytes, read through no symbolic link; nothing for anything else or over 32 MB.
+std::optional<std::string> readDataFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= (32 << 20)) {
+        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got == bytes.size()) out = std::move(bytes);
+    }
+    ::close(fd);
+    return out;
 }
 
 }  // namespace
@@ -31,6 +53,12 @@ PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string
 PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known,
                              const PackageRegistry& registry)
     : queue(queue), log(log), known(std::move(known)), registry(&registry), fromFiles(false) {}
+
+PackageLoader::PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known,
+                             const PackageRegistry& registry, FileSource source)
+    : PackageLoader(queue, log, std::move(known), registry) {
+    fileSource = std::move(source);
+}
 
 // A file being opened is finished first; requests not started yet are dropped with the loader.
 PackageLoader::~PackageLoader() {
@@ -124,6 +152,28 @@ PackageLoader::Opened PackageLoader::open(const std::string& name) {
     if (!info->name || name != info->name)
         return refuse(std::string("it holds package ") + (info->name ? info->name : "(no name)"));
     return {info, {}};  // the handle stays open: the package's code is in use until the game ends
+}
+
+// Not counted as pending: the page's fetch comes in from the browser's event loop, which a wait for pending
+// loads would hold up; a file read here is on the queue for the next tick.
+void PackageLoader::loadFile(const std::string& name, FileDone done) {
+    FileDone finish = [this, done = std::move(done)](std::optional<std::string> bytes) {
+        queue.post([done, bytes = std::move(bytes)]() mutable {
+            if (done) done(std::move(bytes));
+        });
+    };
+    const bool bare = !name.empty() && name.size() < 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
+    }) && name.front() != '.';
+    if (!bare) {
+        finish(std::nullopt);
+    } else if (fileSource) {
+        fileSource(name, std::move(finish));
+    } else if (!fromFiles || moduleDir.empty()) {
+        finish(std::nullopt);
+    } else {
+        finish(readDataFile(moduleDir / name));
+    }
 }
 
 // Log lines and the completion both go out on the main thread, so a test or the game reads them in order.

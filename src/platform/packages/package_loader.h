@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,6 +51,11 @@ class PackageLoader {
     // and a name missing from the registry is refused as a failed load is.
     PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known,
                   const PackageRegistry& registry);
+    // The same, with the data files (loadFile) from `source`.
+    using FileDone = std::function<void(std::optional<std::string> bytes)>;
+    using FileSource = std::function<void(const std::string& name, FileDone done)>;
+    PackageLoader(MainQueue& queue, Log& log, std::vector<std::string> known, const PackageRegistry& registry,
+                  FileSource source);
     ~PackageLoader();
 
     // The module's file name for a package name: "np1" -> "np1.so".
@@ -63,6 +69,12 @@ class PackageLoader {
     void load(const std::string& name, Done done);
     // A load has been requested whose completion has not run yet.
     bool pending() const { return inFlight.load() > 0; }
+
+    // A data file that goes with the packages (the walkthrough's way files), by its bare name: read from the
+    // packages' folder, or where the loader has no files, from `source`. `done` runs later on the main queue
+    // with the file's bytes, or nothing when it cannot be had (a name that is not a bare file name, a file
+    // that is missing, unreadable, not a regular file or over 32 MB).
+    void loadFile(const std::string& name, FileDone done);
 
   private:
     struct Request {
@@ -83,6 +95,7 @@ class PackageLoader {
     std::filesystem::path moduleDir;
     const PackageRegistry* registry;
     bool fromFiles = true;
+    FileSource fileSource;
     std::atomic<int> inFlight{0};
     std::mutex lock;  // guards requests, stopping and loaded
     std::condition_variable wake;

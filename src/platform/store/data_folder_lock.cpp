@@ -5,13 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
+
+#include "file_ops.h"
 
 namespace mirlox {
 
 namespace {
-
-std::string errorText(int code) { return std::error_code(code, std::generic_category()).message(); }
 
 // 0 when the lock is taken; EWOULDBLOCK when another holds it; any other error (ENOLCK, EOPNOTSUPP, ENOSYS)
 // means that this file system does not lock.

@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
+#include <system_error>
 
 namespace mirlox {
 
@@ -17,5 +19,8 @@ class FileOps {
     virtual int rename(const char* from, const char* to);
     virtual int openDir(const char* path);  // a folder opened for fsync
 };
+
+// The words of an errno value, for a log line.
+inline std::string errorText(int code) { return std::error_code(code, std::generic_category()).message(); }
 
 }  // namespace mirlox

@@ -14,8 +14,6 @@ namespace mirlox {
 
 namespace {
 
-std::string errorText(int code) { return std::error_code(code, std::generic_category()).message(); }
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;

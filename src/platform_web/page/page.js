@@ -20,6 +20,56 @@
   var hand = false;          // the pointer shows a hand
   var textHidden = false;    // tests measure the ground under the texts
 
+  // The splash (index.html) stays until the main menu is drawn with its pictures. Its bar follows the bytes
+  // of the wasm as they come, and of the script and the fonts once each is in, against the sum the build
+  // wrote in.
+  var splash = document.getElementById('splash');
+  var splashTrack = document.getElementById('splashTrack'), splashBar = document.getElementById('splashBar');
+  var splashBytes = Number(splash.getAttribute('data-bytes')) || 0;
+  var wasmBytes = 0;
+  function showProgress() {
+    if (!(splashBytes > 0) || splash.hidden) return;
+    var done = wasmBytes;
+    performance.getEntriesByType('resource').forEach(function (e) {
+      if (/\/(mirlox\.js|DejaVuSans(-Bold)?\.ttf)$/.test(new URL(e.name).pathname)) done += e.decodedBodySize || 0;
+    });
+    var percent = Math.round(Math.min(1, done / splashBytes) * 100);
+    splashBar.style.width = percent + '%';
+    splashTrack.setAttribute('aria-valuenow', String(percent));
+  }
+  if (typeof PerformanceObserver === 'function') new PerformanceObserver(showProgress).observe({type: 'resource'});
+  // The wasm is asked for now, beside the game's script and the fonts, and read as it comes (counted for the
+  // bar, kept until the game's script takes it up).
+  var wasmResponse = fetch('mirlox.wasm', {credentials: 'same-origin'}).then(function (r) {
+    if (!r.ok) throw new Error('mirlox.wasm: ' + r.status);
+    if (!r.body || typeof ReadableStream !== 'function') return r;
+    var reader = r.body.getReader();
+    return new Response(new ReadableStream({
+      start: function (into) {
+        function more() {
+          return reader.read().then(function (part) {
+            if (part.done) { into.close(); return; }
+            wasmBytes += part.value.length;
+            showProgress();
+            into.enqueue(part.value);
+            return more();
+          });
+        }
+        more().catch(function (err) { into.error(err); });
+      }
+    }), {headers: {'Content-Type': 'application/wasm'}});
+  });
+  function instantiateWasm(imports, receive) {
+    wasmResponse.then(function (r) {
+      if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(r, imports);
+      return r.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }).then(function (made) { receive(made.instance, made.module); },
+            function (err) { Module.onAbort('the game\'s code did not load (' + (err.message || err) + ')'); });
+    return {};
+  }
+  // The fonts are asked for by the page's preload links; the game waits for them before its first frame.
+  var fontsLoaded = Promise.all([document.fonts.load('16px MirloxSans'), document.fonts.load('bold 16px MirloxSans')]);
+
   function arch() {
     if (params.has('device-arch')) return params.get('device-arch');
     return touchFirst.matches ? 'ARM' : '';
@@ -32,6 +82,15 @@
     if (params.has('seed')) a.push('--seed', params.get('seed'));
     if (params.has('fps')) a.push('--fps', params.get('fps'));
     return a;
+  }
+
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.register('sw.js').then(function () { return navigator.serviceWorker.ready; })
+      .then(function (ready) { if (ready.active) ready.active.postMessage('keep the rest'); })
+      .catch(function (err) {
+        console.log('offline: the service worker could not be registered (' + err.message + ')');
+      });
   }
 
   // The saves (saves.js): the game's stores, read from IndexedDB before the game starts and written after each
@@ -88,7 +147,12 @@
     var box = canvas.getBoundingClientRect();
     var w = Math.max(1, Math.round(box.width * ratio)), h = Math.max(1, Math.round(box.height * ratio));
     if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
-    if (game) game._mirlox_resize(w, h);
+    if (game) sizeGame(w, h);
+  }
+
+  // The game sizes its text and tap areas in CSS px for a finger on a touch-first device.
+  function sizeGame(w, h) {
+    game._mirlox_resize(w, h, window.devicePixelRatio || 1, touchFirst.matches ? 1 : 0);
   }
 
   function pixel(e) {
@@ -106,6 +170,7 @@
     if (nowUpright === upright) return;
     upright = nowUpright;
     document.getElementById('rotate').hidden = !upright || ended;
+    access.hidden = said.hidden = upright;  // the request to turn is all there is to hear
     if (!game || ended) return;  // the start looks for itself; an ended game has nothing to wait for
     if (upright) {
       game._mirlox_focus(0);
@@ -159,8 +224,108 @@
     });
   }
 
+  // The accessible layer (#access): a real button over each thing a player can tap, named in words, in the
+  // keyboard's focus order, with a switch's state; and #said, a polite live region saying what a seeing
+  // player sees change. Nothing of it shows: presses go through it to the canvas. Its words come from the
+  // packages and the stores, so they go in as text, never as markup. It follows the drawn frame at most
+  // 50 ms behind.
+  var access = document.getElementById('access'), said = document.getElementById('said');
+  var accessButtons = new Map();  // a control's path -> its button
+  var accessDrawn = -1, accessAt = -1;
+  function accessFocused() {
+    var a = document.activeElement;
+    return a && a.parentNode === access ? a : null;
+  }
+  function reach(path, tap) { return ccall('mirlox_reach', 'number', ['string', 'number'], [path, tap ? 1 : 0]) !== 0; }
+  function accessButton(path) {
+    var b = accessButtons.get(path);
+    if (b) return b;
+    b = document.createElement('button');
+    b.type = 'button';
+    b.tabIndex = 0;
+    // Enter or Space on it, or a screen reader's press: the thing is tapped, as the keyboard's Enter taps it
+    b.addEventListener('click', function () { startSound(); reach(path, true); accessDrawn = -1; });
+    b.addEventListener('focus', function () { reach(path, false); });
+    accessButtons.set(path, b);
+    return b;
+  }
+  function say(words) {
+    var line = document.createElement('p');
+    line.textContent = words;
+    said.appendChild(line);
+    while (said.childNodes.length > 8) said.removeChild(said.firstChild);
+  }
+  function followFrame(t) {
+    if (framesDrawn === accessDrawn || t - accessAt < 0.05) return;
+    accessDrawn = framesDrawn;
+    accessAt = t;
+    var a = JSON.parse(ccall('mirlox_access', 'string', [], []));
+    var k = cssPerPixel(), focused = accessFocused(), kept = new Set();
+    a.controls.forEach(function (c, i) {
+      var b = accessButton(c.path);
+      kept.add(c.path);
+      if (b.textContent !== c.name) b.textContent = c.name;
+      if (c.on === null) b.removeAttribute('aria-pressed'); else b.setAttribute('aria-pressed', c.on ? 'true' : 'false');
+      if (c.disabled) b.setAttribute('aria-disabled', 'true'); else b.removeAttribute('aria-disabled');
+      b.style.left = c.hit[0] * k + 'px';
+      b.style.top = c.hit[1] * k + 'px';
+      b.style.width = c.hit[2] * k + 'px';
+      b.style.height = c.hit[3] * k + 'px';
+      if (access.children[i] !== b) access.insertBefore(b, access.children[i] || null);
+    });
+    accessButtons.forEach(function (b, path) {
+      if (!kept.has(path)) { b.remove(); accessButtons.delete(path); }
+    });
+    if (focused) {
+      // the focus stays on the layer: on the game's focus (an arrow key moved it), or where it was, or on the first
+      var next = (a.focus && accessButtons.get(a.focus)) || (focused.isConnected ? focused : access.firstChild);
+      if (next && document.activeElement !== next) next.focus();
+    }
+    a.say.forEach(say);
+  }
+
+  // Gamepads (the Gamepad API's standard mapping), read each animation frame: A, B, Start, the shoulders and
+  // the D-pad go to the game by its own codes (src/app/web/page_main.cpp), and so does the left stick.
+  var padButtons = [[0, 0], [1, 1], [9, 2], [4, 3], [5, 4], [12, 5], [13, 6], [14, 7], [15, 8]];  // [pad's, game's]
+  var padsHeld = {};  // a pad's index -> the game's codes of its buttons held
+  function readPads() {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (var i = 0; i < pads.length; ++i) {
+      var pad = pads[i];
+      if (!pad || !pad.connected) continue;
+      var held = padsHeld[pad.index] || (padsHeld[pad.index] = {});
+      padButtons.forEach(function (m) {
+        var b = pad.buttons[m[0]], down = !!(b && (b.pressed || b.value > 0.5));
+        if (down === !!held[m[1]]) return;
+        held[m[1]] = down;
+        if (down) startSound();
+        game._mirlox_pad_button(m[1], down ? 1 : 0);
+      });
+      if (pad.axes.length >= 2) game._mirlox_pad_stick(pad.axes[0] || 0, pad.axes[1] || 0);
+    }
+  }
+  // a pad that goes leaves nothing held: no fast play stuck on
+  window.addEventListener('gamepaddisconnected', function (e) {
+    var held = padsHeld[e.gamepad.index] || {};
+    Object.keys(held).forEach(function (code) { if (held[code] && game) game._mirlox_pad_button(Number(code), 0); });
+    delete padsHeld[e.gamepad.index];
+  });
+
   // Browsers start sound only from a player's gesture: the first touch, click or key makes the page's audio,
-  // and the game's mixer then plays at its rate.
+  // and the game's mixer then plays at its rate: on an AudioWorklet where the browser has one (the mix is
+  // made here, a tenth of a second ahead, and the worklet plays the blocks it is sent), else on a script
+  // processor.
+  var workletCode = 'registerProcessor("mirlox-mix", class extends AudioWorkletProcessor {' +
+    'constructor() { super(); this.blocks = []; this.at = 0; this.port.onmessage = e => this.blocks.push(e.data); }' +
+    'process(inputs, outputs) { const out = outputs[0][0]; let i = 0;' +
+    'while (i < out.length && this.blocks.length) { const b = this.blocks[0]; const n = Math.min(out.length - i, b.length - this.at);' +
+    'out.set(b.subarray(this.at, this.at + n), i); i += n; this.at += n; if (this.at === b.length) { this.blocks.shift(); this.at = 0; } }' +
+    'out.fill(0, i); return true; } });';
+  function mixInto(out) {
+    game._mirlox_audio(audioBuffer, out.length);
+    out.set(HEAPF32.subarray(audioBuffer >> 2, (audioBuffer >> 2) + out.length));
+    for (var i = 0; i < out.length; ++i) if (out[i] !== 0) { ++soundBlocks; break; }
+  }
   function startSound() {
     if (audio || !game) return;
     var Context = window.AudioContext || window.webkitAudioContext;
@@ -168,14 +333,30 @@
     audio = new Context({latencyHint: 'interactive'});
     game._mirlox_audio_rate(audio.sampleRate);
     audioBuffer = game._malloc(audioFrames * 4);
-    audioNode = audio.createScriptProcessor(audioFrames, 0, 1);
-    audioNode.onaudioprocess = function (e) {
-      var out = e.outputBuffer.getChannelData(0);
-      game._mirlox_audio(audioBuffer, out.length);
-      out.set(HEAPF32.subarray(audioBuffer >> 2, (audioBuffer >> 2) + out.length));
-      for (var i = 0; i < out.length; ++i) if (out[i] !== 0) { ++soundBlocks; break; }
+    var onProcessor = function () {
+      audioNode = audio.createScriptProcessor(audioFrames, 0, 1);
+      audioNode.onaudioprocess = function (e) { mixInto(e.outputBuffer.getChannelData(0)); };
+      audioNode.connect(audio.destination);
     };
-    audioNode.connect(audio.destination);
+    if (audio.audioWorklet && window.AudioWorkletNode) {
+      var url = URL.createObjectURL(new Blob([workletCode], {type: 'application/javascript'}));
+      audio.audioWorklet.addModule(url).then(function () {
+        audioNode = new AudioWorkletNode(audio, 'mirlox-mix', {numberOfInputs: 0, outputChannelCount: [1]});
+        audioNode.connect(audio.destination);
+        var sent = 0;  // frames made so far, on the audio clock
+        setInterval(function () {
+          var due = Math.ceil((audio.currentTime + 0.1) * audio.sampleRate) - sent;
+          if (due < 128) return;
+          if (due > audioFrames) { sent += due - audioFrames; due = audioFrames; }  // a stalled page skips, never floods
+          var block = new Float32Array(due);
+          mixInto(block);
+          sent += due;
+          audioNode.port.postMessage(block, [block.buffer]);
+        }, 20);
+      }, onProcessor);
+    } else {
+      onProcessor();
+    }
     if (audio.state !== 'running') audio.resume();
   }
 
@@ -230,6 +411,10 @@
     function key(e, down) {
       var code = keys[e.key];
       if (!code || upright) return;  // the game is covered by the request to turn
+      // on a button of the page (the accessible layer's above all), Tab, Enter and the space bar are the
+      // browser's: it moves along the layer, in the game's own focus order, and presses the button
+      var onButton = document.activeElement && document.activeElement.tagName === 'BUTTON';
+      if (onButton && (code === 2 || code === 7 || code === 8)) return;
       e.preventDefault();
       if (down) startSound();
       if (down && e.repeat && code !== 8) return;
@@ -257,12 +442,32 @@
     if (ended) return;
     var t = now();
     if (!upright) {
+      readPads();
       if (!clockFromScript) game._mirlox_frame(t);
       else game._mirlox_draw(t);
+      drawn();
       pointWith();
       paintBands(t);
+      followFrame(t);
     }
     requestAnimationFrame(frame);
+  }
+
+  // The first frame that shows the game's pictures, none still to come, ends the splash (the frames before it
+  // are the menu without them); then the service worker is asked to keep the game for offline play, the rest
+  // of the pictures after it.
+  // A picture that never comes (a stalled link) ends it too, ten seconds after the game's first frame: the
+  // menu then shows with what it has rather than a splash that never goes.
+  var gameFramesSince = 0;
+  function drawn() {
+    if (firstFrame) return;
+    if (!gameFramesSince) gameFramesSince = performance.now();
+    var late = performance.now() - gameFramesSince > 10000;
+    if (!late && (!(framePictures > 0) || frameWaits)) return;
+    if (late) console.log('art: the main menu is shown before all its pictures came');
+    firstFrame = performance.now();
+    splash.hidden = true;
+    keepOffline();
   }
 
   function showEnded() {
@@ -277,7 +482,7 @@
   document.getElementById('again2').addEventListener('click', function () { location.reload(); });
 
   // Drawing for the game's painter (platform_web/canvas_painter.cpp), in canvas pixels.
-  var fontName = 'MirloxSans';
+  var fontName = 'MirloxSans, sans-serif';  // a character the game's texts do not have comes from the system
   var measured = new Map();
   function rgba(r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')'; }
   function font(pixels, bold) { return (bold ? 'bold ' : '') + pixels + 'px ' + fontName; }
@@ -301,6 +506,13 @@
   // The art's pictures by address, each fetched once: {image, state} with state 'loading', 'ready' or 'broken'.
   var pictures = new Map();
   var picturesDrawn = 0;
+  // The last frame's pictures (a broken one drawn plain counts) and whether one of them is still to come.
+  var framePictures = 0, frameWaits = false;
+  function pictureMissing(p) {
+    if (p.state === 'broken') ++framePictures;
+    else frameWaits = true;
+    return false;
+  }
   function pictureFor(url) {
     var p = pictures.get(url);
     if (p) return p;
@@ -327,7 +539,12 @@
         v = [0, 0, p.image.naturalWidth, p.image.naturalHeight];
       viewBoxes.set(url, v);
       canvasCalls.picturesArrived++;
-    }).catch(function () { console.log('art: ' + url + ' has no view box to read; drawn plain'); });
+    }).catch(function () {
+      // drawn plain, as a picture whose text names no view box: the frame no longer waits for it
+      console.log('art: ' + url + ' has no view box to read; drawn plain');
+      viewBoxes.set(url, [0, 0, p.image.naturalWidth, p.image.naturalHeight]);
+      canvasCalls.picturesArrived++;
+    });
     return null;
   }
   var canvasCalls = {
@@ -336,22 +553,23 @@
     // it is loading or when it did not load.
     picture: function (url, x, y, w, h, a, stretch) {
       var p = pictureFor(url);
-      if (p.state !== 'ready') return false;
+      if (p.state !== 'ready') return pictureMissing(p);
       var pw = w, ph = h, aspect = p.image.naturalWidth / p.image.naturalHeight;
       if (!stretch) { if (w / h > aspect) pw = h * aspect; else ph = w / aspect; }
       ctx.globalAlpha = a;
       ctx.drawImage(p.image, x + (w - pw) / 2, y + (h - ph) / 2, pw, ph);
       ctx.globalAlpha = 1;
       ++picturesDrawn;
+      ++framePictures;
       return true;
     },
     // The part (px, py, pw, ph in the picture's own units, its view box's) of the picture at `url` stretched
     // over the box; false until the picture and its view box have arrived.
     picturePart: function (url, px, py, pw, ph, x, y, w, h, a) {
       var p = pictureFor(url);
-      if (p.state !== 'ready') return false;
+      if (p.state !== 'ready') return pictureMissing(p);
       var v = viewBoxFor(url, p);
-      if (!v) return false;
+      if (!v) return pictureMissing(p);
       // the image's pixels per unit of its view box
       var kx = p.image.naturalWidth / v[2], ky = p.image.naturalHeight / v[3];
       var sx = (px - v[0]) * kx, sy = (py - v[1]) * ky, sw = pw * kx, sh = ph * ky;
@@ -365,6 +583,7 @@
                     (x1 - x0) * bx, (y1 - y0) * by);
       ctx.globalAlpha = 1;
       ++picturesDrawn;
+      ++framePictures;
       return true;
     },
     // a frame drawn again only where a loop of life moved: everything drawn until unclip stays inside
@@ -372,6 +591,8 @@
     unclip: function () { ctx.restore(); },
     clear: function (r, g, b) {
       ++framesDrawn;  // each frame the game draws begins here
+      framePictures = 0;
+      frameWaits = false;
       ctx.globalAlpha = 1;
       ctx.fillStyle = rgba(r, g, b, 1);
       ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -413,7 +634,7 @@
   // The game measures its labels from its first frame: the font must be there before it starts.
   function loadFonts() {
     addRunDependency('fonts');
-    Promise.all([document.fonts.load(font(16, false)), document.fonts.load(font(16, true))]).then(function (faces) {
+    fontsLoaded.then(function (faces) {
       if (!faces[0].length) console.log('font: DejaVu Sans did not load; text is drawn in the browser\'s own font');
     }, function (err) { console.log('font: DejaVu Sans did not load (' + err + ')'); })
       .then(function () { removeRunDependency('fonts'); });
@@ -437,6 +658,7 @@
     print: function (text) { page.print(text); },
     printErr: function (text) { log.push(text); console.log(text); },
     preRun: [mountSaves, loadFonts],
+    instantiateWasm: instantiateWasm,
     mirloxPage: page,
     onAbort: function (what) {
       document.getElementById('failedText').textContent = 'The game stopped: ' + what;
@@ -446,7 +668,7 @@
       game = Module;
       listen();
       fit();  // draws the first frame
-      firstFrame = performance.now();
+      drawn();
       if (!clockFromScript) game._mirlox_start_clock(now());
       if (upright) { game._mirlox_focus(0); sync(); }  // it starts held upright: it waits for the turn
       window.mirlox.ready = true;
@@ -505,6 +727,8 @@
       return d;
     },
     presses: function () { return game._mirlox_presses(); },
+    // The path of what the keyboard's or a gamepad's focus is on; '' when nothing is.
+    focus: function () { return ccall('mirlox_focused', 'string', [], []); },
     // The pictures drawn on the canvas so far, the addresses of those loaded, and how many are on their way.
     pictures: function () {
       var loaded = [], loading = 0;
@@ -517,12 +741,13 @@
     // The frame drawn again now, with its texts left out (`hidden`) or in: the ground under each text.
     hideText: function (hidden) {
       textHidden = hidden;
-      game._mirlox_resize(canvas.width, canvas.height);  // draws the frame whether or not it changed
+      sizeGame(canvas.width, canvas.height);  // draws the frame whether or not it changed
     },
     upright: function () { return upright; },
     fast: function () { return game._mirlox_fast() !== 0; },  // fast play held (a long press, the space bar)
     arch: function () { return arch(); },
-    // Milliseconds from the start of the page's load to the game's first drawn frame; 0 before it.
+    // Milliseconds from the start of the page's load to the game's first frame drawn whole (the main menu with
+    // its pictures); 0 before it.
     firstFrame: function () { return firstFrame; },
     audioState: function () { return audio ? audio.state : 'none'; },
     soundBlocks: function () { return soundBlocks; },
@@ -534,10 +759,4 @@
 
   turned();
   window.addEventListener('resize', turned);
-
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(function (err) {
-      console.log('offline: the service worker could not be registered (' + err.message + ')');
-    });
-  }
 })();

@@ -229,7 +229,8 @@ TEST(ViewWalk, AWayWithoutItsDestinationsWordsFails) {
 }
 
 // The episodes whose views files cover them, by package, and by part where a package plays two.
-const std::set<std::string> composedEpisodes = {"np1", "np2", "np3"};
+// The episodes whose views files cover them, by package, and by part where a package plays two.
+const std::set<std::string> composedEpisodes = {"np1", "np2", "np3", "np4:ep4", "np4:ep5"};
 
 struct ViewWalkOf : ::testing::TestWithParam<Package> {};
 
