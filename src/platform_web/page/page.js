@@ -586,6 +586,9 @@
       ++framePictures;
       return true;
     },
+    // a frame drawn again only where a loop of life moved: everything drawn until unclip stays inside
+    clipTo: function (x, y, w, h) { ctx.save(); ctx.beginPath(); ctx.rect(x, y, w, h); ctx.clip(); },
+    unclip: function () { ctx.restore(); },
     clear: function (r, g, b) {
       ++framesDrawn;  // each frame the game draws begins here
       framePictures = 0;
