@@ -27,6 +27,7 @@
 #include "app/game/game_session.h"
 #include "app/game/paths.h"
 #include "app/script_runner.h"
+#include "frontend/art_book.h"
 #include "frontend/layout.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/services/browsers.h"
@@ -269,6 +270,54 @@ void BM_DrawBusiestScreenSoftware(benchmark::State& state) {
     SDL_DestroyRenderer(soft);
 }
 BENCHMARK(BM_DrawBusiestScreenSoftware)->Unit(benchmark::kMillisecond)->Apply(repeated);
+
+// The first frame after a way is taken, at 1100 x 800 on the software renderer with the pictures: episode 1's
+// first scene looked at for two seconds (the window making the next views' pictures on the frames that
+// change nothing, or not when `state.range(0)` is 0), then the way closer, among the roots, and the frame
+// that shows it timed: its pictures made and drawn. Five rounds, each on a fresh game and a fresh picture
+// cache.
+void BM_FirstFrameAfterAWay(benchmark::State& state) {
+    const bool ahead = state.range(0) != 0;
+    Scratch folder("way");
+    Log quiet{[](std::string_view) {}};
+    ArtBook art(MIRLOX_ART_DIR, quiet);
+    std::vector<double> frames;
+    std::size_t made = 0, total = 0;  // the rasters the timed frames made, and all the rounds made
+    for (auto _ : state) {
+        for (int round = 0; round < 5; ++round) {
+            Game game(folder);
+            Stage& stage = game.session.platform().stage;
+            stage.resize(1100, 800);
+            for (const char* line : {"settle", "tap mm_mc_6/play_btn", "settle", "tap card1/btn", "settle",
+                                     "tap play_btn", "settle", "tap s780", "settle"})
+                game.runner.runLine(line);
+            Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 1100, 800, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_Renderer* soft = SDL_CreateSoftwareRenderer(picture.get());
+            {
+                Renderer renderer(soft, game.log, {}, &art);
+                renderer.draw(stage);
+                for (int tick = 0; tick < 48; ++tick) {
+                    game.session.platform().tick();
+                    if (ahead) renderer.makeNextView(stage, renderer.layOut(stage));
+                }
+                game.runner.runLine("tap s3_212");
+                game.runner.runLine("settle");
+                const std::size_t before = renderer.pictures().rastersMade();
+                auto t0 = Clock::now();
+                renderer.draw(stage);
+                frames.push_back(seconds(Clock::now() - t0));
+                made += renderer.pictures().rastersMade() - before;
+                total += renderer.pictures().rastersMade();
+            }
+            SDL_DestroyRenderer(soft);
+        }
+    }
+    state.counters["min_ms"] = lowest(frames) * 1000;
+    state.counters["median_ms"] = median(frames) * 1000;
+    state.counters["made_in_frame"] = static_cast<double>(made) / 5;
+    state.counters["made_all"] = static_cast<double>(total) / 5;
+}
+BENCHMARK(BM_FirstFrameAfterAWay)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same in a hidden window's accelerated renderer, where the machine has one (a software GL driver
 // counts).

@@ -137,6 +137,16 @@ void BM_WriteSO172Names(benchmark::State& st) {
 }
 BENCHMARK(BM_WriteSO172Names);
 
+// The autosave of a standing scene: nothing changed since the last one.
+void BM_WriteSO172NamesUnchanged(benchmark::State& st) {
+    BenchEpisode e;
+    if (e.m.writeSO()) st.SkipWithError("writeSO failed");
+    for (auto _ : st)
+        if (e.m.writeSO()) st.SkipWithError("writeSO failed");
+    e.stores.waitIdle();
+}
+BENCHMARK(BM_WriteSO172NamesUnchanged);
+
 void BM_PlainStoreFlush172(benchmark::State& st) {
     BenchFolder folder;
     Log log{[](std::string_view) {}};

@@ -23,13 +23,17 @@ SHOT_W, SHOT_H, COLS = 1100, 800, 4
 THUMB_W = 420
 
 
+# Where along a walkthrough to look, in the order they are preferred: the first four that show views of
+# different titles are kept.
+SPREAD = (0.12, 0.38, 0.63, 0.88, 0.25, 0.5, 0.75, 0.95)
+
+
 def rests_to_show(lines):
-    """The `state` lines of a walkthrough at which to look: four spread between its first tenth and its end."""
+    """The `state` lines of a walkthrough at which to look, spread between its first tenth and its end."""
     states = [i for i, line in enumerate(lines) if line.strip() == "state"]
     if not states:
         return []
-    picks = [states[min(len(states) - 1, int(len(states) * f))] for f in (0.12, 0.38, 0.63, 0.88)]
-    return sorted(set(picks))
+    return sorted({states[min(len(states) - 1, int(len(states) * f))] for f in SPREAD})
 
 
 def play(game, episode, work):
@@ -54,7 +58,22 @@ def play(game, episode, work):
     out = subprocess.run([game, "--headless", "--data-dir", data, "--seed", "1", "--script", path],
                          capture_output=True, text=True, check=True).stdout
     titles = [json.loads(l[len("describe "):]).get("title") or "" for l in out.splitlines() if l.startswith("describe ")]
-    return list(zip(shots, titles))
+    taken = list(zip(picks, shots, titles))
+    order = sorted(picks, key=lambda i: preference(lines, i))
+    kept, seen = [], set()
+    for i in order:
+        shot = next(t for t in taken if t[0] == i)
+        if shot[2] and shot[2] not in seen and len(kept) < PER_EPISODE:
+            kept.append(shot)
+            seen.add(shot[2])
+    return [(png, title) for _, png, title in sorted(kept)]
+
+
+def preference(lines, i):
+    """How early SPREAD asks for the rest at line `i`."""
+    states = [k for k, line in enumerate(lines) if line.strip() == "state"]
+    at = [states[min(len(states) - 1, int(len(states) * f))] for f in SPREAD]
+    return at.index(i)
 
 
 def sheet(views, out):

@@ -84,6 +84,14 @@ SceneDressing::SceneDressing(const PackageContent& content, PackageLook look, Lo
       stripMore(scenePart("strip_more", Role::Button)),
       story(scenePart("scene_story", Role::Panel)),
       flyer(scenePart("scene_flyer", Role::Item)) {
+    for (std::size_t i = 0; i < nextViews.size(); ++i) {
+        nextViews[i] = scenePart("scene_next_" + std::to_string(i + 1), Role::Backdrop);
+        nextViews[i]->alpha = 0;  // never drawn: the front end makes its picture ahead
+    }
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        loops[i] = scenePart("scene_loop_" + std::to_string(i + 1), Role::Decoration);
+        loops[i]->visible = false;
+    }
     // the strip's arrows belong to the screen, not to the rules: a tap on one turns the page and nothing else
     auto arrow = [this](DisplayObject& a, const char* caption, int step) {
         a.caption = caption;
@@ -131,6 +139,13 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
                     : layout.composed && !layout.picture.empty()
                         ? folder + ":picture:" + partText(layout.part) + ":" + layout.picture
                         : folder + ":backdrop:" + std::to_string(layout.scene) + ":" + layout.areaName;
+    ++ticks;
+    looping = scene && layout.composed && !folder.empty() ? layout.motion : std::vector<ViewMotion>{};
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        loops[i]->visible = i < looping.size();
+        loops[i]->art = i < looping.size() ? folder + ":motion:" + looping[i].picture : std::string();
+    }
+    moveLoops(true);
     place(*strip, layout.stripBox);
     strip->caption = layout.holding ? "Inventory" : "Inventory (empty)";
     caption->visible = scene && !layout.moving;
@@ -148,6 +163,25 @@ void SceneDressing::dress(const EpisodeMachine& m, std::span<const std::shared_p
     dressStrip(layout, shapes);
     dressMark(m, layout);
     dressWords(m, layout);
+}
+
+void SceneDressing::showNextViews() {
+    const std::vector<ViewPicture>& next = look.picturesAhead();
+    nextShown = look.picturesAheadChanged();
+    for (std::size_t i = 0; i < nextViews.size(); ++i)
+        nextViews[i]->art = i < next.size() && !folder.empty()
+                                ? folder + ":picture:" + partText(next[i].part) + ":" + next[i].file
+                                : std::string();
+}
+
+void SceneDressing::moveLoops(bool all) {
+    for (std::size_t i = 0; i < looping.size() && i < loops.size(); ++i) {
+        ViewMotion::Pose pose = looping[i].poseAt(ticks);
+        if (!all && pose == posed[i]) continue;
+        posed[i] = pose;
+        place(*loops[i], pose.box);
+        loops[i]->alpha = pose.alpha;
+    }
 }
 
 namespace {
@@ -299,7 +333,9 @@ void SceneDressing::dressWords(const EpisodeMachine& m, const SceneLayout& layou
     const EpisodeState& s = m.state;
     const LookTables& tables = look.lookTables();
     bool scene = layout.shown;
-    feedback.update(layout, s.frame, tables);
+    const bool acted = !flagsBefore.empty() && flagsBefore != s.flags;
+    if (acted || flagsBefore.empty()) flagsBefore = s.flags;
+    feedback.update(layout, s.frame, tables, acted);
     // what just happened has the line for its moment; then the stop's story or paper comes back
     std::string_view line = scene && !layout.moving ? tables.lineOf(s.frame) : std::string_view{};
     if (scene && !feedback.message().empty()) line = feedback.message();

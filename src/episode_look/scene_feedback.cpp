@@ -13,7 +13,7 @@ Rect SceneFeedback::flyBox() const {
 
 // What the scene draws is read in one pass over its objects; what is kept of it are short lists (the
 // strip's items, the pickups lying about), so an update costs little where a package has many objects.
-void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTables& tables) {
+void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTables& tables, bool acted) {
     const std::size_t n = layout.objects.size();
     if (sayAge < sayFor && ++sayAge == sayFor) said.clear();
     if (flyAge < flyFor) ++flyAge;
@@ -27,7 +27,7 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
         if (o.role == Role::Slot)
             nowHeld.push_back(id);
         else if (o.role == Role::Target)
-            nowTarget[i] = 1;
+            nowTarget[i] = o.ready ? 2 : 1;
         else if (o.role == Role::Item && !o.box.empty())
             nowLying.push_back({id, o.box, o.caption});
     }
@@ -46,7 +46,14 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
                 ++a, ++b;
             }
         }
-        std::string useLine = gone ? std::string(tables.useLineOf(*gone, lastFrame)) : std::string();
+        // a use that leaves the item in hand is told by the flags its rule set and what the player sees of
+        // it: the spot gone, or the scene playing on
+        const bool onTarget = tap && *tap < n && target.size() == n && target[*tap];
+        const bool seen = onTarget && (frame != lastFrame || layout.moving || !layout.objects[*tap].drawn);
+        std::optional<ObjId> kept;
+        if (!gone && !taken && seen && acted && target[*tap] == 2) kept = tables.itemOf(*tap, lastFrame);
+        std::optional<ObjId> used = gone ? gone : kept;
+        std::string useLine = used ? std::string(tables.useLineOf(*used, lastFrame)) : std::string();
         if (taken) {
             // it flies from the pickup that went with it, or from the middle of the scene
             std::string name(tables.itemNameOf(*taken));
@@ -61,23 +68,22 @@ void SceneFeedback::update(const SceneLayout& layout, int frame, const LookTable
             flyer = *taken;
             flyAge = 0;
         }
-        if (!useLine.empty() || gone || taken) {
-            lastWasUse = !useLine.empty() || (gone && !taken);
+        if (!useLine.empty() || used || taken) {
+            lastWasUse = !useLine.empty() || (used && !taken);
             lastWasRefusal = false;
             if (!useLine.empty())
                 said = useLine;
             else if (taken)
                 said = "You take the " + std::string(tables.itemNameOf(*taken)) + ".";
             else
-                said = "You use the " + std::string(tables.itemNameOf(*gone)) + ".";
+                said = "You use the " + std::string(tables.itemNameOf(*used)) + ".";
             if (!said.empty() && said.back() != '.' && said.back() != '!' && said.back() != '?') said += ".";
             if (said == "You take the ." || said == "You use the .") said.clear();
             sayAge = said.empty() ? sayFor : 0;
-        } else if (tap && *tap < n && target.size() == n && target[*tap] && frame == lastFrame &&
-                   !layout.moving) {
-            // the tap reached a spot to use an item on and nothing came of it: the wrong item, or none
-            // the target's own line where it has one
-            std::string_view own = tables.thingLineOf(*tap, frame);
+        } else if (onTarget) {
+            // the tap reached a spot to use an item on and the rules did nothing with it: the wrong item, or
+            // none; the target's own line where it has one
+            std::string_view own = tables.thingLineOf(*tap, lastFrame);
             said = !own.empty()     ? std::string(own)
                    : layout.holding ? "That does not fit here."
                                     : "You need something for this.";

@@ -1,8 +1,8 @@
 #pragma once
 // The moment after the player changed something: what was taken, or what a use did, said over the scene for
 // a moment, and the picked item's flight from where it lay into the strip. Worked out from what the scene
-// shows from one dressing to the next, so the rules know nothing of it. A tap on a spot to use an item that
-// changed nothing is turned down with a line of its own.
+// shows from one dressing to the next, so the rules know nothing of it. Every tap on a spot to use an item
+// says a line: what the use did where the rules acted on it, the spot's own line where they did not.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +17,10 @@ class SceneFeedback {
     static constexpr int sayFor = 60;  // dressings (ticks) a message stays
     static constexpr int flyFor = 12;  // ticks of a picked item's flight
 
-    // After each dressing: what the scene holds now against the last time.
-    void update(const SceneLayout& layout, int frame, const LookTables& tables);
+    // After each dressing: what the scene holds now against the last time. `acted`: the episode's flags
+    // changed since the last update; with the spot gone or the scene playing on, a use that leaves the item
+    // in hand is told from one that did nothing.
+    void update(const SceneLayout& layout, int frame, const LookTables& tables, bool acted = false);
     // The player tapped `object`; the next update tells whether the tap did anything.
     void tapped(ObjId object) { tap = object; }
 
@@ -41,10 +43,10 @@ class SceneFeedback {
     bool known = false;
     std::size_t objectCount = 0;  // the objects of the layout last time
     int lastFrame = 0;
-    std::vector<ObjId> held;     // the slots drawn in the strip last time, in object order
-    std::vector<char> target;    // by object: a spot to use an item on, drawn last time
-    std::optional<ObjId> tap;    // what the player tapped since the last update
-    std::vector<Lying> lying;    // the pickups drawn last time, in object order
+    std::vector<ObjId> held;   // the slots drawn in the strip last time, in object order
+    std::vector<char> target;  // by object: a spot to use an item on drawn last time, 2 with its item in hand
+    std::optional<ObjId> tap;  // what the player tapped since the last update
+    std::vector<Lying> lying;  // the pickups drawn last time, in object order
     std::vector<ObjId> nowHeld;  // this update's lists, kept to reuse their room
     std::vector<char> nowTarget;
     std::vector<Lying> nowLying;

@@ -206,6 +206,23 @@ const SceneLayout& SceneLook::of(const EpisodeMachine& m, int playStart) {
     return cache.emplace(std::move(key), make(m)).first->second;
 }
 
+void SceneLook::notePictureAhead(const SceneLayout& next) {
+    ViewPicture picture{next.picture, next.part};
+    if (next.moving && next.scene != 0) {  // a way that plays on: the view where it comes to rest
+        auto rest = views.compose(next.scene, ahead->copy.state);
+        picture = rest ? rest->picture : ViewPicture{};
+    } else if (!next.composed) {
+        return;
+    }
+    if (picture.file.empty()) return;
+    for (const ViewPicture& p : nextPictures)
+        if (p.file == picture.file && p.part.x == picture.part.x && p.part.y == picture.part.y &&
+            p.part.w == picture.part.w && p.part.h == picture.part.h)
+            return;
+    nextPictures.push_back(std::move(picture));
+    ++nextChanges;
+}
+
 bool SceneLook::workAhead(const EpisodeMachine& m) {
     const EpisodeState& s = m.state;
     if (aheadDone || s.frame == 0 || s.playing || !s.watching || !s.shown) return false;
@@ -223,10 +240,14 @@ bool SceneLook::workAhead(const EpisodeMachine& m) {
         after.tap(id);
         const EpisodeState& r = after.state;
         std::string next = keyOf(r, r.playing, r.frame);
-        if (cache.contains(next)) continue;
+        auto known = cache.find(next);
+        if (known != cache.end()) {
+            notePictureAhead(known->second);
+            continue;
+        }
         if (cache.size() >= cacheLimit) cache.clear();
         ++madeAhead;
-        cache.emplace(std::move(next), make(after));
+        notePictureAhead(cache.emplace(std::move(next), make(after)).first->second);
         return true;
     }
     aheadDone = true;
@@ -377,6 +398,7 @@ void SceneLook::Making::nameTheScene() {
         out.composed = true;
         out.picture = composed->picture.file;
         out.part = composed->picture.part;
+        out.motion = composed->motion;
     }
     out.areaName = std::string(areaNameOf(frame));
     out.area = capitalised(out.areaName);

@@ -51,6 +51,7 @@ struct SceneLayout {
     bool composed = false;  // the view has a composition: the picture, its part and the things' boxes
     std::string picture;    // within the art folder; empty: the area's backdrop
     Rect part;              // the box of the picture the design shows, in the picture's own units
+    std::vector<ViewMotion> motion;  // the view's little loops of life, drawn over its picture
 };
 
 namespace sceneArea {
@@ -80,7 +81,13 @@ class SceneLook {
     void restartAhead() {
         aheadNext = 0;
         aheadDone = false;
+        if (!nextPictures.empty()) ++nextChanges;
+        nextPictures.clear();
     }
+    // The composed pictures (and parts) of the views the scene's taps lead to, as far as they are worked out:
+    // what the front end may make ahead, so that the first frame after a way finds its backdrop made.
+    const std::vector<ViewPicture>& picturesAhead() const { return nextPictures; }
+    std::size_t picturesAheadChanged() const { return nextChanges; }  // counts each change of that list
 
     const LookTables& lookTables() const { return tables; }
     const ViewCompositions& compositions() const { return views; }
@@ -91,6 +98,7 @@ class SceneLook {
     struct Quiet;
     struct Making;  // one scene's look, made step by step
     SceneLayout make(const EpisodeMachine& m);
+    void notePictureAhead(const SceneLayout& next);
     std::string keyOf(const EpisodeState& s, bool atRest, int playStart) const;
 
     const PackageContent& content;
@@ -104,6 +112,8 @@ class SceneLook {
     std::size_t made = 0, madeAhead = 0;
     std::size_t aheadNext = 0;  // the next of the scene's attachments to work ahead
     bool aheadDone = false;
+    std::vector<ViewPicture> nextPictures;  // the pictures of the views worked ahead, each once
+    std::size_t nextChanges = 0;
 };
 
 }  // namespace mirlox

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 namespace mirlox {
 
@@ -13,6 +15,7 @@ using Json = nlohmann::json;
 
 constexpr std::array signs{"path", "door", "climb", "closer", "back", "skip"};
 constexpr std::array directions{"left", "right", "up", "down", "ahead"};
+constexpr std::array motionKinds{"drift", "bob", "flicker", "blink", "glint"};
 
 template <std::size_t N>
 bool oneOf(const std::string& word, const std::array<const char*, N>& words) {
@@ -150,6 +153,71 @@ struct Reader {
         return things;
     }
 
+    // A file of the folder's motion/: a plain relative name, which can reach nothing outside it.
+    static bool motionFile(const std::string& name) {
+        return name.starts_with("motion/") && name.ends_with(".svg") &&
+               name.find("..") == std::string::npos && name.find('\\') == std::string::npos &&
+               name.find(':') == std::string::npos;
+    }
+
+    // A view's loops (`inDesign`: boxes in design units, within its picture) or a place's (in its own units).
+    std::vector<ViewMotion> motionOf(const Json& list, const std::string& where, bool inDesign) const {
+        std::vector<ViewMotion> motion;
+        const Json* it = &list;
+        if (!it->is_array()) {
+            say(where + ": its motion is no list; it stands still");
+            return motion;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const Json& m = (*it)[i];
+            const std::string at = where + ", motion " + std::to_string(i + 1);
+            auto text = [&](const char* key) {
+                auto f = m.is_object() ? m.find(key) : m.end();
+                return m.is_object() && f != m.end() && f->is_string() ? f->get<std::string>()
+                                                                       : std::string();
+            };
+            auto number = [&](const char* key, double otherwise) {
+                auto f = m.is_object() ? m.find(key) : m.end();
+                return m.is_object() && f != m.end() && f->is_number() ? f->get<double>() : otherwise;
+            };
+            ViewMotion v;
+            v.picture = text("picture");
+            std::optional<Rect> box = m.is_object() && m.contains("box") ? boxOf(m["box"]) : std::nullopt;
+            const std::string kind = text("kind");
+            const double period = number("period", -1);
+            v.span = number("span", 0);
+            const bool travels = kind == "drift" || kind == "bob";
+            std::string fault;
+            if (!m.is_object())
+                fault = "is no table";
+            else if (!motionFile(v.picture))
+                fault = "its picture is no file under motion/";
+            else if (!box || (inDesign && (box->x < -160 || box->y < -10 || box->x + box->w > 710 ||
+                                           box->y + box->h > 410)))
+                fault = "its box is no [x, y, w, h] within the view's picture";
+            else if (!oneOf(kind, motionKinds))
+                fault = "its kind \"" + kind + "\" is none of drift, bob, flicker, blink or glint";
+            else if (!(period >= 0.5 && period <= 600))
+                fault = "its period is no number of seconds from 0.5 to 600";
+            else if (travels && !(v.span > 0 && v.span < (kind == "drift" ? box->w : box->h)))
+                fault = "its span is no distance within its box";
+            else if (inDesign && motion.size() == ViewMotion::most)
+                fault = "is one loop too many (" + std::to_string(ViewMotion::most) + " a view)";
+            if (!fault.empty()) {
+                say(at + ": " + fault + "; left out");
+                continue;
+            }
+            v.box = *box;
+            v.kind = static_cast<ViewMotion::Kind>(std::find_if(motionKinds.begin(), motionKinds.end(),
+                                                                [&](const char* k) { return kind == k; }) -
+                                                   motionKinds.begin());
+            v.periodTicks = std::max(1, static_cast<int>(std::lround(period * ViewMotion::ticksPerSecond)));
+            if (!travels) v.span = 0;
+            motion.push_back(std::move(v));
+        }
+        return motion;
+    }
+
     std::optional<ViewComposition> viewOf(const Json& j, const std::string& where) const {
         if (!j.is_object()) {
             say(where + " is no table; laid out automatically");
@@ -161,6 +229,7 @@ struct Reader {
         if (!v.picture && !bad)
             say(where + " has neither a place nor a picture; it keeps its area's backdrop");
         v.things = thingsOf(j, where);
+        if (auto m = j.find("motion"); m != j.end()) v.motion = motionOf(*m, where, true);
         if (auto vs = j.find("variants"); vs != j.end()) {
             if (!vs->is_array()) say(where + ": its variants are no list");
             for (std::size_t i = 0; vs->is_array() && i < vs->size(); ++i) {
@@ -175,6 +244,17 @@ struct Reader {
                 bool badPicture = false;
                 ViewComposition::Variant variant{std::move(*when), pictureOf(vj, at, badPicture),
                                                  thingsOf(vj, at)};
+                if (!variant.picture && !badPicture && vj.contains("part")) {
+                    // a part alone is another part of the view's own place
+                    std::optional<Rect> box = boxOf(vj["part"]);
+                    if (box && v.picture && j.contains("place"))
+                        variant.picture = ViewPicture{v.picture->file, *box};
+                    else {
+                        say(at + (box ? ": a part alone needs the view to show a place"
+                                      : ": its part is no [x, y, w, h]"));
+                        badPicture = true;
+                    }
+                }
                 if (badPicture) continue;  // said already: the variant is left out, the view stays
                 v.variants.push_back(std::move(variant));
             }
@@ -202,6 +282,35 @@ bool ViewWhen::holds(const EpisodeState& s) const {
     return false;
 }
 
+ViewMotion::Pose ViewMotion::poseAt(std::int64_t ticks) const {
+    const std::int64_t period = std::max(1, periodTicks);
+    const double phase =
+        static_cast<double>(((ticks % period) + period) % period) / static_cast<double>(period);
+    Pose pose{box, 1};
+    auto halfUnits = [](double v) { return std::round(v * 2) / 2; };
+    auto travel = [&] { return halfUnits(span * (1 - std::cos(2 * std::numbers::pi * phase)) / 2); };
+    switch (kind) {
+        case Kind::drift:  // there and back along the box
+            pose.box = {box.x + travel(), box.y, box.w - span, box.h};
+            break;
+        case Kind::bob:  // up and down within it
+            pose.box = {box.x, box.y + travel(), box.w, box.h - span};
+            break;
+        case Kind::flicker: {  // six uneven shades a loop
+            constexpr double shades[] = {1, 0.7, 0.9, 0.6, 0.85, 0.75};
+            pose.alpha = shades[std::min<std::size_t>(5, static_cast<std::size_t>(phase * 6))];
+            break;
+        }
+        case Kind::blink:  // the closed eyes, for a moment at the start of each loop
+            pose.alpha = phase < 0.05 ? 1 : 0;
+            break;
+        case Kind::glint:  // a gleam that comes and goes in the first fifth of the loop
+            pose.alpha = phase < 0.2 ? std::round(4 * std::sin(std::numbers::pi * phase / 0.2)) / 4 : 0;
+            break;
+    }
+    return pose;
+}
+
 const ThingPlace* ComposedView::placeOf(ObjId object) const {
     for (const ThingPlace& t : things)
         if (t.object == object) return &t;
@@ -224,6 +333,20 @@ ViewCompositions::ViewCompositions(const PackageNames& names, std::string_view t
                 else
                     r.say("the place " + name + " names no file");
             }
+        if (auto ms = file.find("motion"); ms != file.end()) {
+            if (!ms->is_object()) r.say("its motion is no table of places; nothing moves");
+            for (auto& [name, list] : ms->items()) {
+                if (!ms->is_object()) break;
+                auto place = r.places.find(name);
+                if (place == r.places.end()) {
+                    r.say("the motion of " + name + " names no place of the file's places; left out");
+                    continue;
+                }
+                auto& loops = placeMotion[place->second];
+                for (ViewMotion& m : r.motionOf(list, "the motion of " + name, false))
+                    loops.push_back(std::move(m));
+            }
+        }
         auto vs = file.find("views");
         if (vs == file.end() || !vs->is_object()) {
             r.say("has no table of views; every view is laid out automatically");
@@ -265,7 +388,7 @@ const ViewComposition* ViewCompositions::of(int frame) const {
 std::optional<ComposedView> ViewCompositions::compose(int frame, const EpisodeState& s) const {
     const ViewComposition* v = of(frame);
     if (!v) return std::nullopt;
-    ComposedView out{v->picture.value_or(ViewPicture{}), v->things};
+    ComposedView out{v->picture.value_or(ViewPicture{}), v->things, v->motion};
     for (const ViewComposition::Variant& variant : v->variants) {
         if (!variant.when.holds(s)) continue;
         if (variant.picture) out.picture = *variant.picture;
@@ -278,6 +401,21 @@ std::optional<ComposedView> ViewCompositions::compose(int frame, const EpisodeSt
                 out.things.push_back(t);
         }
         break;
+    }
+    // the place's own loops where its part shows them, in design units, after the view's own
+    if (auto loops = placeMotion.find(out.picture.file);
+        loops != placeMotion.end() && !out.picture.part.empty()) {
+        const Rect& part = out.picture.part;
+        const double sx = ownPicturePart.w / part.w, sy = ownPicturePart.h / part.h;
+        for (const ViewMotion& m : loops->second) {
+            if (out.motion.size() == ViewMotion::most) break;
+            ViewMotion in = m;
+            in.box = {(m.box.x - part.x) * sx, (m.box.y - part.y) * sy, m.box.w * sx, m.box.h * sy};
+            in.span = m.span * (m.kind == ViewMotion::Kind::bob ? sy : sx);
+            const bool seen =
+                in.box.x < 710 && in.box.y < 410 && in.box.x + in.box.w > -160 && in.box.y + in.box.h > -10;
+            if (seen) out.motion.push_back(std::move(in));
+        }
     }
     return out;
 }

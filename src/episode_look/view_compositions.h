@@ -3,6 +3,7 @@
 // picture or the part of a place it shows and the box of every thing it lists, in design units, with the
 // variants that change them by what the episode holds. A malformed file or entry costs only what is
 // malformed, with one log line each; a view without a composition keeps the automatic layout.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,31 @@ struct ViewWhen {
     bool holds(const EpisodeState& s) const;
 };
 
+// A small loop of a picture's life drawn over a view (a cloud drifting, smoke rising, a fire flickering, an
+// eye blinking): the look's alone, never tapped, and never outside its box.
+struct ViewMotion {
+    enum class Kind { drift, bob, flicker, blink, glint };
+    static constexpr int ticksPerSecond = 24;  // the episodes' own rate
+    static constexpr std::size_t most = 4;     // a view's loops; more are left out with a line
+    std::string picture;                       // within the art folder, under motion/
+    Rect box;                                  // design units: everything the loop ever covers
+    Kind kind = Kind::drift;
+    int periodTicks = 240;  // one whole loop
+    double span = 0;        // drift and bob: how far the picture travels within the box, in design units
+
+    struct Pose {
+        Rect box;  // where the picture stands, in design units
+        double alpha = 1;
+        friend bool operator==(const Pose& a, const Pose& b) {
+            return a.box.x == b.box.x && a.box.y == b.box.y && a.box.w == b.box.w && a.box.h == b.box.h &&
+                   a.alpha == b.alpha;
+        }
+    };
+    // The loop at `ticks` of the game clock, in whole steps (half a design unit, a few shades of opacity),
+    // so that a picture at rest between steps asks for no drawing.
+    Pose poseAt(std::int64_t ticks) const;
+};
+
 // A view's picture and places, or what a variant puts in their stead.
 struct ViewPicture {
     std::string file;  // within the art folder ("places/meadow.svg")
@@ -42,6 +68,7 @@ struct ViewPicture {
 struct ViewComposition {
     std::optional<ViewPicture> picture;  // none: a composition whose picture was malformed
     std::vector<ThingPlace> things;
+    std::vector<ViewMotion> motion;  // the same in every variant
     struct Variant {
         ViewWhen when;
         std::optional<ViewPicture> picture;  // none: the view's own
@@ -54,6 +81,7 @@ struct ViewComposition {
 struct ComposedView {
     ViewPicture picture;
     std::vector<ThingPlace> things;
+    std::vector<ViewMotion> motion;
     const ThingPlace* placeOf(ObjId object) const;
 };
 
@@ -71,6 +99,8 @@ class ViewCompositions {
 
   private:
     std::unordered_map<int, ViewComposition> views;
+    // A place's loops by its file, in its own units: every view that shows that part of it has them.
+    std::unordered_map<std::string, std::vector<ViewMotion>> placeMotion;
 };
 
 }  // namespace mirlox

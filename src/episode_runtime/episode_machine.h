@@ -111,6 +111,13 @@ class EpisodeMachine {
     Audio& audio;
     Stores* stores;
     Store* mySO = nullptr;
+    // What writeSO last put in the store, and the store's change count after it.
+    struct Written {
+        const Store* store = nullptr;
+        std::uint64_t changes = 0;
+        int frame = 0;
+        std::vector<char> values, scratch;  // the saved names' values; the next autosave's, made in place
+    } written;
     ChannelId channel = 0;                 // music
     ChannelId channel2 = 0;                // the effect started last
     ChannelId channel3 = 0;                // the ambience of the area in view

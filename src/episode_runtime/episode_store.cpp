@@ -5,19 +5,43 @@ namespace mirlox {
 
 std::optional<std::string> EpisodeMachine::writeSO() {
     if (!mySO) return std::string("no episode store is open");
-    Value list = Value::array();
-    for (const SavedName& name : package.savedArr) {
+    // the values first: an object that is not there keeps the store as it was
+    std::vector<char>& values = written.scratch;
+    values.resize(package.savedArr.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const SavedName& name = package.savedArr[i];
         if (name.isFlag) {
-            list.push_back(static_cast<bool>(state.flags[name.id]));
+            values[i] = static_cast<char>(state.flags[name.id] != 0);
         } else {
             const ObjectState& o = state.objects[name.id];
             if (!o.live)
                 return std::string(objectName(name.id)) + " is not on frame " + std::to_string(state.frame);
-            list.push_back(o.visible);
+            values[i] = static_cast<char>(o.visible);
         }
     }
-    mySO->set("savedObject", std::move(list));
-    mySO->set("goTo", state.frame);
+    // most autosaves find the store as the last one left it: the same document goes again, as it was made
+    const bool same = written.store == mySO && written.changes == mySO->changeCount() &&
+                      written.frame == state.frame && written.values == values;
+    if (!same) {
+        mySO->update("savedObject", [&](Value& list) {
+            if (!list.is_array() || list.size() != values.size()) list = Value::array();
+            if (list.empty())
+                for (char v : values) list.push_back(v != 0);
+            else  // the list's entries in place, without making it again
+                for (std::size_t i = 0; i < values.size(); ++i) {
+                    Value& item = list[i];
+                    if (auto* b = item.get_ptr<Value::boolean_t*>())
+                        *b = values[i] != 0;
+                    else
+                        item = values[i] != 0;
+                }
+        });
+        mySO->set("goTo", state.frame);
+        written.store = mySO;
+        written.changes = mySO->changeCount();
+        written.frame = state.frame;
+        std::swap(written.values, values);
+    }
     mySO->flush();
     return std::nullopt;
 }
@@ -41,6 +65,7 @@ void EpisodeMachine::initScript() {
     setUpSound();
     std::string storeName = package.params.storeName(state.gamePart);
     mySO = stores ? stores->open(storeName) : nullptr;
+    written = {};
     int start = package.params.startFrameOf(state.gamePart);
     bool resume = gameRoot && gameRoot->loadSave();
     if (resume) {

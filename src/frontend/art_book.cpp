@@ -127,6 +127,12 @@ std::string ArtBook::fileFor(std::string_view art) const {
         auto p = partsOf(art, 4);
         return p.size() == 4 && partOf(art) ? in(*f, std::string(p[3])) : std::string();
     }
+    if (kind[1] == "motion") {  // a view's loop of life: a file of the folder's motion/ alone
+        std::string_view file = kind.size() == 3 ? kind[2] : std::string_view();
+        bool plain = file.starts_with("motion/") && file.find("..") == std::string_view::npos &&
+                     file.find('\\') == std::string_view::npos;
+        return plain ? in(*f, std::string(file)) : std::string();
+    }
     if (kind[1] == "backdrop") {
         auto p = partsOf(art, 4);
         if (p.size() != 4) return {};
@@ -151,6 +157,11 @@ std::string ArtBook::fileFor(std::string_view art) const {
         return sign ? fileFor(*sign) : std::string();
     }
     return {};
+}
+
+bool ArtBook::isMotion(std::string_view art) {
+    auto p = partsOf(art, 3);
+    return p.size() == 3 && p[1] == "motion";
 }
 
 std::string_view ArtBook::signToward(std::string_view art) {

@@ -11,6 +11,7 @@
 //                                    (left, right, up, down, ahead), drawn with the way's words under it
 //   "FOLDER:picture:X,Y,W,H:FILE"    a composed view's backdrop: the part X,Y,W,H (the picture's own units)
 //                                    of FILE (within the folder) fills the design (views.json, docs/art.md)
+//   "FOLDER:motion:FILE"             a view's loop of life: FILE, under the folder's motion/ (views.json)
 //   "shell:SECTION:NAME"             the shell's pictures by the shell manifest's sections ("cards:3")
 //   "shell:NAME"                     a shell picture with a key of its own ("title", "strip cell")
 // The shell's keys are the rows of platform/display/picture_keys.def; code names them by their PictureKey.
@@ -43,6 +44,9 @@ class ArtBook {
 
     // The part a composed view's backdrop shows of its picture; none for any other art name.
     static std::optional<Rect> partOf(std::string_view art);
+
+    // Whether an art name is a view's loop of life, which is no thing of the screen.
+    static bool isMotion(std::string_view art);
 
     // Where a composed way's sign points ("left"); empty for any other art name.
     static std::string_view signToward(std::string_view art);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art_book.h"
 #include "label_placement.h"
 #include "platform/display/button.h"
 #include "role_looks.h"
@@ -13,6 +14,7 @@ namespace mirlox {
 
 Role roleOf(const DisplayObject& object) {
     if (lookOf(object.role).ownLook) return object.role;
+    if (ArtBook::isMotion(object.art)) return object.role;  // a view's loop of life: its picture alone
     if (dynamic_cast<const StateButton*>(&object)) return Role::Button;
     if (dynamic_cast<const TextField*>(&object)) return Role::Text;
     if (tappable(object)) return Role::Button;

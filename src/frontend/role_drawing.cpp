@@ -315,10 +315,7 @@ bool drawViewBackdrop(Painter& p, const std::string& file, const Rect& part, con
     const Rect& design = s.box;
     if (design.empty()) return false;
     Rect all = window.empty() ? design : window;
-    const double perX = part.w / design.w, perY = part.h / design.h;  // the picture's units to a pixel
-    Rect wide{part.x + (all.x - design.x) * perX, part.y + (all.y - design.y) * perY, all.w * perX,
-              all.h * perY};
-    return p.drawPicturePart(file, wide, all, s.alpha);
+    return p.drawPicturePart(file, widenedPart(part, design, all), all, s.alpha);
 }
 
 // A screen's own picture (made for the 550 by 400 design) with the bands beside the design: the picture
@@ -451,6 +448,12 @@ void drawShape(Painter& p, const Shape& s, const DrawExtras& extras, const Shape
 }
 
 }  // namespace
+
+Rect widenedPart(const Rect& part, const Rect& design, const Rect& window) {
+    const double perX = part.w / design.w, perY = part.h / design.h;  // the picture's units to a pixel
+    return {part.x + (window.x - design.x) * perX, part.y + (window.y - design.y) * perY, window.w * perX,
+            window.h * perY};
+}
 
 Layout layOut(Stage& stage, Painter& painter) {
     return layOut(stage, [&painter](const std::string& t, int px, double wrap, bool bold) {

@@ -19,6 +19,9 @@ struct DrawExtras {
            pointerY = -1;  // where the pointer is or last touched, in pixels; -1: not in the window
 };
 
+// The part of a composed view's picture that fills `window` where `part` fills `design` (pixels both).
+Rect widenedPart(const Rect& part, const Rect& design, const Rect& window);
+
 // The stage laid out with the painter's own text measure.
 Layout layOut(Stage& stage, Painter& painter);
 void drawFrame(Painter& painter, const Layout& layout, const DrawExtras& extras = {});

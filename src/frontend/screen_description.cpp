@@ -121,7 +121,7 @@ ScreenDescription describeScreen(Stage& stage, const TextMeasure& measure, const
     for (std::size_t i = 0; i < layout.shapes.size(); ++i) {
         const Shape& s = layout.shapes[i];
         const auto& drawn = recorder.of(i);
-        if (!drawn.anything) continue;
+        if (!drawn.anything || ArtBook::isMotion(s.object->art)) continue;  // a loop of life is no thing
         DescribedThing t;
         t.object = s.object;
         t.path = paths[i] = stage.pathOf(*s.object);

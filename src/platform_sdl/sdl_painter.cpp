@@ -103,6 +103,12 @@ bool SdlPainter::wash(const Rect& box, Colour c, std::uint8_t a) {
 
 void SdlPainter::clear(Colour c) {
     SDL_SetRenderDrawColor(target, c.r, c.g, c.b, 255);
+    if (SDL_Rect clip{}; SDL_RenderIsClipEnabled(target)) {  // a frame drawn again in part clears that part
+        SDL_RenderGetClipRect(target, &clip);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(target, &clip);
+        return;
+    }
     SDL_RenderClear(target);
 }
 

@@ -46,6 +46,13 @@ class SdlPainter : public Painter {
     // The pictures the frame is about to draw, made beforehand several at once where many are new.
     void preparePictures(const Layout& layout, const DrawExtras& extras);
 
+    // Makes one picture's raster ahead of the frame that draws it; false when it was made already.
+    bool prepareAhead(const PictureCache::Want& want) {
+        const std::size_t before = pictures.rastersMade();
+        pictures.prepare({want});
+        return pictures.rastersMade() != before;
+    }
+
     bool hasFont() const { return text.ready(); }
     const PictureCache& pictureCache() const { return pictures; }
 

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "frontend/loop_boxes.h"
 #include "frontend/role_looks.h"
 #include "gamepads.h"
 #include "renderer.h"
@@ -160,6 +162,8 @@ bool WindowFrontEnd::open(std::string& why) {
         return false;
     }
     if (!settings.artDir.empty()) art = ArtBook(settings.artDir, log);
+    SDL_RendererInfo info{};
+    softwareTarget = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);  // none on a display without cursors
     renderer = std::make_unique<Renderer>(target, log, settings.fontFile, &art);
     sizeChanged();
@@ -342,8 +346,9 @@ void WindowFrontEnd::draw(bool always) {
     if (probeAgainAt >= 0 && now() >= probeAgainAt) tryAcceleratedAgain();
     DrawExtras extras = drawExtras();
     Layout layout = renderer->layOut(stage);
-    std::uint64_t picture =
-        fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    std::uint64_t still = 0;
+    LoopBoxes loops = loopsOf(layout, still);
+    std::uint64_t picture = still ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
     picture ^= hotspotKey ? 0x5bd1e995ull : 0;
     picture ^= std::hash<double>{}(extras.pointerX * 3 + extras.pointerY * 10007);
     pointWith(input.pointingAtTarget());  // what is under a resting mouse may have moved
@@ -351,10 +356,36 @@ void WindowFrontEnd::draw(bool always) {
         if (lookOf(s.role).movesWithClock)
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
-    if (!always && !exposed && picture == lastPicture) return;  // the same picture is on the screen already
+    const bool sameLoops = loops == shownLoops;
+    if (!always && !exposed && picture == lastPicture && sameLoops) {
+        // the same picture is on the screen: time to make a picture the next view will want
+        renderer->makeNextView(stage, layout);
+        return;
+    }
+    // Only a loop of life took a step: on the software renderer, whose picture stays between frames, just
+    // the pixels it covers are drawn again and sent to the window.
+    const bool onlyLoops = !always && !exposed && picture == lastPicture && softwareTarget &&
+                           loops.boxes.size() == shownLoops.boxes.size();
+    if (onlyLoops) {
+        const Rect box = changedBy(shownLoops, loops, layout.width, layout.height);
+        shownLoops = std::move(loops);
+        if (box.empty()) return;
+        SDL_Rect changed{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                         static_cast<int>(box.h)};
+        SDL_RenderSetClipRect(target, &changed);
+        renderer->draw(layout, extras);
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_RenderFlush(target);
+        SDL_UpdateWindowSurfaceRects(win, &changed, 1);
+        lastDraw = now();
+        ++loopSteps;
+        if (drawnHook) drawnHook();
+        return;
+    }
     renderer->draw(layout, extras);
     SDL_RenderPresent(target);
     lastPicture = picture;
+    shownLoops = std::move(loops);
     lastDraw = now();
     exposed = false;
     dropProbe();

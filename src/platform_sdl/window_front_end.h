@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/accessible_screen.h"
 #include "frontend/art_book.h"
+#include "frontend/loop_boxes.h"
 #include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
 #include "frontend/tick_pacer.h"
@@ -109,6 +111,8 @@ class WindowFrontEnd {
     bool fast() const;
     // The mouse rests on something a press would reach: the window shows the system's hand pointer.
     bool showsHand() const { return handShown; }
+    // Frames on which only a view's loop of life moved, drawn in its box alone.
+    std::uint64_t loopStepsDrawn() const { return loopSteps; }
     SDL_Window* window() const { return win; }
 
   private:
@@ -159,8 +163,11 @@ class WindowFrontEnd {
     TickPacer pacer;
     double lastDraw = -1;
     std::uint64_t lastPicture = 0;
-    bool dirty = true;    // something may have changed: look whether the picture did
-    bool exposed = true;  // the window needs drawing whatever the picture
+    bool dirty = true;            // something may have changed: look whether the picture did
+    bool exposed = true;          // the window needs drawing whatever the picture
+    bool softwareTarget = false;  // SDL's software renderer: its picture stays between frames
+    LoopBoxes shownLoops;         // the loops of life as the window shows them
+    std::uint64_t loopSteps = 0;
 };
 
 }  // namespace mirlox

@@ -1,5 +1,12 @@
 #include "page_front_end.h"
 
+#include <emscripten.h>
+
+namespace {
+EM_JS(void, jsClipTo, (double x, double y, double w, double h), { Module.mirloxPage.canvas.clipTo(x, y, w, h); });
+EM_JS(void, jsUnclip, (), { Module.mirloxPage.canvas.unclip(); });
+}  // namespace
+
 namespace mirlox {
 
 PageFrontEnd::PageFrontEnd(Stage& stage, const Clock& clock, std::function<void()> tick, const ArtBook* art)
@@ -50,18 +57,32 @@ void PageFrontEnd::draw(bool always) {
     DrawExtras extras = drawExtras();
     Layout layout = layOut(stage, painter);
     overTarget = input.pointingAtTarget();  // what is under a resting mouse may have moved
-    std::uint64_t picture =
-        fingerprint(layout) ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
+    std::uint64_t still = 0;
+    LoopBoxes loops = loopsOf(layout, still);
+    std::uint64_t picture = still ^ std::hash<double>{}(extras.focusBox.x + extras.focusBox.y * 7);
     picture ^= std::hash<double>{}(extras.pointerX * 3 + extras.pointerY * 10007);
     for (auto& s : layout.shapes)
         if (s.role == Role::Indicator)
             picture ^= static_cast<std::uint64_t>(extras.ticks) * 0x9E3779B97F4A7C15ull;
     dirty = false;
     // the same picture is on the canvas already, unless a picture it showed plain has loaded since
-    if (!always && picture == lastPicture && !painter.picturesArrived()) return;
+    const bool same = !always && picture == lastPicture && !painter.picturesArrived();
+    if (same && loops == shownLoops) return;
+    if (same && loops.boxes.size() == shownLoops.boxes.size()) {
+        // only a loop of life took a step: the canvas is drawn again where it stood and stands
+        const Rect box = changedBy(shownLoops, loops, layout.width, layout.height);
+        shownLoops = std::move(loops);
+        if (box.empty()) return;
+        painter.framePainted();
+        jsClipTo(box.x, box.y, box.w, box.h);
+        drawFrame(painter, layout, extras);
+        jsUnclip();
+        return;
+    }
     painter.framePainted();
     drawFrame(painter, layout, extras);
     lastPicture = picture;
+    shownLoops = std::move(loops);
 }
 
 bool PageFrontEnd::pointerDown(int x, int y, double now) {

@@ -8,6 +8,7 @@
 #include "canvas_painter.h"
 #include "frontend/accessible_screen.h"
 #include "frontend/gamepad_input.h"
+#include "frontend/loop_boxes.h"
 #include "frontend/role_drawing.h"
 #include "frontend/screen_description.h"
 #include "frontend/stage_input.h"
@@ -84,6 +85,7 @@ class PageFrontEnd {
     double lastNow = 0;  // the page's time at its last frame or press, in seconds
     bool overTarget = false;
     std::uint64_t lastPicture = 0;
+    LoopBoxes shownLoops;  // the loops of life as the canvas shows them
     Announcer announcer;
 };
 

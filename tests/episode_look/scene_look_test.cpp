@@ -2,6 +2,8 @@
 // scene around it, worked out on copies of the state.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "episode_look/scene_dressing.h"
 #include "episode_look/scene_feedback.h"
 #include "episode_runtime/episode_timeline.h"
@@ -332,6 +334,73 @@ TEST(SceneLook, TakingAnItemMovesNoOtherObjectOfTheScene) {
     }
     Rect heldStrip = boxOf(scene.part("inventory_strip"));
     EXPECT_EQ(heldStrip.y, strip.y) << "the strip had room for the key already";
+}
+
+// A view's loops of life move on the ticks of a standing scene, over its picture, inside their boxes: no tap
+// area moves, a tap on a loop reaches what is under it, and the rules see nothing of them.
+TEST(SceneLook, LoopsOfLifeMoveOverTheViewAndNeverMoveATapArea) {
+    PackageLook look = fixtureLook;
+    look.artFolder = "fx";
+    look.views = R"({"places": {"hall": "places/hall.svg"},
+        "motion": {"hall": [{"picture": "motion/cloud.svg", "box": [0, 0, 550, 120], "kind": "drift", "period": 4, "span": 200}]},
+        "views": {"3": {"place": "hall", "part": [0, 0, 550, 400], "motion": [
+            {"picture": "motion/flame.svg", "box": [400, 200, 40, 60], "kind": "flicker", "period": 1}]}}})";
+    Scene scene(fixture::content(), look), bare(fixture::content(), look, false);
+    ASSERT_EQ(scene.timeline.machine().state.frame, 3);
+    DisplayObject &cloud = scene.part("scene_loop_2"), &flame = scene.part("scene_loop_1");
+    EXPECT_EQ(flame.art, "fx:motion:motion/flame.svg") << "the view's own loop first, then its place's";
+    EXPECT_EQ(cloud.art, "fx:motion:motion/cloud.svg");
+    EXPECT_FALSE(scene.part("scene_loop_3").visible);
+    std::vector<std::pair<DisplayObject*, Rect>> taps;
+    for (auto& kid : scene.timeline.timeline()->children())
+        if (!kid->tapped.empty() && drawn(*kid)) taps.emplace_back(kid.get(), boxOf(*kid));
+    ASSERT_FALSE(taps.empty());
+    std::set<double> cloudAt, flameShades;
+    for (int t = 0; t < 4 * 24; ++t) {
+        scene.tp.platform.tick();
+        bare.tp.platform.tick();
+        Rect c = boxOf(cloud);
+        EXPECT_TRUE(c.x >= 0 && c.x + c.w <= 550 && c.y == 0 && c.h == 120) << t;
+        cloudAt.insert(c.x);
+        flameShades.insert(flame.alpha);
+        EXPECT_TRUE(cloud.tapsIgnored && flame.tapsIgnored);
+        for (auto& [object, box] : taps) {
+            Rect now = boxOf(*object);
+            EXPECT_TRUE(now.x == box.x && now.y == box.y && now.w == box.w && now.h == box.h) << object->name;
+        }
+    }
+    EXPECT_GT(cloudAt.size(), 20u) << "the cloud drifts";
+    EXPECT_GT(flameShades.size(), 2u) << "the fire flickers";
+    EXPECT_EQ(scene.timeline.machine().state, bare.timeline.machine().state)
+        << "the rules ran as they would with no look at all";
+    Rect c = boxOf(cloud);
+    EXPECT_NE(scene.tp.platform.stage.hitTest(c.x + c.w / 2, c.y + c.h / 2), &cloud) << "it takes no taps";
+}
+
+// While the player looks at a scene, the views its ways lead to name their pictures on see-through parts, so
+// that a front end can make them before the tap: the side room a run away, the door, and the hall itself
+// as a pickup leaves it.
+TEST(SceneLook, TheViewsAWayLeadsToNameTheirPicturesAhead) {
+    PackageLook look = fixtureLook;
+    look.artFolder = "fx";
+    look.views = R"({"places": {"rooms": "places/rooms.svg"}, "views": {
+        "3": {"place": "rooms", "part": [0, 0, 550, 400]},
+        "4": {"place": "rooms", "part": [550, 0, 550, 400]},
+        "7": {"picture": "views/door.svg"}}})";
+    Scene scene(fixture::content(), look);
+    ASSERT_EQ(scene.timeline.machine().state.frame, 3);
+    for (int t = 0; t < 24; ++t) scene.tp.platform.tick();
+    std::set<std::string> named;
+    for (int i = 1; i <= 6; ++i) {
+        DisplayObject& next = scene.part("scene_next_" + std::to_string(i));
+        EXPECT_EQ(next.alpha, 0) << "never drawn";
+        EXPECT_TRUE(next.tapsIgnored);
+        if (!next.art.empty()) named.insert(next.art);
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"fx:picture:0,0,550,400:places/rooms.svg",
+                                            "fx:picture:550,0,550,400:places/rooms.svg",
+                                            "fx:picture:0,0,550,400:views/door.svg"}));
+    EXPECT_EQ(scene.timeline.machine().state.frame, 3) << "the rules saw nothing of it";
 }
 
 // A frame the tables give no caption is named by its area, on the way there, on the way's label and on

@@ -1,6 +1,10 @@
 // Save and restore: what the init frame makes of the store, and what writeSO puts there.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "fixture_run.h"
 
 namespace mirlox {
@@ -94,6 +98,38 @@ TEST(EpisodeStore, RepeatedNamesAreWrittenAndRestoredPositionByPosition) {
     ASSERT_FALSE(run.m.writeSO());
     EXPECT_EQ(*run.store().get("savedObject"), Value::array({false, true, false, false, true, false, true}));
     EXPECT_EQ(*run.store().get("goTo"), 3);
+}
+
+// An autosave that finds the store as its last one left it sends the same document again; one after anything
+// else changed the store (a set, an erase, a clear, an entry changed in place) puts the play back whole.
+TEST(EpisodeStore, AnAutosaveAfterTheStoreChangedElsewhereWritesThePlayAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(Store&)> change;
+    };
+    const Case cases[] = {
+        {"nothing changed",           [](Store&) {}                                               },
+        {"the list set to another",   [](Store& s) { s.set("savedObject", Value::array({true})); }},
+        {"the frame erased",          [](Store& s) { s.erase("goTo"); }                           },
+        {"the store cleared",         [](Store& s) { s.clear(); }                                 },
+        {"an entry changed in place",
+         [](Store& s) { s.update("savedObject", [](Value& v) { v[0] = true; }); }                 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureRun run;
+        run.start(false);
+        run.m.setFlag(static_cast<FlagId>(opened), true);
+        ASSERT_FALSE(run.m.writeSO());
+        const Value saved = run.store().data();
+        c.change(run.store());
+        ASSERT_FALSE(run.m.writeSO());
+        EXPECT_EQ(run.store().data(), saved);
+        run.stores.waitIdle();
+        std::ifstream file(run.dir.path / "fixturestore.json");
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(Value::parse(text), saved) << "the file holds the play";
+    }
 }
 
 TEST(EpisodeStore, EachPartOfAPackageHasItsOwnStoreAndARerunResetsTheState) {

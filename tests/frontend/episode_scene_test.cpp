@@ -10,6 +10,7 @@
 #include "episode_runtime/episode_timeline.h"
 #include "episode_runtime/recording_host.h"
 #include "episodes/registry.h"
+#include "frontend/art_book.h"
 #include "frontend/layout.h"
 #include "frontend/tap_targets.h"
 #include "test_platform.h"
@@ -112,10 +113,11 @@ void expectPlayable(Played& game, const std::string& where) {
     EXPECT_EQ(tappable + pagedOut, static_cast<int>(view.tappable.size())) << "all that reacts is drawn";
     std::vector<const Shape*>
         scene;  // the episode's own shapes, but its backdrop, stand apart (slots in the strip)
-    // a picked item flies over the scene into the strip for a moment, taking no taps
+    // a picked item flies over the scene into the strip for a moment, taking no taps; a loop of life is
+    // part of the backdrop's picture
     for (const Shape& s : layout.shapes)
         if (s.object->parent() == game.episode->timeline().get() && s.role != Role::Backdrop &&
-            s.object->name != "scene_flyer")
+            s.object->name != "scene_flyer" && !ArtBook::isMotion(s.object->art))
             scene.push_back(&s);
     for (std::size_t i = 0; i < scene.size(); ++i)
         for (std::size_t j = i + 1; j < scene.size(); ++j) {

@@ -1,6 +1,6 @@
-// The art folders as files: every file is named by a manifest (art.json, or views.json for the places and the
-// views' own pictures), every name has its file, every file is an SVG picture that draws something at a small
-// and at a large size, and a missing or broken one falls back.
+// The art folders as files: every file is named by a manifest (art.json, or views.json for the places, the
+// views' own pictures and the loops of life), every name has its file, every file is an SVG picture that
+// draws something at a small and at a large size, and a missing or broken one falls back.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ std::set<fs::path> svgFilesUnder(const fs::path& root) {
     return files;
 }
 
-// The places and the views' own pictures an episode folder's views files name.
+// The places, the views' own pictures and the loops of life an episode folder's views files name.
 std::set<fs::path> namedByViews(const fs::path& root) {
     std::set<fs::path> files;
     auto add = [&](const fs::path& dir, const nlohmann::json& name) {
@@ -49,9 +49,16 @@ std::set<fs::path> namedByViews(const fs::path& root) {
             const fs::path dir = folder.path();
             if (j.contains("places"))
                 for (const auto& file : j["places"]) add(dir, file);
+            auto addLoops = [&](const nlohmann::json& loops) {
+                for (const auto& loop : loops)
+                    if (loop.is_object() && loop.contains("picture")) add(dir, loop["picture"]);
+            };
+            if (j.contains("motion"))
+                for (const auto& loops : j["motion"]) addLoops(loops);
             if (!j.contains("views")) continue;
             for (const auto& view : j["views"]) {
                 if (view.contains("picture")) add(dir, view["picture"]);
+                if (view.contains("motion")) addLoops(view["motion"]);
                 if (view.contains("variants"))
                     for (const auto& variant : view["variants"])
                         if (variant.contains("picture")) add(dir, variant["picture"]);

@@ -1,5 +1,6 @@
-// Time from the start of the page's load to the game's first drawn frame in headless Chromium, as a phone,
-// over a few fresh loads; prints the median. Not a test: a figure for the README.
+// Time from the start of the page's load to the game's first frame drawn whole (the main menu with its
+// pictures) in headless Chromium, as a phone, over a few fresh loads; prints the median. Not a test: a figure
+// for the README.
 //   node tests/web/first_frame.js build/web/site [LOADS]
 'use strict';
 const path = require('path');

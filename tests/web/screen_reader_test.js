@@ -114,8 +114,10 @@ async function nextLine(page, before, test = () => true, ms = 3000) {
       if (!named.includes('Hint')) { await pause(50); continue; }
       await press(page, 'Hint');
       ++asked;
-      const answer = await nextLine(page, now, l => l.startsWith('Hint: ') && !/^Hint: Working out/.test(l), 20000);
-      if (!answer || /^Hint: Wait/.test(answer)) { await pause(50); continue; }
+      // an answer the region already holds (the same "Wait" again) is not said twice: no new line within a
+      // few seconds is the same answer, and the scene is given a moment to play on
+      const answer = await nextLine(page, now, l => l.startsWith('Hint: ') && !/^Hint: Working out/.test(l), 4000);
+      if (!answer || /^Hint: Wait/.test(answer)) { await pause(250); continue; }
       expect(!/^Hint: No way on/.test(answer), `the walkthrough found no way on after ${steps} presses`);
       // the button the answer names: the longest name it holds, in its own words
       const lower = answer.slice('Hint: '.length).toLowerCase();

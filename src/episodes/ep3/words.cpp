@@ -32,6 +32,7 @@ constexpr mirlox::SceneCaption lines[] = {
 constexpr mirlox::UseLine uses[] = {
     {perchatkiInv,     0,   "With the gloves on, you pick the red pepper. Not a single prick!" },
     {pepperInv,        0,   "A pinch of pepper... ATCHOO! Out tumbles a little fire head."     },
+    {fireHeadInv,      278, "The fire head breathes on the brambles, and they burn away."      },
     {fireHeadInv,      0,   "The fire head settles into the red socket and glows."             },
     {rastnlstnicaInv,  0,   "You lean the vine ladder against the wall."                       },
     {smilInv,          0,   "The sad face smiles again, and a coin drops from the panel."      },
@@ -41,6 +42,7 @@ constexpr mirlox::UseLine uses[] = {
     {birdheaddInv,     0,   "The bird's head goes back in place, and a key drops at its feet." },
     {richagInv,        0,   "You fit the lever and pull: the bridge comes down to the tower."  },
     {keyInv,           0,   "The key turns with a click, and the tower door swings open."      },
+    {golovavodnayaInv, 332, "The water head sprinkles the pot until its earth is dark and wet."},
     {golovavodnayaInv, 0,   "The water head settles into the blue socket."                     },
     {plugInv,          0,   "You push the plug in, and the old machine hums."                  },
     {lomInv,           0,   "Crack! The crowbar prises the stone jaw open."                    },

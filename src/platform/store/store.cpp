@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 #include <utility>
 
@@ -18,15 +19,108 @@ const Value* Store::get(std::string_view key) const {
     return it == doc.end() ? nullptr : &*it;
 }
 
-void Store::set(const std::string& key, Value value) { doc[key] = std::move(value); }
+namespace {
+void appendBoolean(std::string& out, bool b) {
+    if (b)
+        out.append("true", 4);
+    else
+        out.append("false", 5);
+}
 
-void Store::erase(std::string_view key) { doc.erase(std::string(key)); }
+// Text the library writes as it is, between quotes: printable ASCII but for the quote and the backslash.
+bool plainText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
 
-void Store::clear() { doc = Value::object(); }
+void appendString(std::string& out, const std::string& text) {
+    if (plainText(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {  // escapes, and bad UTF-8 replaced, as the library writes them
+        out += Value(text).dump(-1, ' ', false, Value::error_handler_t::replace);
+    }
+}
+
+template <class Number>
+void appendWhole(std::string& out, Number n) {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+}  // namespace
+
+void appendStoreText(std::string& out, const Value& value) {
+    switch (value.type()) {
+        case Value::value_t::boolean:
+            appendBoolean(out, *value.get_ptr<const Value::boolean_t*>());
+            return;
+        case Value::value_t::null:
+            out.append("null", 4);
+            return;
+        case Value::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const Value& item : *value.get_ptr<const Value::array_t*>()) {
+                if (!std::exchange(first, false)) out += ',';
+                if (const auto* b = item.get_ptr<const Value::boolean_t*>())  // the bulk of a saved play
+                    appendBoolean(out, *b);
+                else
+                    appendStoreText(out, item);
+            }
+            out += ']';
+            return;
+        }
+        case Value::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                if (!std::exchange(first, false)) out += ',';
+                appendString(out, it.key());
+                out += ':';
+                appendStoreText(out, it.value());
+            }
+            out += '}';
+            return;
+        }
+        case Value::value_t::string:
+            appendString(out, *value.get_ptr<const Value::string_t*>());
+            return;
+        case Value::value_t::number_integer:
+            appendWhole(out, *value.get_ptr<const Value::number_integer_t*>());
+            return;
+        case Value::value_t::number_unsigned:
+            appendWhole(out, *value.get_ptr<const Value::number_unsigned_t*>());
+            return;
+        default:  // fractions (and anything else) as the library writes them
+            out += value.dump(-1, ' ', false, Value::error_handler_t::replace);
+    }
+}
+
+void Store::set(const std::string& key, Value value) {
+    ++changes;
+    doc[key] = std::move(value);
+}
+
+void Store::erase(std::string_view key) {
+    ++changes;
+    doc.erase(std::string(key));
+}
+
+void Store::clear() {
+    ++changes;
+    doc = Value::object();
+}
 
 void Store::flush() {
     // Text that is not valid UTF-8 is stored with replacement characters rather than lost with the rest.
-    owner.submit(storeName, doc.dump(-1, ' ', false, Value::error_handler_t::replace));
+    if (flushedAt != changes) {
+        flushed.clear();  // made into the same string, which keeps its room from the last time
+        appendStoreText(flushed, doc);
+        flushedAt = changes;
+    }
+    owner.submit(storeName, flushed);
 }
 
 Stores::Stores(std::filesystem::path folder, Log& log, std::shared_ptr<FileOps> fileOps,

@@ -12,6 +12,7 @@
 // per store.
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -38,6 +39,10 @@ struct ReplaceResult;
 // (a failed write is then tried again at a later flush once its back-off has passed).
 enum class StoreWriter { ownThread, inFlush };
 
+// Appends the value's compact JSON text, byte for byte as Value::dump(-1, ' ', false, replace) writes it,
+// without the library's writer for every true and false of a saved play.
+void appendStoreText(std::string& out, const Value& value);
+
 class Store {
   public:
     const std::string& name() const { return storeName; }
@@ -46,10 +51,19 @@ class Store {
     // nullptr when the key is absent.
     const Value* get(std::string_view key) const;
     void set(const std::string& key, Value value);
+    // Changes the value at `key` in place (null when absent): `change(Value&)`, with no copy of the rest.
+    template <class Change>
+    void update(const std::string& key, Change&& change) {
+        ++changes;
+        change(doc[key]);
+    }
     void erase(std::string_view key);
     void clear();
-    // Puts the current value on its way to disk at once; never waits for the disk.
+    // Puts the current value on its way to disk at once; never waits for the disk. A document unchanged
+    // since the last flush sends the bytes made then.
     void flush();
+    // Counts the changes to the document: equal counts, the same document.
+    std::uint64_t changeCount() const { return changes; }
 
   private:
     friend class Stores;
@@ -58,6 +72,9 @@ class Store {
     Stores& owner;
     std::string storeName;
     Value doc;
+    std::uint64_t changes = 0;
+    std::uint64_t flushedAt = ~std::uint64_t{0};  // the count the bytes below were made at
+    std::string flushed;
 };
 
 class Stores : public Moments {

@@ -20,6 +20,56 @@
   var hand = false;          // the pointer shows a hand
   var textHidden = false;    // tests measure the ground under the texts
 
+  // The splash (index.html) stays until the main menu is drawn with its pictures. Its bar follows the bytes
+  // of the wasm as they come, and of the script and the fonts once each is in, against the sum the build
+  // wrote in.
+  var splash = document.getElementById('splash');
+  var splashTrack = document.getElementById('splashTrack'), splashBar = document.getElementById('splashBar');
+  var splashBytes = Number(splash.getAttribute('data-bytes')) || 0;
+  var wasmBytes = 0;
+  function showProgress() {
+    if (!(splashBytes > 0) || splash.hidden) return;
+    var done = wasmBytes;
+    performance.getEntriesByType('resource').forEach(function (e) {
+      if (/\/(mirlox\.js|DejaVuSans(-Bold)?\.ttf)$/.test(new URL(e.name).pathname)) done += e.decodedBodySize || 0;
+    });
+    var percent = Math.round(Math.min(1, done / splashBytes) * 100);
+    splashBar.style.width = percent + '%';
+    splashTrack.setAttribute('aria-valuenow', String(percent));
+  }
+  if (typeof PerformanceObserver === 'function') new PerformanceObserver(showProgress).observe({type: 'resource'});
+  // The wasm is asked for now, beside the game's script and the fonts, and read as it comes (counted for the
+  // bar, kept until the game's script takes it up).
+  var wasmResponse = fetch('mirlox.wasm', {credentials: 'same-origin'}).then(function (r) {
+    if (!r.ok) throw new Error('mirlox.wasm: ' + r.status);
+    if (!r.body || typeof ReadableStream !== 'function') return r;
+    var reader = r.body.getReader();
+    return new Response(new ReadableStream({
+      start: function (into) {
+        function more() {
+          return reader.read().then(function (part) {
+            if (part.done) { into.close(); return; }
+            wasmBytes += part.value.length;
+            showProgress();
+            into.enqueue(part.value);
+            return more();
+          });
+        }
+        more().catch(function (err) { into.error(err); });
+      }
+    }), {headers: {'Content-Type': 'application/wasm'}});
+  });
+  function instantiateWasm(imports, receive) {
+    wasmResponse.then(function (r) {
+      if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(r, imports);
+      return r.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }).then(function (made) { receive(made.instance, made.module); },
+            function (err) { Module.onAbort('the game\'s code did not load (' + (err.message || err) + ')'); });
+    return {};
+  }
+  // The fonts are asked for by the page's preload links; the game waits for them before its first frame.
+  var fontsLoaded = Promise.all([document.fonts.load('16px MirloxSans'), document.fonts.load('bold 16px MirloxSans')]);
+
   function arch() {
     if (params.has('device-arch')) return params.get('device-arch');
     return touchFirst.matches ? 'ARM' : '';
@@ -32,6 +82,15 @@
     if (params.has('seed')) a.push('--seed', params.get('seed'));
     if (params.has('fps')) a.push('--fps', params.get('fps'));
     return a;
+  }
+
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.register('sw.js').then(function () { return navigator.serviceWorker.ready; })
+      .then(function (ready) { if (ready.active) ready.active.postMessage('keep the rest'); })
+      .catch(function (err) {
+        console.log('offline: the service worker could not be registered (' + err.message + ')');
+      });
   }
 
   // The saves (saves.js): the game's stores, read from IndexedDB before the game starts and written after each
@@ -386,11 +445,29 @@
       readPads();
       if (!clockFromScript) game._mirlox_frame(t);
       else game._mirlox_draw(t);
+      drawn();
       pointWith();
       paintBands(t);
       followFrame(t);
     }
     requestAnimationFrame(frame);
+  }
+
+  // The first frame that shows the game's pictures, none still to come, ends the splash (the frames before it
+  // are the menu without them); then the service worker is asked to keep the game for offline play, the rest
+  // of the pictures after it.
+  // A picture that never comes (a stalled link) ends it too, ten seconds after the game's first frame: the
+  // menu then shows with what it has rather than a splash that never goes.
+  var gameFramesSince = 0;
+  function drawn() {
+    if (firstFrame) return;
+    if (!gameFramesSince) gameFramesSince = performance.now();
+    var late = performance.now() - gameFramesSince > 10000;
+    if (!late && (!(framePictures > 0) || frameWaits)) return;
+    if (late) console.log('art: the main menu is shown before all its pictures came');
+    firstFrame = performance.now();
+    splash.hidden = true;
+    keepOffline();
   }
 
   function showEnded() {
@@ -405,7 +482,7 @@
   document.getElementById('again2').addEventListener('click', function () { location.reload(); });
 
   // Drawing for the game's painter (platform_web/canvas_painter.cpp), in canvas pixels.
-  var fontName = 'MirloxSans';
+  var fontName = 'MirloxSans, sans-serif';  // a character the game's texts do not have comes from the system
   var measured = new Map();
   function rgba(r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')'; }
   function font(pixels, bold) { return (bold ? 'bold ' : '') + pixels + 'px ' + fontName; }
@@ -429,6 +506,13 @@
   // The art's pictures by address, each fetched once: {image, state} with state 'loading', 'ready' or 'broken'.
   var pictures = new Map();
   var picturesDrawn = 0;
+  // The last frame's pictures (a broken one drawn plain counts) and whether one of them is still to come.
+  var framePictures = 0, frameWaits = false;
+  function pictureMissing(p) {
+    if (p.state === 'broken') ++framePictures;
+    else frameWaits = true;
+    return false;
+  }
   function pictureFor(url) {
     var p = pictures.get(url);
     if (p) return p;
@@ -455,7 +539,12 @@
         v = [0, 0, p.image.naturalWidth, p.image.naturalHeight];
       viewBoxes.set(url, v);
       canvasCalls.picturesArrived++;
-    }).catch(function () { console.log('art: ' + url + ' has no view box to read; drawn plain'); });
+    }).catch(function () {
+      // drawn plain, as a picture whose text names no view box: the frame no longer waits for it
+      console.log('art: ' + url + ' has no view box to read; drawn plain');
+      viewBoxes.set(url, [0, 0, p.image.naturalWidth, p.image.naturalHeight]);
+      canvasCalls.picturesArrived++;
+    });
     return null;
   }
   var canvasCalls = {
@@ -464,22 +553,23 @@
     // it is loading or when it did not load.
     picture: function (url, x, y, w, h, a, stretch) {
       var p = pictureFor(url);
-      if (p.state !== 'ready') return false;
+      if (p.state !== 'ready') return pictureMissing(p);
       var pw = w, ph = h, aspect = p.image.naturalWidth / p.image.naturalHeight;
       if (!stretch) { if (w / h > aspect) pw = h * aspect; else ph = w / aspect; }
       ctx.globalAlpha = a;
       ctx.drawImage(p.image, x + (w - pw) / 2, y + (h - ph) / 2, pw, ph);
       ctx.globalAlpha = 1;
       ++picturesDrawn;
+      ++framePictures;
       return true;
     },
     // The part (px, py, pw, ph in the picture's own units, its view box's) of the picture at `url` stretched
     // over the box; false until the picture and its view box have arrived.
     picturePart: function (url, px, py, pw, ph, x, y, w, h, a) {
       var p = pictureFor(url);
-      if (p.state !== 'ready') return false;
+      if (p.state !== 'ready') return pictureMissing(p);
       var v = viewBoxFor(url, p);
-      if (!v) return false;
+      if (!v) return pictureMissing(p);
       // the image's pixels per unit of its view box
       var kx = p.image.naturalWidth / v[2], ky = p.image.naturalHeight / v[3];
       var sx = (px - v[0]) * kx, sy = (py - v[1]) * ky, sw = pw * kx, sh = ph * ky;
@@ -493,10 +583,16 @@
                     (x1 - x0) * bx, (y1 - y0) * by);
       ctx.globalAlpha = 1;
       ++picturesDrawn;
+      ++framePictures;
       return true;
     },
+    // a frame drawn again only where a loop of life moved: everything drawn until unclip stays inside
+    clipTo: function (x, y, w, h) { ctx.save(); ctx.beginPath(); ctx.rect(x, y, w, h); ctx.clip(); },
+    unclip: function () { ctx.restore(); },
     clear: function (r, g, b) {
       ++framesDrawn;  // each frame the game draws begins here
+      framePictures = 0;
+      frameWaits = false;
       ctx.globalAlpha = 1;
       ctx.fillStyle = rgba(r, g, b, 1);
       ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -538,7 +634,7 @@
   // The game measures its labels from its first frame: the font must be there before it starts.
   function loadFonts() {
     addRunDependency('fonts');
-    Promise.all([document.fonts.load(font(16, false)), document.fonts.load(font(16, true))]).then(function (faces) {
+    fontsLoaded.then(function (faces) {
       if (!faces[0].length) console.log('font: DejaVu Sans did not load; text is drawn in the browser\'s own font');
     }, function (err) { console.log('font: DejaVu Sans did not load (' + err + ')'); })
       .then(function () { removeRunDependency('fonts'); });
@@ -562,6 +658,7 @@
     print: function (text) { page.print(text); },
     printErr: function (text) { log.push(text); console.log(text); },
     preRun: [mountSaves, loadFonts],
+    instantiateWasm: instantiateWasm,
     mirloxPage: page,
     onAbort: function (what) {
       document.getElementById('failedText').textContent = 'The game stopped: ' + what;
@@ -571,7 +668,7 @@
       game = Module;
       listen();
       fit();  // draws the first frame
-      firstFrame = performance.now();
+      drawn();
       if (!clockFromScript) game._mirlox_start_clock(now());
       if (upright) { game._mirlox_focus(0); sync(); }  // it starts held upright: it waits for the turn
       window.mirlox.ready = true;
@@ -649,7 +746,8 @@
     upright: function () { return upright; },
     fast: function () { return game._mirlox_fast() !== 0; },  // fast play held (a long press, the space bar)
     arch: function () { return arch(); },
-    // Milliseconds from the start of the page's load to the game's first drawn frame; 0 before it.
+    // Milliseconds from the start of the page's load to the game's first frame drawn whole (the main menu with
+    // its pictures); 0 before it.
     firstFrame: function () { return firstFrame; },
     audioState: function () { return audio ? audio.state : 'none'; },
     soundBlocks: function () { return soundBlocks; },
@@ -661,10 +759,4 @@
 
   turned();
   window.addEventListener('resize', turned);
-
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(function (err) {
-      console.log('offline: the service worker could not be registered (' + err.message + ')');
-    });
-  }
 })();

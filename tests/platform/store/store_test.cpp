@@ -51,6 +51,28 @@ TEST_F(StoreTest, ValuesOfEveryKindComeBackAfterAReopen) {
     EXPECT_EQ(filesIn(folder.path), std::vector<std::string>{"mirloxvenda3.json"});
 }
 
+// The store's text is the library's compact dump byte for byte, for every kind of value and nesting.
+TEST(StoreText, IsTheLibrarysCompactDump) {
+    const std::pair<const char*, Value> cases[] = {
+        {"a saved play",           {{"savedObject", {true, false, false, true}}, {"goTo", 481}}    },
+        {"empty ones",             {{"a", Value::array()}, {"b", Value::object()}, {"c", nullptr}} },
+        {"whole numbers",          {-9223372036854775807ll - 1, 9223372036854775807ll, -1, 0u, 42u}},
+        {"numbers",                {-7, 0, 18446744073709551615ull, 0.1, -2.5e-300, 1e300, 3.0}    },
+        {"escapes",                {"q\"uote\\ \n\t\x01", "caf\xc3\xa9 \xe2\x86\x92"}              },
+        {"text that is not UTF-8", {{"bad\xff", "a\xc3(b\xed\xa0\x80"}}                            },
+        {"nesting",                {{"x", {{"y", {{"z", {1, {true, {nullptr}}}}}}}}, {"w", "v"}}   },
+        {"keys to escape",         {{"a\"b", 1}, {"c\\d", 2}, {"e\nf", 3}, {"\xc3\xa9", 4}}        },
+        {"keys in order",          {{"b", 1}, {"a", 2}, {"A", 3}, {"", 4}}                         },
+        {"a plain value",          true                                                            },
+    };
+    for (const auto& [what, value] : cases) {
+        SCOPED_TRACE(what);
+        std::string text = "kept";
+        appendStoreText(text, value);
+        EXPECT_EQ(text, "kept" + value.dump(-1, ' ', false, Value::error_handler_t::replace));
+    }
+}
+
 TEST_F(StoreTest, OneNameIsOneStore) {
     Stores stores(folder.path, log);
     Store* first = stores.open("mirlox1");
